@@ -1,0 +1,93 @@
+#include "protocol/CommandWriter.h"
+
+#include "protocol/WireConstants.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr int EMULATION_SELECT_ENTRY = 33;
+constexpr int STANDBY_MODE_ENTRY = 28;
+constexpr int FIX_REFLECT_SENSOR_POSITION_ENTRY = 96;
+constexpr int FIX_REFLECT_SENSOR_ENTRY = 107;
+constexpr int DOUBLE_HEAT_MENU_ENTRY = 123;
+constexpr int HEAD_CHECK_START_ENTRY = 129;
+constexpr int HEAD_CHECK_STOP_ENTRY = 130;
+constexpr int USB_SERIAL_NUMBER_ENTRY = 134;
+
+void writeLine(std::string& text, std::string_view name, std::string_view value) {
+    text.append(name).append(ITEM_SEPARATOR).append(value).append(LINE_END);
+}
+
+// The name an ordinary entry goes by: the Japanese LP-100 knows two Advanced items under
+// their "FIX" names.
+std::string_view entryName(const ConfigCatalogue& catalogue, int k, const WriterContext& context) {
+    if (context.language == UiLanguage::Japanese && catalogue.model == 0) {
+        if (k == FIX_REFLECT_SENSOR_POSITION_ENTRY) return "FIX REFLECT SENSOR POSITION";
+        if (k == FIX_REFLECT_SENSOR_ENTRY) return "FIX REFLECT SENSOR";
+    }
+    return catalogue.entries[k].name;
+}
+
+}  // namespace
+
+void writeConfiguration(ConfigCatalogue& catalogue, const WriterContext& context) {
+    std::string& text = catalogue.text;
+    const int count = EntryCount(context.advancedEnabled);
+    for (int k = 0; k < count; ++k) {
+        const CatalogueEntry& entry = catalogue.entries[k];
+        const ConfigItem& item = *entry.item;
+        if (item.selected != 1) continue;
+
+        if (k == EMULATION_SELECT_ENTRY && context.language != UiLanguage::Japanese) {
+            if (item.value == "ZPL2") {
+                writeLine(text, "MACHINE EMULATION CODE", "CODE_ZEBRA");
+            } else {
+                writeLine(text, "MACHINE EMULATION CODE", "CODE_ORVANTE");
+                writeLine(text, entry.name, item.value);
+            }
+        } else if (k == DOUBLE_HEAT_MENU_ENTRY) {
+            writeLine(text, "DOUBLE HEAT MENU", item.value);
+            writeLine(text, "DOUBLE HEAT", item.value);
+        } else if (k == HEAD_CHECK_START_ENTRY || k == HEAD_CHECK_STOP_ENTRY) {
+            text.append(entry.name).append(ITEM_SEPARATOR).append(entry.fixedUnit).append("\t");
+            text.append(item.value).append(LINE_END);
+        } else if (k == USB_SERIAL_NUMBER_ENTRY) {
+            writeLine(text, "USB SERIAL NUMBER", item.unit);
+            writeLine(text, "SERIAL NUMBER", item.value);
+        } else if (k == STANDBY_MODE_ENTRY) {
+            writeLine(text, catalogue.model == 10 || catalogue.model == 11 ? "LCD STANDBY" : "STANDBY MODE",
+                      item.value);
+        } else {
+            text.append(entryName(catalogue, k, context)).append(ITEM_SEPARATOR).append(item.value);
+            if (!item.unit.empty()) text.append("\t").append(item.unit);
+            text.append(entry.fixedUnit).append(LINE_END);
+        }
+    }
+    text.append(END_LINE);
+}
+
+void writeRequest(ConfigCatalogue& catalogue, int32_t scope) {
+    std::string& text = catalogue.text;
+    text.clear();
+    if (scope == SCOPE_INFORMATION) {
+        text.append(INFORMATION_REQUEST);
+        return;
+    }
+    text.append(CONFIG_REQUEST_NAME).append(ITEM_SEPARATOR);
+    switch (scope) {
+        case SCOPE_STANDARD: text.append("STANDARD"); break;
+        case SCOPE_ADVANCED: text.append("ADVANCED"); break;
+        case SCOPE_ALL: text.append("ALL"); break;
+        default: break;
+    }
+    text.append(LINE_END).append(END_LINE);
+}
+
+std::string frame(const std::string& text) {
+    std::string bytes(COMMAND_PREFIX);
+    bytes += text;
+    return bytes;
+}
+
+}  // namespace corvane

@@ -1,0 +1,28 @@
+#pragma once
+// The configuration command, the requests and the transmission frame.
+
+#include <cstdint>
+#include <string>
+
+#include "model/ConfigCatalogue.h"
+
+namespace corvane {
+
+enum ReceiveScope : int32_t { SCOPE_STANDARD = 0, SCOPE_ADVANCED = 1, SCOPE_ALL = 2, SCOPE_INFORMATION = 3 };
+
+// What the writer reads besides the catalogue.
+struct WriterContext {
+    int32_t advancedEnabled = 0;  // g_advancedEnabled
+    UiLanguage language = UiLanguage::English;
+};
+
+// Appends the command for the selected items to catalogue.text (callers empty it first).
+void writeConfiguration(ConfigCatalogue& catalogue, const WriterContext& context);
+
+// Replaces catalogue.text with the request of `scope`.
+void writeRequest(ConfigCatalogue& catalogue, int32_t scope);
+
+// COMMAND_PREFIX followed by the text; the text is already in the printer's code page.
+std::string frame(const std::string& text);
+
+}  // namespace corvane

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs every test: the suite, the unit tests again under ASan/UBSan, and bounded fuzz runs.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+jobs=$(nproc)
+
+scripts/build.sh build
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+# The unit tests once more with the sanitizers, halting on the first report.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+scripts/build.sh build-asan -DCORVANE_SANITIZE=ON -DCORVANE_BENCH=OFF -DCORVANE_GUI=OFF
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+scripts/fuzz.sh

@@ -1,0 +1,18 @@
+#pragma once
+// Runs corvane-cli as a child process and captures what it prints.
+
+#include <string>
+#include <vector>
+
+namespace corvane::test {
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the built corvane-cli with `arguments` (no shell involved); `input` goes to stdin.
+CliRun RunCorvaneCli(const std::vector<std::string>& arguments, const std::string& input = {});
+
+}  // namespace corvane::test
