@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -22,5 +23,11 @@ struct ListingEnumeration {
 
 constexpr int ENUMERATION_COUNT = 67;
 extern const std::array<ListingEnumeration, ENUMERATION_COUNT> LISTING_ENUMERATIONS;
+
+// Table position of the enumeration whose item name equals `name` exactly; -1 when none.
+int FindListingEnumeration(std::string_view name);
+
+// Code of the choice whose word equals `word` ignoring ASCII case; nothing when none does.
+std::optional<uint8_t> ListingCode(const ListingEnumeration& enumeration, std::string_view word);
 
 }  // namespace corvane

@@ -1,0 +1,93 @@
+#pragma once
+// The rows of the Standard and Advanced pages: which controls each row has and the fixed
+// per-model data (availability, defaults, up-down range, language flags). Pure data; the
+// page models and the simulated printer both read it.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "model/PrinterModel.h"
+
+namespace corvane {
+
+constexpr int STANDARD_ROW_COUNT = 93;
+constexpr int ADVANCED_ROW_COUNT = 46;
+
+// A row's list box is absent.
+constexpr int8_t NO_LIST = -1;
+
+template <typename T>
+using PerModel = std::array<T, MODEL_COUNT>;
+
+// Which item field the value list box's selection goes into on collect.
+enum class ListTarget : uint8_t {
+    Value,      // the entry's text into `value` (shown from `choiceIndex`)
+    UnitIndex,  // the selected index into `unitIndex` (head-check resolution)
+    Unit,       // the entry's text into `unit` (USB serial number ON/OFF)
+};
+
+struct PageRow {
+    // Controls. Every row has exactly one main value control; Advanced rows 36, 37 (list box
+    // + edit box + up-down) and 41 (list box + edit box) are the exceptions with two.
+    int8_t valueList;   // number of the page's choice list its value list box shows, or NO_LIST
+    int8_t unitList;    // number of the page's choice list its unit list box shows, or NO_LIST
+    bool upDown;        // an up-down control attached to the edit box
+    bool editBox;
+    bool ipAddressBox;
+    ListTarget listTarget;
+    bool ipv6GroupForm;  // edit text converted between group and byte form (IPv6 rows)
+    int16_t textLimit;               // edit box text limit in characters; 0 without edit box
+    std::string_view fixedUnitLabel; // static unit text beside the edit box ("DOTS", "V", …)
+    std::string_view label;          // check box caption (English; the only caption given)
+    // Model data.
+    int16_t entry;             // catalogue entry (and item) the row shows
+    int32_t unitDefault;       // unit list position restored (0, "INCH")
+    int32_t rangeMinimum;      // up-down range; both 0 without up-down
+    int32_t rangeMaximum;
+    PerModel<int32_t> defaultChoice;        // value list position restored, per model
+    PerModel<std::string_view> defaultText; // edit box text restored, per model
+    PerModel<int32_t> available;            // 1 when the model supports the item
+    int32_t offInEnglishUi;
+    int32_t offInJapaneseUi;
+};
+
+extern const std::array<PageRow, STANDARD_ROW_COUNT> StandardRows;
+extern const std::array<PageRow, ADVANCED_ROW_COUNT> AdvancedRows;
+
+// The row showing a catalogue entry: Standard rows for entries 0..92, Advanced rows for
+// 93..138; -1 for anything else.
+int StandardRowOfEntry(int entry);
+int AdvancedRowOfEntry(int entry);
+
+// Row enabled for model m: available[m], then switched off again by the flag of the
+// interface language, except on models 10 and 11, which ignore the language flags.
+bool RowEnabled(const PageRow& row, PrinterModel model, UiLanguage language);
+
+// The check box caption for a model: Standard row 28 reads "LCD Standby" on models 10, 11.
+std::string_view CheckBoxLabel(const PageRow& row, PrinterModel model, UiLanguage language);
+
+// Rows of the Standard page that the page rebuilds at run time.
+constexpr int PRINT_SPEED_ROW = 1;
+constexpr int PRINT_METHOD_ROW = 4;
+constexpr int STANDBY_MODE_ROW = 28;
+constexpr int EMULATION_SELECT_ROW = 33;
+constexpr int FUNCTION_SELECT_ROW = 38;
+constexpr int IPV6_ADDRESS_ROW = 62;
+constexpr int IPV6_GATEWAY_ROW = 64;
+
+// Rows of the Advanced page with model-dependent lists or ranges.
+constexpr int HEAD_CHECK_START_ROW = 36;
+constexpr int HEAD_CHECK_STOP_ROW = 37;
+constexpr int RIBBON_END_DETECTION_ROW = 38;
+constexpr int USB_SERIAL_NUMBER_ROW = 41;
+
+// Upper bound of a head-check position for the chosen resolution (0 "203dpi", any other
+// "300dpi"): 848 / 1264, on models 8 and 9 1344 / 1984.
+int32_t HeadCheckMaximum(PrinterModel model, int32_t resolutionIndex);
+
+// The up-down range maximum a restore gives a row: the row's own maximum, except the
+// head-check rows on models 8 and 9 (1344).
+int32_t RestoredRangeMaximum(const PageRow& row, PrinterModel model);
+
+}  // namespace corvane
