@@ -1,0 +1,57 @@
+#include "app/MessageTable.h"
+
+namespace corvane {
+
+// resource, code, error number, English, Japanese, English box, Japanese box
+const std::array<MessageDefinition, MESSAGE_COUNT> MESSAGES = {{
+    {204, 20, 0, "code : 20\r\nImport error. Please check the file.", "code : 20\r\nファイル入力エラーです。ファイルを確認してください。", ERROR_OK, ERROR_OK},
+    {206, 21, -1, "code : 21\r\nInvalid data error. Are you sure to continue to import?", "code : 21\r\n無効な項目があります。インポート処理を続行しますか？", ERROR_YES_NO, ERROR_YES_NO},
+    {208, 22, 2, "code : 22\r\nExport error.", "code : 22\r\nファイル出力エラーです。", WARNING_OK, WARNING_OK},
+    {210, 23, 3, "code : 23\r\nError. Please check the item(s) in red.", "code : 23\r\n設定データに誤りがあります。", ERROR_OK, ERROR_OK},
+    {212, 24, 4, "code : 24\r\nPlease select item(s) to configure.", "code : 24\r\n設定する項目を選択して下さい。", ERROR_OK, ERROR_OK},
+    {214, 30, 10, "code : 30\r\nOpen port error.", "code : 30\r\nポートのオープンに失敗しました。", ERROR_OK, ERROR_OK},
+    {216, 31, 11, "code : 31\r\nData transfer error.", "code : 31\r\n転送中にエラーが発生しました。接続を確認して下さい。", ERROR_OK, ERROR_OK},
+    {218, 32, 12, "code : 32\r\nAcquisition data has an error.", "code : 32\r\n取得したデータにエラーがあります。", ERROR_OK, ERROR_OK},
+    {220, 40, 20, "code : 40\r\nPlease choose the interfece.", "code : 40\r\nプリンタとの通信インターフェースを選択してください。", ERROR_OK, ERROR_OK},
+    {240, 0, -1, "Are you sure to send the configuration?", "プリンタへ設定データを送信しますか？", WARNING_OK_CANCEL, WARNING_YES_NO},
+    {242, 0, -1, "Are you sure to restore defaults?", "設定を初期値に戻します。よろしいですか？", WARNING_OK_CANCEL, WARNING_YES_NO},
+    {244, 0, -1, "Advanced menu contains mechanically sensitive items. Use at your own risk.", "拡張メニューには機器の性能に影響を与える項目が含まれています。十分ご注意下さい。", WARNING_OK_CANCEL, WARNING_YES_NO},
+    {246, 0, -1, "Exit program?", "プログラムを終了しますか？", QUESTION_OK_CANCEL, QUESTION_YES_NO},
+    {248, 0, -1, "Are you sure to receive the configuration?", "プリンタから設定データを取得しますか？", WARNING_OK_CANCEL, WARNING_YES_NO},
+}};
+
+const MessageDefinition* FindMessage(int32_t resource) {
+    const int32_t english = resource - (resource & 1);
+    for (const MessageDefinition& message : MESSAGES) {
+        if (message.englishResource == english) return &message;
+    }
+    return nullptr;
+}
+
+const MessageDefinition* FindError(int32_t errorNumber) {
+    if (errorNumber < 0) return nullptr;
+    for (const MessageDefinition& message : MESSAGES) {
+        if (message.errorNumber == errorNumber) return &message;
+    }
+    return nullptr;
+}
+
+int32_t MessageResource(const MessageDefinition& message, UiLanguage language) {
+    return message.englishResource + (language == UiLanguage::Japanese ? 1 : 0);
+}
+
+std::string_view MessageText(const MessageDefinition& message, UiLanguage language) {
+    return language == UiLanguage::Japanese ? message.japaneseText : message.englishText;
+}
+
+MessageStyle MessageStyleOf(const MessageDefinition& message, UiLanguage language) {
+    return language == UiLanguage::Japanese ? message.japaneseStyle : message.englishStyle;
+}
+
+std::string_view ResourceText(int32_t resource) {
+    const MessageDefinition* message = FindMessage(resource);
+    if (!message) return {};
+    return MessageText(*message, (resource & 1) ? UiLanguage::Japanese : UiLanguage::English);
+}
+
+}  // namespace corvane

@@ -1,0 +1,83 @@
+#include "app/SettingsFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "protocol/WireConstants.h"
+
+namespace corvane {
+
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+
+}  // namespace
+
+void AppendAsCrLfLines(std::string_view bytes, std::string& text) {
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        const bool lastWithoutEnd = end == std::string_view::npos;
+        if (lastWithoutEnd) end = bytes.size();
+        size_t lineEnd = end;
+        if (!lastWithoutEnd && lineEnd > start && bytes[lineEnd - 1] == '\r') --lineEnd;
+        text.append(bytes.substr(start, lineEnd - start));
+        text.append(LINE_END);
+        start = end + 1;
+    }
+}
+
+SettingsReadResult AppendSettingsLines(const std::string& path, std::string& text) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return SettingsReadResult::CannotOpen;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        close(fd);
+        return SettingsReadResult::CannotOpen;
+    }
+    if (S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) > MAX_SETTINGS_FILE_BYTES) {
+        close(fd);
+        return SettingsReadResult::TooLarge;
+    }
+    // Read at most one byte past the limit: enough to tell a file that grew, or a pipe, apart.
+    std::string bytes;
+    char buffer[65536];
+    SettingsReadResult result = SettingsReadResult::Ok;
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result = SettingsReadResult::CannotOpen;
+            break;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<size_t>(n));
+        if (bytes.size() > MAX_SETTINGS_FILE_BYTES) {
+            result = SettingsReadResult::TooLarge;
+            break;
+        }
+    }
+    close(fd);
+    if (result == SettingsReadResult::Ok) AppendAsCrLfLines(bytes, text);
+    return result;
+}
+
+std::optional<int> AlignPrefixLines(std::string& text) {
+    if (StartsWith(text, COMMAND_PREFIX)) return 0;
+    if (StartsWith(text, PREFIX_TILDE_LINE) || StartsWith(text, PREFIX_ESC_LINE)) {
+        text.insert(0, LINE_END);
+        return 1;
+    }
+    return std::nullopt;
+}
+
+RememberedLocation SplitChosenPath(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {"", path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+}  // namespace corvane
