@@ -1,0 +1,86 @@
+#pragma once
+// What the Standard and the Advanced page have in common: one RowState per PageRow and the
+// row operations whose rules are the same on both pages (restore, collect, show, re-show,
+// ticks). The pages add their model-dependent lists and handlers on top.
+//
+// The page keeps no configuration values of its own: collect copies the ticked rows into
+// their ConfigItems, show copies items back. The red mark of a row is its item's `invalid`.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "model/ChoiceLists.h"
+#include "model/ConfigCatalogue.h"
+#include "model/PageRows.h"
+#include "model/PrinterModel.h"
+#include "pages/RowState.h"
+
+namespace corvane {
+
+class SettingsPage {
+public:
+    int RowCount() const { return static_cast<int>(m_states.size()); }
+    const PageRow& Row(int row) const { return m_rows[static_cast<size_t>(row)]; }
+    const RowState& State(int row) const { return m_states[static_cast<size_t>(row)]; }
+    UiLanguage Language() const { return m_language; }
+
+    // The item a row shows, and whether its label is painted red (the item's `invalid` is 1).
+    static const ConfigItem& ItemOf(const PageRow& row, const ConfigCatalogue& catalogue);
+    bool IsMarked(int row, const ConfigCatalogue& catalogue) const;
+
+    // Tick, respectively clear, every row's check box, enabled or not.
+    void CheckAll();
+    void UncheckAll();
+    // The save at exit: hide each check box, then tick it.
+    void CheckAllHidden();
+
+    // Copies every enabled, ticked row into its item (`selected` 1 and the row's value
+    // forms). Rows not taken leave their items alone. True when at least one row was taken.
+    bool CollectSelected(ConfigCatalogue& catalogue) const;
+
+    // False when some enabled row's item is selected and invalid.
+    bool VerifySelected(const ConfigCatalogue& catalogue) const;
+
+    // For every selected item: tick its row and show its value in the edit box (IPv6 rows
+    // first turn the item's value back into the group form).
+    void ShowSentValues(ConfigCatalogue& catalogue);
+
+    // What the operator does to a row. Out-of-range rows are ignored. Typed text is cut to
+    // the edit box's text limit, as the box would.
+    void SetChecked(int row, bool checked);
+    void SetEditText(int row, std::string_view text);
+    void SetIpFields(int row, std::array<uint8_t, 4> fields);
+
+protected:
+    SettingsPage(std::span<const PageRow> rows, std::span<const ChoiceList> lists, UiLanguage language);
+
+    bool ValidRow(int row) const { return row >= 0 && row < RowCount(); }
+    RowState& MutableState(int row) { return m_states[static_cast<size_t>(row)]; }
+
+    // Enables every row for model m by its availability and language flags, and sets the
+    // check box captions for the model.
+    void ApplyAvailability(PrinterModel model);
+
+    // One row back to model m's defaults: untick, default choice, unit default, up-down
+    // range, default text, 0.0.0.0.
+    void RestoreRow(int row, PrinterModel model);
+
+    // Shows one selected item in its row (tick, list positions, edit text, IP address);
+    // an invalid item leaves the edit box empty. False when the item is invalid.
+    bool ShowRow(int row, const ConfigCatalogue& catalogue);
+
+    // Every row whose item is selected through ShowRow; false when any was invalid.
+    bool ShowSelectedRows(const ConfigCatalogue& catalogue);
+
+private:
+    void CollectRow(int row, ConfigItem& item) const;
+
+    std::span<const PageRow> m_rows;
+    UiLanguage m_language;
+    std::vector<RowState> m_states;
+};
+
+}  // namespace corvane

@@ -1,0 +1,117 @@
+#include "pages/StandardPage.h"
+
+#include <array>
+#include <string_view>
+
+namespace corvane {
+
+namespace {
+
+// Starting value of a unit row's edit box after its unit list box changes: index 0 is
+// "INCH", any other index "MM". Not converted from the old unit.
+struct UnitStart {
+    int row;
+    std::string_view inch;
+    std::string_view millimetre;
+};
+
+constexpr std::array<UnitStart, 8> UNIT_STARTS = {{
+    {6, "4.00", "101.6"},
+    {7, "0.00", "0.0"},
+    {8, "0.00", "0.0"},
+    {9, "0.00", "0.0"},
+    {15, "1.00", "25.4"},
+    {18, "1.38", "35.0"},
+    {25, "10.00", "254.0"},
+    {45, "0.00", "0.0"},
+}};
+
+constexpr size_t MODEL_CHANGE_SPEED_COUNT_6_7 = 9;
+constexpr size_t MODEL_CHANGE_SPEED_COUNT = 5;
+
+bool IsModel(PrinterModel model, std::initializer_list<PrinterModel> models) {
+    for (const PrinterModel m : models)
+        if (m == model) return true;
+    return false;
+}
+
+}  // namespace
+
+StandardPage::StandardPage(UiLanguage language, PrinterModel model)
+    : SettingsPage(StandardRows, STANDARD_CHOICE_LISTS, language) {
+    if (language == UiLanguage::English)
+        MutableState(EMULATION_SELECT_ROW).valueList.Fill(EmulationSelectList(UiLanguage::English));
+    ApplyModel(model);
+}
+
+void StandardPage::SetSpeedAndFunctionLists(PrinterModel model) {
+    ListBoxState& speed = MutableState(PRINT_SPEED_ROW).valueList;
+    ListBoxState& function = MutableState(FUNCTION_SELECT_ROW).valueList;
+    const bool nineSpeeds = IsModel(model, {6, 7});
+    const size_t expected = nineSpeeds ? MODEL_CHANGE_SPEED_COUNT_6_7 : MODEL_CHANGE_SPEED_COUNT;
+    if (speed.Entries().size() != expected) {
+        speed.Clear();
+        function.Clear();
+    }
+    // Nine speeds on models 6 and 7, three on models 4 and 5, five on all others.
+    speed.Fill(SpeedListAfterModelChange(model));
+    function.Fill(FunctionSelectList(model));
+}
+
+void StandardPage::ApplyModel(PrinterModel model) {
+    ApplyAvailability(model);
+    SetSpeedAndFunctionLists(model);
+    RestoreDefaults(model);
+}
+
+void StandardPage::RestoreDefaults(PrinterModel model) {
+    for (int r = 0; r < RowCount(); ++r) RestoreRow(r, model);
+}
+
+bool StandardPage::ShowItems(const ConfigCatalogue& catalogue, PrinterModel model) {
+    if (IsModel(model, {4, 5, 10, 11})) {
+        const int32_t printMethod = ItemOf(Row(PRINT_METHOD_ROW), catalogue).choiceIndex;
+        ListBoxState& speed = MutableState(PRINT_SPEED_ROW).valueList;
+        speed.Fill(SpeedList(model, printMethod));
+        // Never leave the rebuilt list without a selection, also when the speed item itself
+        // was not received.
+        speed.Select(Row(PRINT_SPEED_ROW).defaultChoice[static_cast<size_t>(model)]);
+    }
+    return ShowSelectedRows(catalogue);
+}
+
+void StandardPage::ChooseValue(int row, int32_t position, PrinterModel model) {
+    if (!ValidRow(row) || Row(row).valueList == NO_LIST) return;
+    MutableState(row).valueList.Select(position);
+    if (row == PRINT_METHOD_ROW) OnPrintMethodChange(model);
+}
+
+void StandardPage::ChooseUnit(int row, int32_t position) {
+    if (!ValidRow(row) || Row(row).unitList == NO_LIST) return;
+    MutableState(row).unitList.Select(position);
+    OnUnitChange(row);
+}
+
+void StandardPage::OnPrintMethodChange(PrinterModel model) {
+    int32_t selectAfter;
+    if (IsModel(model, {4, 5}))
+        selectAfter = 2;  // "4 IPS"
+    else if (IsModel(model, {10, 11}))
+        selectAfter = 4;  // "6 IPS"
+    else
+        return;
+    ListBoxState& speed = MutableState(PRINT_SPEED_ROW).valueList;
+    speed.Fill(SpeedList(model, State(PRINT_METHOD_ROW).valueList.Selected()));
+    speed.Select(selectAfter);
+}
+
+void StandardPage::OnUnitChange(int row) {
+    for (const UnitStart& start : UNIT_STARTS) {
+        if (start.row != row) continue;
+        RowState& state = MutableState(row);
+        state.editText = std::string(state.unitList.Selected() == 0 ? start.inch : start.millimetre);
+        return;
+    }
+}
+
+}  // namespace corvane
