@@ -1,0 +1,47 @@
+#pragma once
+// One byte stream to a client (a TCP connection or the pty master) with waits that end at
+// once when SIGTERM or SIGINT arrives.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <time.h>
+
+namespace corvane::sim {
+
+// The signals that end the simulator, as a descriptor to wait on. Made once in main.
+class StopSignal {
+public:
+    // Blocks SIGTERM, SIGINT and SIGHUP and opens a signalfd for them; -1 on failure.
+    static int Install();
+    static bool Stopped();
+    static int Fd();
+};
+
+// Monotonic time in nanoseconds.
+int64_t NowNs();
+
+class Channel {
+public:
+    explicit Channel(int fd) : m_fd(fd) {}
+
+    enum class ReadResult { Data, Timeout, Closed, Stopped };
+    // Waits up to timeoutMs (negative: for ever) and appends what arrived to `out`.
+    ReadResult read(std::string& out, int timeoutMs);
+
+    enum class WriteResult { Done, Gone, Stalled, Stopped };
+    // Writes every byte, waiting while the other side is not taking any.
+    WriteResult writeAll(std::string_view bytes);
+
+    // Sleeps until the monotonic deadline; false when a stop signal came first.
+    static bool sleepUntil(int64_t deadlineNs);
+    static bool sleepMs(int ms) { return sleepUntil(NowNs() + int64_t{ms} * 1000000); }
+
+    // A write that makes no progress for this long gives up.
+    static constexpr int STALL_LIMIT_MS = 10000;
+
+private:
+    int m_fd;
+};
+
+}  // namespace corvane::sim

@@ -1,0 +1,55 @@
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "Servers.h"
+
+namespace corvane::sim {
+
+int ServeTcp(const SimOptions& options, Printer& printer) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(options.port));
+    if (inet_pton(AF_INET, options.host.c_str(), &address.sin_addr) != 1) {
+        std::fprintf(stderr, "corvane-printer-sim: not an IPv4 address: %s\n", options.host.c_str());
+        return 1;
+    }
+    int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    int on = 1;
+    if (listener < 0 || setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener, 16) != 0) {
+        std::fprintf(stderr, "corvane-printer-sim: cannot listen on %s:%d: %s\n", options.host.c_str(), options.port,
+                     std::strerror(errno));
+        if (listener >= 0) close(listener);
+        return 1;
+    }
+    socklen_t length = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    std::printf("%d\n", ntohs(address.sin_port));
+    std::fflush(stdout);
+
+    while (!StopSignal::Stopped()) {
+        pollfd fds[2] = {{StopSignal::Fd(), POLLIN, 0}, {listener, POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0 && errno != EINTR) break;
+        if (fds[0].revents) break;
+        int connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (connection < 0) continue;
+        setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        Channel channel(connection);
+        Printer::StreamEnd end = printer.serve(channel, options.idleTimeoutMs);
+        shutdown(connection, SHUT_RDWR);
+        close(connection);
+        if (end == Printer::StreamEnd::Stopped) break;
+    }
+    close(listener);
+    return 0;
+}
+
+}  // namespace corvane::sim
