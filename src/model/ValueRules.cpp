@@ -1,0 +1,265 @@
+#include "model/ValueRules.h"
+
+#include "model/SymbolSets.h"
+
+namespace corvane {
+
+namespace {
+
+using R = RuleReading;
+constexpr ValueRange POSITION_DOTS{-256, 256};
+constexpr ValueRange SENSOR_TENTHS{0, 33};
+constexpr ValueRange ADDRESS_PART{0, 255};
+constexpr ValueRange CAL_LEVEL_HUNDREDTHS{1, 330};
+constexpr ValueRange HEATRATE_TENTHS{-10, 10};
+constexpr ValueRange SHIFT_MM{-254, 254};
+constexpr ValueRange SHIFT_INCH{-100, 100};
+constexpr std::array<ValueRange, 4> HEAD_CHECK_DOTS{{{1, 848}, {1, 1264}, {1, 1344}, {1, 1984}}};
+
+}  // namespace
+
+const std::array<ValueRule, VALUE_RULE_COUNT> VALUE_RULES = {{
+    {"PAPER POSITION", R::PaperPosition, {{SHIFT_MM, SHIFT_INCH, {0, 508}, {0, 200}}}, 0},  // 0
+    {"MACH CUT POS", R::Integer, {{POSITION_DOTS}}, 0},  // 1
+    {"SEE THROUGH SENSOR", R::Tenths, {{SENSOR_TENTHS}}, 0},  // 2
+    {"MACH HOR POS", R::Integer, {{{-16, 32}}}, 0},  // 3
+    {"MACH PEEL POS", R::Integer, {{POSITION_DOTS}}, 0},  // 4
+    {"REFLECT SENSOR", R::Tenths, {{SENSOR_TENTHS}}, 0},  // 5
+    {"MACH TEAR POS", R::Integer, {{POSITION_DOTS}}, 0},  // 6
+    {"REFLECT SENSOR POSITION", R::Integer, {{POSITION_DOTS}}, 0},  // 7
+    {"THROUGH SENSOR POSITION", R::Integer, {{POSITION_DOTS}}, 0},  // 8
+    {"CONTINUOUS MEDIA LENGTH", R::Length, {{{64, 8128}, {25, 3200}}}, 0},  // 9
+    {"HORIZONTAL SHIFT", R::Length, {{SHIFT_MM, SHIFT_INCH}}, 0},  // 10
+    {"PRINT DARKNESS", R::Integer, {{{0, 30}}}, 0},  // 11
+    {"DARKNESS ADJUST", R::Integer, {{{-10, 10}}}, 0},  // 12
+    {"SMALL MEDIA LENGTH", R::Length, {{{64, 254}, {25, 100}}}, 0},  // 13
+    {"VERTICAL POSITION", R::Length, {{SHIFT_MM, SHIFT_INCH}}, 0},  // 14
+    {"MAX MEDIA LENGTH", R::Length, {{{254, 12700}, {100, 5000}}}, 0},  // 15
+    {"SENSOR LEVEL", R::SensorLevel, {{SENSOR_TENTHS}}, 0},  // 16
+    {"SERIAL NUMBER", R::UpperText, {}, 32},  // 17
+    {"HEAD CHECK START POS", R::HeadCheckStart, HEAD_CHECK_DOTS, 0},  // 18
+    {"HEAD CHECK STOP POS", R::HeadCheckStop, HEAD_CHECK_DOTS, 0},  // 19
+    {"KEYBOARD LOCK", R::KeyboardLock, {}, 8},  // 20
+    {"PAPER END LEVEL", R::Volts, {{{1, 300}}}, 0},  // 21
+    {"ADJ THROUGH SENSOR", R::Tenths, {{SENSOR_TENTHS}}, 0},  // 22
+    {"ADJ REFLECT SENSOR", R::Tenths, {{SENSOR_TENTHS}}, 0},  // 23
+    {"ADJ THROUGH SENSOR POSITION", R::Integer, {{POSITION_DOTS}}, 0},  // 24
+    {"ADJ REFLECT SENSOR POSITION", R::Integer, {{POSITION_DOTS}}, 0},  // 25
+    {"FIX THROUGH CAL LEVEL", R::Volts, {{CAL_LEVEL_HUNDREDTHS}}, 0},  // 26
+    {"FIX REFLECT CAL LEVEL", R::Volts, {{CAL_LEVEL_HUNDREDTHS}}, 0},  // 27
+    {"FIX SENSNONE CAL LEVEL", R::Volts, {{CAL_LEVEL_HUNDREDTHS}}, 0},  // 28
+    {"ADJ THROUGH CAL LEVEL", R::Volts, {{CAL_LEVEL_HUNDREDTHS}}, 0},  // 29
+    {"ADJ REFLECT CAL LEVEL", R::Volts, {{CAL_LEVEL_HUNDREDTHS}}, 0},  // 30
+    {"ADJ SENSNONE CAL LEVEL", R::Volts, {{CAL_LEVEL_HUNDREDTHS}}, 0},  // 31
+    {"VERTICAL IMAGE SHIFT", R::VerticalImageShift, {{{0, 8128}, {0, 3200}, {-120, 120}}}, 0},  // 32
+    {"REWINDER AUTO ONLINE DELAY", R::Integer, {{{1, 10}}}, 0},  // 33
+    {"REWINDER TORQUE", R::Integer, {{{1, 7}}}, 0},  // 34
+    {"PEEL WAIT DELAY", R::Tenths, {{{1, 20}}}, 0},  // 35
+    {"TOP FORM LENGTH", R::Length, {{{64, 1016}, {25, 400}}}, 0},  // 36
+    {"NETWORK ADDRESS", R::IPv4Address, {{ADDRESS_PART}}, 0},  // 37
+    {"SUBNET MASK", R::IPv4Address, {{ADDRESS_PART}}, 0},  // 38
+    {"GATEWAY ADDRESS", R::IPv4Address, {{ADDRESS_PART}}, 0},  // 39
+    {"WLAN CHANNEL", R::Integer, {{{1, 14}}}, 0},  // 40
+    {"WLAN SSID", R::Text, {}, 32},  // 41
+    {"WLAN WEP KEY 1", R::Text, {}, 28},  // 42
+    {"WLAN WEP KEY 2", R::Text, {}, 28},  // 43
+    {"WLAN WEP KEY 3", R::Text, {}, 28},  // 44
+    {"WLAN WEP KEY 4", R::Text, {}, 28},  // 45
+    {"WLAN PSK", R::UncheckedText, {}, 63},  // 46
+    {"EAP USER NAME", R::Text, {}, 64},  // 47
+    {"EAP PASSWORD", R::Text, {}, 64},  // 48
+    {"EAP ANONYMOUS NAME", R::Text, {}, 64},  // 49
+    {"HEAD CLEAN MESSAGE", R::Digits, {{{0, 9999999}}}, 0},  // 50
+    {"STANDBY TIMER", R::Integer, {{{1, 99}}}, 0},  // 51
+    {"FIX REFLECT SENSOR", R::Tenths, {{SENSOR_TENTHS}}, 0},  // 52
+    {"FIX REFLECT SENSOR POSITION", R::Integer, {{POSITION_DOTS}}, 0},  // 53
+    {"AUTO SIDE SHIFT", R::Integer, {{{0, 15}}}, 0},  // 54
+    {"SYMBOL SET", R::SymbolSet, {}, 2},  // 55
+    {"IPV4 ADDRESS", R::IPv4Address, {{ADDRESS_PART}}, 0},  // 56
+    {"IPV4 SUBNET MASK", R::IPv4Address, {{ADDRESS_PART}}, 0},  // 57
+    {"IPV4 GATEWAY", R::IPv4Address, {{ADDRESS_PART}}, 0},  // 58
+    {"HOST NAME", R::Text, {}, 31},  // 59
+    {"PORT NUMBER", R::Integer, {{{9000, 9999}}}, 0},  // 60
+    {"TIMEOUT", R::Integer, {{{0, 300}}}, 0},  // 61
+    {"IPV6 ADDRESS", R::IPv6Address, {{ADDRESS_PART}}, 0},  // 62
+    {"IPV6 PREFIX LENGTH", R::Integer, {{{1, 128}}}, 0},  // 63
+    {"IPV6 GATEWAY", R::IPv6Address, {{ADDRESS_PART}}, 0},  // 64
+    {"TT HOT HEATRATE ADJUST", R::Tenths, {{HEATRATE_TENTHS}}, 0},  // 65
+    {"TT COLD HEATRATE ADJUST", R::Tenths, {{HEATRATE_TENTHS}}, 0},  // 66
+    {"DT HOT HEATRATE ADJUST", R::Tenths, {{HEATRATE_TENTHS}}, 0},  // 67
+    {"DT COLD HEATRATE ADJUST", R::Tenths, {{HEATRATE_TENTHS}}, 0},  // 68
+}};
+
+namespace {
+
+constexpr int32_t VOLT_STORE_FACTOR = 10;  // hundredths read, thousandths stored
+constexpr int32_t FUNCTION_SELECT_OFF = 0;
+constexpr int32_t FUNCTION_SELECT_REWIND = 4;
+constexpr int32_t NO_FUNCTION_SELECT = 255;
+
+bool isRewindModel(PrinterModel model) { return model == 6 || model == 7; }
+
+bool readField(const ListingLine& line, int decimals, int32_t& value) {
+    return readScaledNumber(line.upperField(1), decimals, value);
+}
+
+bool acceptNumber(int32_t value, ValueRange range, RuleValue& stored) {
+    if (!range.holds(value)) return false;
+    stored.number = value;
+    return true;
+}
+
+// A length in the millimetre range for "MM", else in the inch range ("INCH", "V", "DOTS").
+bool readLengthInRanges(const ListingLine& line, ValueRange mm, ValueRange inch, RuleValue& stored,
+                        int32_t& unitCode) {
+    UnitReading reading;
+    if (!readLength(line, reading)) return false;
+    if (!acceptNumber(reading.value, reading.unitCode == UNIT_MM ? mm : inch, stored)) return false;
+    unitCode = reading.unitCode;
+    return true;
+}
+
+bool readPaperPosition(const ValueRule& rule, const ListingLine& line, const RuleContext& context,
+                       RuleValue& stored, int32_t& unitCode) {
+    UnitReading reading;
+    if (!readLength(line, reading)) return false;
+    const bool mm = reading.unitCode == UNIT_MM;
+    const ValueRange normal = mm ? rule.ranges[0] : rule.ranges[1];
+    const ValueRange extended = mm ? rule.ranges[2] : rule.ranges[3];
+    const int32_t function = context.functionSelectCode;
+    bool accepted = false;
+    if (function == FUNCTION_SELECT_OFF || (function == FUNCTION_SELECT_REWIND && isRewindModel(context.model))) {
+        accepted = extended.holds(reading.value);
+    } else if (function == NO_FUNCTION_SELECT || function == FUNCTION_SELECT_REWIND) {
+        // Nothing usable received: either range may be meant.
+        accepted = normal.holds(reading.value) || extended.holds(reading.value);
+    } else {
+        accepted = normal.holds(reading.value);
+    }
+    if (!accepted) return false;
+    stored.number = reading.value;
+    unitCode = reading.unitCode;
+    return true;
+}
+
+bool readHeadCheck(const ValueRule& rule, int slot, const ListingLine& line, const RuleContext& context,
+                   RuleValue& stored, int32_t& unitCode) {
+    if (line.upperField(1) != "DOT") return false;
+    int32_t dots = 0;
+    if (!readScaledNumber(line.upperField(2), 0, dots)) return false;
+    const bool wideHead = context.model == 8 || context.model == 9;
+    const ValueRange at203 = rule.ranges[wideHead ? 2 : 0];
+    const ValueRange at300 = rule.ranges[wideHead ? 3 : 1];
+    if (at203.holds(dots)) {
+        unitCode = UNIT_DOTS;
+    } else if (context.headCheck300Allowed[slot] == 1 && at300.holds(dots)) {
+        unitCode = UNIT_300_DPI;
+    } else {
+        return false;
+    }
+    stored.number = dots;
+    return true;
+}
+
+bool readAddress(const ListingLine& line, int parts, ValueRange range, RuleValue& stored) {
+    if (line.fieldCount != parts + 1) return false;
+    std::array<uint8_t, 16> address{};
+    for (int k = 0; k < parts; ++k) {
+        const std::string_view part = line.upperField(k + 1);
+        for (const char c : part) {
+            if (c < '0' || c > '9') return false;
+        }
+        NumberReading reading;
+        if (!readNumber(part, reading) || !range.holds(reading.value)) return false;
+        address[static_cast<size_t>(k)] = static_cast<uint8_t>(reading.value);
+    }
+    stored.address = address;
+    return true;
+}
+
+bool acceptText(std::string_view text, const ValueRule& rule, bool checkBytes, RuleValue& stored) {
+    if (checkBytes ? !passesTextCheck(text, rule.maxLength) : text.size() > rule.maxLength) return false;
+    stored.text.assign(text);
+    return true;
+}
+
+}  // namespace
+
+int FindValueRule(std::string_view upperName) {
+    for (size_t k = 0; k < VALUE_RULES.size(); ++k) {
+        if (VALUE_RULES[k].name == upperName) return static_cast<int>(k);
+    }
+    return -1;
+}
+
+bool ApplyValueRule(int ruleIndex, const ListingLine& line, const RuleContext& context, RuleValue& stored,
+                    int32_t& unitCode) {
+    if (ruleIndex < 0 || ruleIndex >= VALUE_RULE_COUNT) return false;
+    const ValueRule& rule = VALUE_RULES[static_cast<size_t>(ruleIndex)];
+    const ValueRange range = rule.ranges[0];
+    int32_t value = 0;
+    switch (rule.reading) {
+        case R::Length:
+            return readLengthInRanges(line, rule.ranges[0], rule.ranges[1], stored, unitCode);
+        case R::PaperPosition:
+            return readPaperPosition(rule, line, context, stored, unitCode);
+        case R::VerticalImageShift:
+            if (context.model % 2 == 0) return readLengthInRanges(line, rule.ranges[0], rule.ranges[1], stored, unitCode);
+            return readField(line, 0, value) && acceptNumber(value, rule.ranges[2], stored);
+        case R::Integer:
+            return readField(line, 0, value) && acceptNumber(value, range, stored);
+        case R::Tenths:
+            return readField(line, 1, value) && acceptNumber(value, range, stored);
+        case R::SensorLevel: {
+            UnitReading reading;
+            if (!readLength(line, reading) || !acceptNumber(reading.value, range, stored)) return false;
+            unitCode = reading.unitCode;
+            return true;
+        }
+        case R::Volts: {
+            UnitReading reading;
+            if (!readVolts(line, reading) || !range.holds(reading.value)) return false;
+            stored.number = reading.value * VOLT_STORE_FACTOR;
+            unitCode = reading.unitCode;
+            return true;
+        }
+        case R::HeadCheckStart:
+            return readHeadCheck(rule, 0, line, context, stored, unitCode);
+        case R::HeadCheckStop:
+            return readHeadCheck(rule, 1, line, context, stored, unitCode);
+        case R::KeyboardLock: {
+            const std::string_view word = line.upperField(1);
+            if (word.empty() || word.size() > rule.maxLength) return false;
+            if (word == "ON") return acceptNumber(1, {0, 1}, stored);
+            if (word == "OFF") return acceptNumber(0, {0, 1}, stored);
+            return false;
+        }
+        case R::IPv4Address:
+            return readAddress(line, 4, range, stored);
+        case R::IPv6Address:
+            return readAddress(line, 16, range, stored);
+        case R::Text:
+            return acceptText(line.writtenField(1), rule, true, stored);
+        case R::UpperText:
+            return acceptText(line.upperField(1), rule, true, stored);
+        case R::UncheckedText:
+            return acceptText(line.writtenField(1), rule, false, stored);
+        case R::Digits: {
+            std::string text(line.upperField(1));
+            uint32_t digits = 0;
+            if (!normaliseDecimals(text, 0) || !readDigits(text, digits)) return false;
+            if (digits > static_cast<uint32_t>(range.maximum)) return false;
+            return acceptNumber(static_cast<int32_t>(digits), range, stored);
+        }
+        case R::SymbolSet: {
+            if (line.fieldCount < 2) return false;
+            const std::string_view code = line.writtenField(1);
+            if (code.size() != rule.maxLength) return false;
+            const auto position = SymbolSetPosition(code);
+            return position && acceptNumber(*position, {0, SYMBOL_SET_COUNT - 1}, stored);
+        }
+    }
+    return false;
+}
+
+}  // namespace corvane

@@ -1,0 +1,60 @@
+#pragma once
+// Reads a configuration listing (a printer's answer, a settings file, or our own command read
+// back) into the catalogue, and the answer to the information request into the four
+// information items.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/ConfigCatalogue.h"
+#include "model/ListingLine.h"
+#include "protocol/SettingsImage.h"
+
+namespace corvane {
+
+// One parser per session: it keeps the image and the information fields between calls and
+// is not reentrant.
+class ListingParser {
+public:
+    // Parses catalogue.text. Returns 1 when a line was neither an end line nor a known item
+    // ("MAC ADDRESS" aside); the catalogue's unrecognisedLineNumber and unrecognisedLineText
+    // then name the first such line. The items are written either way.
+    int32_t parseListing(ConfigCatalogue& catalogue, ParseMode mode, UiLanguage language);
+
+    // Parses catalogue.text as the answer to the information request into items 139 to 142.
+    // Always 0.
+    int32_t parseInformation(ConfigCatalogue& catalogue);
+
+    const SettingsImage& image() const { return m_image; }
+
+    // Capacity of an information field, its terminator included.
+    static constexpr std::size_t INFORMATION_FIELD_CAPACITY = 40;
+
+private:
+    void loadText(std::string_view text);
+    bool readLine();
+    bool convertEnumerationLine(PrinterModel model, bool& matched);
+    bool acceptValueRuleLine(const RuleContext& context, bool& matched);
+    void noteUnrecognisedLine();
+
+    // The text being read, cut at its first zero byte and sized to it.
+    std::string m_listing;
+    std::size_t m_position = 0;
+    int32_t m_lineCounter = 0;
+    std::string m_line;
+    ListingLine m_fields;
+
+    SettingsImage m_image;
+    EnumerationStates m_enumerationStates{};
+    RuleStates m_ruleStates{};
+    int32_t m_unitCode = UNIT_NONE;
+
+    int32_t m_unrecognisedLineNumber = 0;
+    std::string m_unrecognisedLineText;
+
+    std::array<std::string, 4> m_informationFields;
+};
+
+}  // namespace corvane
