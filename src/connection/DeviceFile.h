@@ -1,0 +1,25 @@
+#pragma once
+// Device files of the COM, LPT and USB transports: the exclusive open, the close, and the
+// chunked write that COM and LPT share.
+
+#include <cstdint>
+#include <string>
+
+namespace corvane {
+
+// Opens the device for reading and writing, non-blocking (every wait is a poll()), and holds
+// it exclusively: an flock on the file, and TIOCEXCL on a terminal (root bypasses the latter,
+// not the former). A second opener fails. Returns the descriptor, or -1 with errno set.
+int OpenDeviceFile(const std::string& path);
+
+// Drops whatever is still queued in either direction, lifts TIOCEXCL and closes. True when
+// close() succeeded.
+bool CloseDeviceFile(int fd);
+
+// Writes `count` bytes in chunks of `chunkSize`, waiting for the device to take them; gives
+// up with PORT_BUSY after more than `stallLimitMs` without any byte accepted. A failing write
+// counts as no progress. `written` receives the bytes accepted.
+int32_t WriteChunked(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t chunkSize,
+                     uint32_t stallLimitMs);
+
+}  // namespace corvane

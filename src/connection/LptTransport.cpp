@@ -1,0 +1,37 @@
+#include <poll.h>
+
+#include "connection/DeviceTransports.h"
+#include "connection/PortResult.h"
+#include "protocol/CommandWriter.h"
+
+namespace corvane {
+
+int32_t ReadLptDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs) {
+    Stopwatch clock;
+    ReadinessWaiter waiter;
+    int lastError = 0;
+    char chunk[LPT_READ_CHUNK];
+    waiter.Wait(fd, POLLIN, clock.WaitMs(limitMs, LPT_FIRST_WAIT_MS));
+    for (;;) {
+        const size_t got = ReadAvailable(fd, chunk, sizeof chunk, lastError);
+        waiter.NoteProgress(got > 0);
+        if (got > 0) {
+            // A chunk is whatever poll() woke us for, so every chunk is tested: the answer
+            // is complete as soon as its last byte is here.
+            if (!area.Append(chunk, got)) return PORT_MORE_DATA;
+            if (scope == SCOPE_INFORMATION) break;
+            const EndMark mark = LastFiveBytes(area.Bytes());
+            if (mark == EndMark::End) break;
+            if (mark == EndMark::EndThenT) {
+                area.DropLast();
+                break;
+            }
+        } else if (clock.MoreThan(limitMs)) {
+            break;
+        }
+        waiter.Wait(fd, POLLIN, clock.WaitMs(limitMs, LPT_POLL_INTERVAL_MS));
+    }
+    return area.Count() > 0 ? PORT_OK : lastError;
+}
+
+}  // namespace corvane

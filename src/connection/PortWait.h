@@ -1,0 +1,71 @@
+#pragma once
+// What every transport shares: a monotonic stopwatch for its limits, poll() waits that wake
+// as soon as the descriptor is ready, and the receive area with its end-marker test.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace corvane {
+
+// Limits are "more than N ms since the start", measured on the monotonic clock.
+class Stopwatch {
+public:
+    Stopwatch() : m_start(std::chrono::steady_clock::now()) {}
+    void Restart() { m_start = std::chrono::steady_clock::now(); }
+    int64_t ElapsedMicroseconds() const;
+    bool MoreThan(uint32_t limitMs) const;
+    // How long to wait: up to `intervalMs`, but no longer than until MoreThan(limitMs) holds.
+    // Once the limit has passed the whole interval is allowed, so data that keeps arriving
+    // keeps a read going exactly as a fixed sleep between polls would.
+    int WaitMs(uint32_t limitMs, uint32_t intervalMs) const;
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+};
+
+// Waits up to `timeoutMs` for `events` on `fd`. A descriptor that reported ready but then
+// gave nothing (a hung-up terminal, a device without poll support) would make poll() return
+// at once forever; after such a wake the next wait is a plain pause instead, so nothing spins.
+class ReadinessWaiter {
+public:
+    // True when the descriptor reported ready (or an error/hang-up that the next call will see).
+    bool Wait(int fd, short events, int timeoutMs);
+    // Tells the waiter whether the call after the last wake made progress.
+    void NoteProgress(bool madeProgress) { m_idleWake = m_lastWasReady && !madeProgress; }
+
+private:
+    bool m_lastWasReady = false;
+    bool m_idleWake = false;
+};
+
+constexpr int IDLE_WAKE_PAUSE_MS = 50;
+
+// Sleeps without a descriptor (EINTR restarts with the remaining time).
+void PauseMs(int ms);
+
+enum class EndMark : uint8_t { None, End, EndThenT };
+
+// The last five bytes of `bytes`: "END\r\n", "ND\r\nT", or neither (also when shorter).
+EndMark LastFiveBytes(std::string_view bytes);
+
+// The caller's receive area: bytes are appended, never past the capacity.
+class ReceiveArea {
+public:
+    ReceiveArea(char* buffer, size_t capacity) : m_buffer(buffer), m_capacity(capacity) {}
+    // Appends what fits; false when some bytes did not fit (the answer is too large).
+    bool Append(const char* data, size_t length);
+    void DropLast() {
+        if (m_count > 0) m_buffer[--m_count] = '\0';
+    }
+    size_t Count() const { return m_count; }
+    std::string_view Bytes() const { return {m_buffer, m_count}; }
+
+private:
+    char* m_buffer;
+    size_t m_capacity;
+    size_t m_count = 0;
+};
+
+}  // namespace corvane
