@@ -12,6 +12,7 @@
 #include "model/ChoiceLists.h"
 #include "model/ConfigCatalogue.h"
 #include "model/PageRows.h"
+#include "model/RowDefaults.h"
 
 namespace corvane {
 namespace {
@@ -221,11 +222,6 @@ constexpr ExpectedRow EXPECTED_ADVANCED[] = {
     {45, "all", "DARKNESS", nullptr},
 };
 
-ChoiceList ValueListFor(bool advanced, const PageRow& row, PrinterModel model) {
-    return advanced ? AdvancedListFor(row.valueList, model)
-                    : StandardListFor(row.valueList, model, UiLanguage::English);
-}
-
 void ExpectRowsMatch(std::span<const PageRow> rows, std::span<const ExpectedRow> expected, bool advanced) {
     ASSERT_EQ(rows.size(), expected.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -239,13 +235,16 @@ void ExpectRowsMatch(std::span<const PageRow> rows, std::span<const ExpectedRow>
             EXPECT_EQ(row.available[m], available[m] ? 1 : 0);
             if (want.choice != nullptr) {
                 ASSERT_NE(row.valueList, NO_LIST);
-                const ChoiceList list = ValueListFor(advanced, row, m);
+                const ChoiceList list = RowValueList(row, m, UiLanguage::English);
                 ASSERT_GE(row.defaultChoice[m], 0);
                 ASSERT_LT(row.defaultChoice[m], static_cast<int32_t>(list.size()));
                 EXPECT_EQ(list[row.defaultChoice[m]], PerModelTexts(want.choice)[m]);
+                EXPECT_EQ(DefaultChoiceText(row, m, UiLanguage::English), PerModelTexts(want.choice)[m]);
             } else {
                 EXPECT_EQ(row.valueList, NO_LIST);
                 EXPECT_EQ(row.defaultChoice[m], 0);
+                EXPECT_TRUE(RowValueList(row, m, UiLanguage::English).empty());
+                EXPECT_EQ(DefaultChoiceText(row, m, UiLanguage::English), "");
             }
             if (want.text != nullptr) {
                 EXPECT_TRUE(row.editBox);
@@ -302,10 +301,9 @@ TEST(PageRows, NamedRestoreCases) {
     };
     for (const Case& c : cases) {
         const PageRow& row = StandardRows[c.row];
-        const std::string_view shown =
-            row.valueList != NO_LIST
-                ? StandardListFor(row.valueList, c.model, UiLanguage::English)[row.defaultChoice[c.model]]
-                : row.defaultText[c.model];
+        const std::string_view shown = row.valueList != NO_LIST
+                                           ? DefaultChoiceText(row, c.model, UiLanguage::English)
+                                           : row.defaultText[c.model];
         EXPECT_EQ(shown, c.shown) << "row " << c.row << " model " << c.model;
     }
     // Models 4, 5: "4 IPS" is the last of a three-entry list.
@@ -313,9 +311,11 @@ TEST(PageRows, NamedRestoreCases) {
     EXPECT_EQ(SpeedListAfterModelChange(4).size(), 3u);
     // The first emulation entry in either language.
     for (int m = 0; m < MODEL_COUNT; ++m) {
-        const auto& row = StandardRows[EMULATION_SELECT_ROW];
-        EXPECT_EQ(StandardListFor(row.valueList, m, UiLanguage::Japanese)[row.defaultChoice[m]], "DM4");
+        EXPECT_EQ(DefaultChoiceText(StandardRows[EMULATION_SELECT_ROW], m, UiLanguage::Japanese), "DM4");
+        EXPECT_EQ(DefaultChoiceText(AdvancedRows[RIBBON_END_DETECTION_ROW], m, UiLanguage::Japanese), "NORMAL");
     }
+    EXPECT_EQ(DefaultChoiceText(StandardRows[0], -1, UiLanguage::English), "");
+    EXPECT_EQ(DefaultChoiceText(StandardRows[0], MODEL_COUNT, UiLanguage::English), "");
 }
 
 TEST(PageRows, EnabledRowsByLanguage) {
