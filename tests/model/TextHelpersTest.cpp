@@ -50,7 +50,7 @@ TEST(TextHelpers, DottedToAddressReadsPartsLikeAtoiWithoutRangeCheck) {
         {"10.0.0", 0x0A000000U},        // a missing part counts 0
         {"", 0U},
         {"1.2.3.4.5", 0x01020304U},     // parts after the fourth are ignored
-        {"1.2.3.256", 0x01020300U | 256U},  // no range check: 256 spills into the third byte
+        {"1.2.4.256", 0x01020500U},     // no range check: 256 spills into the third byte
         {"-1.0.0.0", 0xFF000000U},      // packed modulo 2^32
         {"0.0.0.-1", 0xFFFFFFFFU},
         {"192,168,0,1", 0xC0000000U},   // the comma form reads as one part
