@@ -1,0 +1,20 @@
+#pragma once
+// Where the profile, the start-up preset and the settings-file default live.
+
+#include <string>
+
+namespace corvane {
+
+// The folder of the running program when it is writable (a portable installation);
+// otherwise $XDG_CONFIG_HOME/corvane/, or ~/.config/corvane/ without it. Ends in "/".
+std::string ApplicationFolder();
+
+// The rule above on given facts: an XDG_CONFIG_HOME that is empty or not absolute is ignored,
+// as the base-directory rules say.
+std::string ChooseApplicationFolder(const std::string& programFolder, bool programFolderWritable,
+                                    const std::string& xdgConfigHome, const std::string& home);
+
+// Creates the folder (and its parents) when it is missing; false when it cannot be had.
+bool EnsureFolder(const std::string& folder);
+
+}  // namespace corvane
