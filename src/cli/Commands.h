@@ -15,6 +15,8 @@ struct CommandResult {
 using CommandSetup = void (*)(CLI::App& app, SharedOptions& options, CommandResult& result);
 
 void AddModelsCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+void AddParseCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+void AddParseInformationCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
 
 // Builds the whole command line of corvane-cli; main and the tests share it.
 int RunCli(int argc, char** argv);

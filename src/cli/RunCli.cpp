@@ -8,6 +8,8 @@ namespace corvane::cli {
 namespace {
 constexpr CommandSetup COMMANDS[] = {
     AddModelsCommand,
+    AddParseCommand,
+    AddParseInformationCommand,
 };
 }  // namespace
 
