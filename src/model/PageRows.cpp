@@ -217,7 +217,7 @@ bool RowEnabled(const PageRow& row, PrinterModel model, UiLanguage language) {
 }
 
 std::string_view CheckBoxLabel(const PageRow& row, PrinterModel model, UiLanguage /*language*/) {
-    if (&row == &StandardRows[STANDBY_MODE_ROW] && (model == 10 || model == 11)) {
+    if (row.entry == StandardRows[STANDBY_MODE_ROW].entry && (model == 10 || model == 11)) {
         return "LCD Standby";
     }
     return row.label;
@@ -232,8 +232,8 @@ int32_t HeadCheckMaximum(PrinterModel model, int32_t resolutionIndex) {
 }
 
 int32_t RestoredRangeMaximum(const PageRow& row, PrinterModel model) {
-    const bool headCheck =
-        &row == &AdvancedRows[HEAD_CHECK_START_ROW] || &row == &AdvancedRows[HEAD_CHECK_STOP_ROW];
+    const bool headCheck = row.entry == AdvancedRows[HEAD_CHECK_START_ROW].entry ||
+                           row.entry == AdvancedRows[HEAD_CHECK_STOP_ROW].entry;
     if (headCheck && (model == 8 || model == 9)) {
         return HeadCheckMaximum(model, 0);
     }

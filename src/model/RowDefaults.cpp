@@ -4,9 +4,8 @@ namespace corvane {
 
 namespace {
 
-bool IsStandardRow(const PageRow& row) {
-    return &row >= StandardRows.data() && &row < StandardRows.data() + StandardRows.size();
-}
+// Entries 0..92 are shown on the Standard page, the rest on the Advanced page.
+bool IsStandardRow(const PageRow& row) { return row.entry < STANDARD_ROW_COUNT; }
 
 }  // namespace
 

@@ -10,8 +10,8 @@
 
 namespace corvane {
 
-// The list the row's value list box shows after a model change (empty without list box).
-// `row` must be an element of StandardRows or AdvancedRows.
+// The list the row's value list box shows after a model change (empty without list box);
+// the page is told by the row's entry.
 ChoiceList RowValueList(const PageRow& row, PrinterModel model, UiLanguage language);
 
 // The text of the default list position for the model; empty without list box or when the
