@@ -1,0 +1,36 @@
+#pragma once
+// Small pieces the simulator tests share.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "RawClient.h"
+#include "support/SimulatedPrinter.h"
+
+namespace corvane::testing {
+
+// One request over a fresh TCP connection; the answer as it came.
+inline Received Ask(const SimulatedPrinter& printer, const std::string& request, int timeoutMs = 3000,
+                    const std::function<bool(const std::string&)>& done = EndsWithEndLine) {
+    RawClient client = RawClient::Tcp(printer.port());
+    if (!client.ok() || !client.send(request)) return {};
+    return client.receive(timeoutMs, done);
+}
+
+inline bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+inline bool HasLineStarting(const std::vector<std::string>& lines, const std::string& start) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(start); });
+}
+
+// A scratch file name in the test's temporary folder, removed first.
+inline std::string ScratchFile(const std::string& name) {
+    std::string path = ::testing::TempDir() + "corvane-sim-" + std::to_string(getpid()) + "-" + name;
+    unlink(path.c_str());
+    return path;
+}
+
+}  // namespace corvane::testing
