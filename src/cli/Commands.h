@@ -15,6 +15,7 @@ struct CommandResult {
 using CommandSetup = void (*)(CLI::App& app, SharedOptions& options, CommandResult& result);
 
 void AddModelsCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+void AddPortsCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
 void AddParseCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
 void AddParseInformationCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
 

@@ -8,6 +8,7 @@ namespace corvane::cli {
 namespace {
 constexpr CommandSetup COMMANDS[] = {
     AddModelsCommand,
+    AddPortsCommand,
     AddParseCommand,
     AddParseInformationCommand,
 };

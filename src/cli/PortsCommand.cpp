@@ -1,0 +1,79 @@
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/Commands.h"
+#include "connection/PortDiscovery.h"
+
+namespace corvane::cli {
+
+namespace {
+
+struct PortsFound {
+    PrinterList printers;
+    std::vector<std::string> serial;
+    std::vector<DevicePort> lpt;
+    std::vector<DevicePort> usb;
+};
+
+void PrintLine(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+// One line per printer and port, fields separated by tabs:
+//   printer NAME PORTTYPE DETAIL DEFAULT(1|0) / serial DEVICE / lpt DEVICE MODEL / usb DEVICE MODEL
+void PrintText(const PortsFound& found) {
+    for (const PrinterInfo& printer : found.printers.printers) {
+        PrintLine("printer\t" + printer.name + "\t" + std::to_string(printer.portType) + "\t" + printer.detail + "\t" +
+                  (printer.isDefault ? "1" : "0"));
+    }
+    for (const std::string& device : found.serial) PrintLine("serial\t" + device);
+    for (const DevicePort& port : found.lpt) PrintLine("lpt\t" + port.device + "\t" + port.model);
+    for (const DevicePort& port : found.usb) PrintLine("usb\t" + port.device + "\t" + port.model);
+}
+
+nlohmann::json DevicesJson(const std::vector<DevicePort>& ports) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const DevicePort& port : ports) list.push_back({{"device", port.device}, {"model", port.model}});
+    return list;
+}
+
+void PrintJson(const PortsFound& found) {
+    nlohmann::json printers = nlohmann::json::array();
+    for (const PrinterInfo& printer : found.printers.printers) {
+        printers.push_back({{"name", printer.name},
+                            {"portType", printer.portType},
+                            {"detail", printer.detail},
+                            {"default", printer.isDefault}});
+    }
+    const nlohmann::json json = {{"printers", printers},
+                                 {"defaultPrinter", found.printers.defaultPrinter},
+                                 {"serial", found.serial},
+                                 {"lpt", DevicesJson(found.lpt)},
+                                 {"usb", DevicesJson(found.usb)}};
+    PrintLine(json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+}  // namespace
+
+void AddPortsCommand(CLI::App& app, SharedOptions& options, CommandResult&) {
+    CLI::App* command = app.add_subcommand(
+        "ports", "List the CUPS printers (name, PortType, detail, default) and the serial, LPT and USB ports");
+    auto roots = std::make_shared<DiscoveryRoots>();
+    command->add_option("--sysfs-root", roots->sysfs, "Where sysfs is mounted (default /sys)");
+    command->add_option("--dev-root", roots->dev, "Where the device files are (default /dev)");
+    command->add_option("--proc-root", roots->proc, "Where procfs is mounted (default /proc)");
+    command->callback([&options, roots] {
+        PortsFound found{ListPrinters(), ListSerialPorts(*roots), ListLptPorts(*roots), ListUsbPorts(*roots)};
+        if (options.json) {
+            PrintJson(found);
+        } else {
+            PrintText(found);
+        }
+    });
+}
+
+}  // namespace corvane::cli
