@@ -16,6 +16,9 @@ using CommandSetup = void (*)(CLI::App& app, SharedOptions& options, CommandResu
 
 void AddModelsCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
 void AddPortsCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+void AddDefaultsCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+void AddShowCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+void AddCheckCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
 void AddParseCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
 void AddParseInformationCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
 

@@ -9,6 +9,9 @@ namespace {
 constexpr CommandSetup COMMANDS[] = {
     AddModelsCommand,
     AddPortsCommand,
+    AddDefaultsCommand,
+    AddShowCommand,
+    AddCheckCommand,
     AddParseCommand,
     AddParseInformationCommand,
 };
