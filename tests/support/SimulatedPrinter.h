@@ -70,16 +70,23 @@ public:
     pid_t pid() const { return m_pid; }
 
     // Sends SIGTERM and waits for the exit; answers the exit status (-1 when it had to be
-    // killed or was stopped already).
-    int Stop() {
+    // killed or did not exit normally). A second Stop answers the first one's status.
+    int Stop() { return StopWith(SIGTERM); }
+
+    // The same with another signal (SIGINT, SIGHUP, …).
+    int StopWith(int signal) {
         if (m_pid <= 0) return m_status;
-        kill(m_pid, SIGTERM);
+        kill(m_pid, signal);
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         int status = 0;
         for (;;) {
             pid_t done = waitpid(m_pid, &status, WNOHANG);
             if (done == m_pid) {
                 m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                break;
+            }
+            if (done < 0 && errno != EINTR) {
+                m_status = -1;
                 break;
             }
             if (std::chrono::steady_clock::now() > deadline) {
