@@ -1,0 +1,219 @@
+// The session's connection side: the profile at start and at exit, the printer and port
+// lists, and the stored choice put into the interface controls.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "ScriptedOperator.h"
+#include "app/SessionConnection.h"
+#include "connection/NetAddress.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint16_t ENGLISH = 9;
+
+std::string Utf16Le(std::string_view ascii) {
+    std::string out = "\xFF\xFE";
+    for (char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+PrinterList Printers(std::vector<std::string> names, std::string defaultPrinter = {}) {
+    PrinterList list;
+    for (const std::string& name : names) {
+        list.printers.push_back({name, name.find("net") != std::string::npos ? PORT_NET : PORT_USB,
+                                 "detail of " + name, name == defaultPrinter});
+    }
+    list.defaultPrinter = defaultPrinter;
+    return list;
+}
+
+class SessionConnection : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/corvane-session-connection-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_folder = std::string(pattern) + "/";
+        m_profile = m_folder + "CorvaneSet.ini";
+        fs::create_directories(m_folder + "sys/class/tty/ttyS1/device");
+        fs::create_directories(m_folder + "sys/class/tty/ttyS0/device");
+        fs::create_directories(m_folder + "dev/usb");
+        std::ofstream(m_folder + "dev/lp0");
+        std::ofstream(m_folder + "dev/usb/lp1");
+        std::ofstream(m_folder + "dev/usb/lp0");
+        m_roots = {m_folder + "sys", m_folder + "dev", m_folder + "proc"};
+    }
+    void TearDown() override {
+        m_session.reset();
+        fs::remove_all(m_folder);
+    }
+    Session& Make() {
+        m_session = std::make_unique<Session>(m_operator, ENGLISH, m_folder);
+        return *m_session;
+    }
+    // The window's start with a given set of printers and a resolver that knows one name.
+    Session& Start(const PrinterList& printers) {
+        Session& session = Make();
+        LoadConnectionProfile(session);
+        FillPortLists(session, m_roots);
+        FillPrinterList(session, printers);
+        ApplyStoredConnection(session, [](const std::string& host) -> std::optional<std::string> {
+            if (host == "printer.lab") return "10.1.2.3";
+            if (host == "localhost") return ResolveHost(host);
+            return std::nullopt;
+        });
+        session.UpdateInterfaceControls();
+        return session;
+    }
+    std::string Profile() const {
+        std::ifstream in(m_profile, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void WriteProfile(const std::string& body) { std::ofstream(m_profile, std::ios::binary) << body; }
+
+    test::ScriptedOperator m_operator;
+    std::unique_ptr<Session> m_session;
+    std::string m_folder;
+    std::string m_profile;
+    DiscoveryRoots m_roots;
+};
+
+TEST_F(SessionConnection, ListsAreFilledSortedWithTheirFirstEntriesChosen) {
+    Session& session = Start(Printers({"zeta", "Alpha_net", "mid"}, "mid"));
+    const ConnectionLists& lists = session.m_connectionLists;
+    EXPECT_EQ(lists.printers, (std::vector<std::string>{"Alpha_net", "mid", "zeta"}));
+    EXPECT_EQ(lists.serialPorts, (std::vector<std::string>{m_roots.dev + "/ttyS0", m_roots.dev + "/ttyS1"}));
+    EXPECT_EQ(lists.lptPorts, (std::vector<std::string>{m_roots.dev + "/lp0"}));
+    EXPECT_EQ(lists.usbPorts, (std::vector<std::string>{m_roots.dev + "/usb/lp0", m_roots.dev + "/usb/lp1"}));
+    EXPECT_EQ(lists.defaultPrinter, "mid");
+    EXPECT_EQ(session.m_printerKinds.at("Alpha_net"), PORT_NET);
+    EXPECT_EQ(session.m_connectionControls.comName, m_roots.dev + "/ttyS0");
+    EXPECT_EQ(session.m_connectionControls.usbName, m_roots.dev + "/usb/lp0");
+}
+
+TEST_F(SessionConnection, StoredDriverPrinterAndItsFallbacks) {
+    const struct {
+        const char* storedName;
+        std::vector<std::string> printers;
+        const char* defaultPrinter;
+        const char* chosen;
+    } cases[] = {
+        {"mid", {"Orvante LP-300", "mid", "zeta"}, "zeta", "mid"},
+        {"gone", {"Orvante LP-300", "mid", "zeta"}, "zeta", "Orvante LP-300"},
+        {"gone", {"orvante lower", "mid", "zeta_net"}, "zeta_net", "zeta_net"},
+        {"gone", {"mid", "zeta"}, "", "mid"},
+    };
+    for (const auto& c : cases) {
+        WriteProfile(std::string("[CorvaneSet]\nPORT_TYPE=PRT\nPORT_NAME=") + c.storedName + "\n");
+        Session& session = Start(Printers(c.printers, c.defaultPrinter));
+        EXPECT_EQ(session.m_connectionControls.interfaceChoice, 0);
+        EXPECT_EQ(session.m_connectionControls.driverName, c.chosen) << c.storedName;
+        EXPECT_EQ(session.m_currentConnection.portName, c.chosen);
+        EXPECT_EQ(session.m_currentConnection.portType, PORT_PRT);
+        EXPECT_EQ(session.m_connectionLists.printerDetail, std::string("detail of ") + c.chosen);
+        EXPECT_EQ(session.m_driverPortType, session.m_printerKinds.at(c.chosen));
+    }
+}
+
+TEST_F(SessionConnection, StoredDevicesAndNetworkAddresses) {
+    WriteProfile("[CorvaneSet]\nPORT_TYPE=COM\nPORT_NAME=" + m_roots.dev + "/ttyS1\nCOM_SET=19200 8 1 N H\n");
+    Session& com = Start({});
+    EXPECT_EQ(com.m_connectionControls.interfaceChoice, 1);
+    EXPECT_EQ(com.m_currentConnection.portName, m_roots.dev + "/ttyS1");
+    EXPECT_EQ(com.m_connectionLists.serialTooltip, m_roots.dev + "/ttyS1");
+    EXPECT_EQ(com.m_currentConnection.baudRate, 19200u);
+
+    // A port that is gone: the first entry stays chosen.
+    WriteProfile("[CorvaneSet]\nPORT_TYPE=USB\nPORT_NAME=/dev/usb/lp7\n");
+    Session& usb = Start({});
+    EXPECT_EQ(usb.m_connectionControls.interfaceChoice, 3);
+    EXPECT_EQ(usb.m_currentConnection.portName, m_roots.dev + "/usb/lp0");
+
+    const struct {
+        const char* name;
+        const char* number;
+        const char* address;
+        const char* portNumber;
+    } cases[] = {
+        {"10.0.0.5", "9101", "10.0.0.5", "9101"},
+        {"printer.lab", "", "10.1.2.3", "9100"},
+        {"gone.lab", "6101", "192.168.0.1", "6101"},
+        {"", "", "192.168.0.1", "9100"},
+    };
+    for (const auto& c : cases) {
+        WriteProfile(std::string("[CorvaneSet]\nPORT_TYPE=NET\nPORT_NAME=") + c.name + "\nPORT_NUMBER=" + c.number + "\n");
+        Session& net = Start({});
+        EXPECT_EQ(net.m_connectionControls.interfaceChoice, 4);
+        EXPECT_EQ(net.m_currentConnection.portName, c.address) << c.name;
+        EXPECT_EQ(net.m_currentConnection.portNumber, c.portNumber) << c.name;
+        EXPECT_EQ(net.m_connectionControls.ipAddress, c.address) << c.name;
+    }
+}
+
+TEST_F(SessionConnection, ExitWithoutChangeWritesNothing) {
+    const std::string profile = "; kept\r\n[CorvaneSet]\r\nPRINTER_MODEL=LP-100\r\nPORT_TYPE=NET\r\nPORT_NAME=localhost\r\n"
+                                "PORT_NUMBER=9100\r\nFILE_NAME=a.prn\r\n";
+    WriteProfile(profile);
+    Session& session = Start({});
+    m_operator.proceed = {true};
+    ASSERT_TRUE(session.OnExit());
+    // The host name still resolves to the address in use: it stays as the operator wrote it.
+    EXPECT_EQ(Profile(), profile);
+}
+
+TEST_F(SessionConnection, ExitWritesOnlyWhatChangedAndOnlyWhenConfirmed) {
+    Session& session = Start(Printers({"label_raw"}));
+    m_operator.proceed = {false};
+    EXPECT_FALSE(session.OnExit());
+    EXPECT_FALSE(fs::exists(m_profile));
+
+    m_operator.proceed = {true};
+    ASSERT_TRUE(session.OnClose());
+    EXPECT_EQ(Profile(), Utf16Le("[CorvaneSet]\r\nPORT_TYPE=PRT\r\nPORT_NAME=label_raw\r\n"));
+    EXPECT_EQ(session.m_exitCode, 2);
+
+    // The next run starts from what was written, and changing the baud rate alone on a COM
+    // interface writes only COM_SET.
+    WriteProfile("[CorvaneSet]\nPRINTER_MODEL=LP-100\nPORT_TYPE=COM\nPORT_NAME=" + m_roots.dev +
+                 "/ttyS0\nCOM_SET=9600 8 1 N X\nFILE_NAME=a.prn\n");
+    Session& next = Start(Printers({"label_raw"}));
+    next.m_currentConnection.baudRate = 19200;
+    m_operator.proceed = {true};
+    ASSERT_TRUE(next.OnExit());
+    EXPECT_EQ(Profile(), "[CorvaneSet]\nPRINTER_MODEL=LP-100\nPORT_TYPE=COM\nPORT_NAME=" + m_roots.dev +
+                             "/ttyS0\nCOM_SET=19200 8 1 N X\nFILE_NAME=a.prn\n");
+}
+
+TEST_F(SessionConnection, UnwritableProfileStillExits) {
+    Session& session = Start(Printers({"label_raw"}));
+    // As root a folder's mode does not stop a write; a path below a plain file does.
+    std::ofstream(m_folder + "blocker");
+    session.m_profilePath = m_folder + "blocker/CorvaneSet.ini";
+    m_operator.proceed = {true};
+    EXPECT_TRUE(session.OnExit());
+    EXPECT_EQ(session.m_exitCode, 0);
+    EXPECT_EQ(m_operator.Shown().size(), 1u);  // the exit question, nothing about the profile
+}
+
+TEST_F(SessionConnection, SessionWithoutAProfileNeverWritesOne) {
+    Session& session = Make();
+    session.m_connectionControls.driverName = "label_raw";
+    session.UpdateInterfaceControls();
+    m_operator.proceed = {true};
+    ASSERT_TRUE(session.OnExit());
+    EXPECT_FALSE(fs::exists(m_profile));
+}
+
+}  // namespace
+}  // namespace corvane
