@@ -48,8 +48,9 @@ public:
     // first turn the item's value back into the group form).
     void ShowSentValues(ConfigCatalogue& catalogue);
 
-    // What the operator does to a row. Out-of-range rows are ignored. Typed text is cut to
-    // the edit box's text limit, as the box would.
+    // What the operator does to a row. Out-of-range rows and rows without the control are
+    // ignored. Typed text is cut to the edit box's text limit, as the box would; a blank IP
+    // address field is passed as 0.
     void SetChecked(int row, bool checked);
     void SetEditText(int row, std::string_view text);
     void SetIpFields(int row, std::array<uint8_t, 4> fields);
