@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs the main job.
+# Installs what is needed, builds, and runs the main job against the simulated printer.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh build
-build/src/cli/corvane-cli models
+scripts/main-job.sh build
