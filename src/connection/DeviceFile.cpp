@@ -61,7 +61,7 @@ int32_t WriteChunked(int fd, const char* data, uint32_t count, uint32_t* written
     uint32_t total = 0;
     int32_t result = PORT_OK;
     while (total < count) {
-        waiter.Wait(fd, POLLOUT, sinceProgress.WaitMs(stallLimitMs, stallLimitMs));
+        waiter.Wait(fd, POLLOUT, sinceProgress.WaitMs(stallLimitMs, WRITE_RETRY_MS));
         const uint32_t length = count - total < chunkSize ? count - total : chunkSize;
         ssize_t accepted = write(fd, data + total, length);
         if (accepted < 0) accepted = 0;

@@ -16,6 +16,10 @@ int OpenDeviceFile(const std::string& path);
 // close() succeeded.
 bool CloseDeviceFile(int fd);
 
+// A device may take bytes although poll() did not say so (a pipe or terminal buffer with room
+// left in its last block), so a waiting write tries again at least this often.
+constexpr int WRITE_RETRY_MS = 500;
+
 // Writes `count` bytes in chunks of `chunkSize`, waiting for the device to take them; gives
 // up with PORT_BUSY after more than `stallLimitMs` without any byte accepted. A failing write
 // counts as no progress. `written` receives the bytes accepted.

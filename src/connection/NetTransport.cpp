@@ -86,7 +86,8 @@ int32_t ReceiveTcp(int fd, ReceiveArea& area, int32_t scope, uint32_t receiveTim
     for (;;) {
         // Before the limit a wait lasts until it has passed; after it (data still arriving)
         // only data already on its way keeps the read going.
-        if (!waiter.Wait(fd, POLLIN, clock.WaitMs(receiveTimeoutMs, 0))) {
+        const int waitMs = clock.MoreThan(receiveTimeoutMs) ? 0 : clock.WaitMs(receiveTimeoutMs, receiveTimeoutMs);
+        if (!waiter.Wait(fd, POLLIN, waitMs)) {
             if (clock.MoreThan(receiveTimeoutMs)) return PORT_OK;
             continue;
         }

@@ -98,9 +98,7 @@ void SetFlowControl(termios& t, const std::string& flow) {
 
 }  // namespace
 
-bool ApplySerialSettings(int fd, const ConnectionSettings& settings) {
-    termios t{};
-    if (tcgetattr(fd, &t) != 0) return false;
+bool BuildSerialTermios(termios& t, const ConnectionSettings& settings) {
     cfmakeraw(&t);
     t.c_cflag |= CLOCAL | CREAD;
     speed_t speed;
@@ -113,6 +111,12 @@ bool ApplySerialSettings(int fd, const ConnectionSettings& settings) {
     // Reads never block: the transport waits with poll().
     t.c_cc[VMIN] = 0;
     t.c_cc[VTIME] = 0;
+    return true;
+}
+
+bool ApplySerialSettings(int fd, const ConnectionSettings& settings) {
+    termios t{};
+    if (tcgetattr(fd, &t) != 0 || !BuildSerialTermios(t, settings)) return false;
     if (tcsetattr(fd, TCSANOW, &t) != 0) return false;
     const int dtr = TIOCM_DTR;
     if (ioctl(fd, TIOCMBIS, &dtr) != 0 && errno != ENOTTY) return false;

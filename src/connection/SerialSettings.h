@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include <termios.h>
+
 #include "connection/ConnectionSettings.h"
 #include "connection/PortWait.h"
 
@@ -13,6 +15,9 @@ namespace corvane {
 // read or a setting is refused (an unknown baud rate, 1.5 stop bits with more than 5 data
 // bits, ...). A pseudo-terminal has no modem lines: its refusal to set DTR is not a failure.
 bool ApplySerialSettings(int fd, const ConnectionSettings& settings);
+
+// The terminal state ApplySerialSettings writes: `t` is the state the driver reported.
+bool BuildSerialTermios(termios& t, const ConnectionSettings& settings);
 
 // Waits until the driver has sent everything queued for output, so that closing (which drops
 // what is still queued) loses nothing. PORT_BUSY after more than `stallLimitMs` in which the

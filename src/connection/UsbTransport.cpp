@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "connection/DeviceFile.h"
 #include "connection/DeviceTransports.h"
 #include "connection/PortResult.h"
 #include "protocol/CommandWriter.h"
@@ -38,7 +39,7 @@ int32_t WriteUsbDevice(int fd, const char* data, uint32_t count, uint32_t* writt
         const uint32_t chunkEnd = count - total < USB_WRITE_CHUNK ? count : total + USB_WRITE_CHUNK;
         Stopwatch clock;
         while (total < chunkEnd) {
-            waiter.Wait(fd, POLLOUT, clock.WaitMs(chunkLimitMs, chunkLimitMs));
+            waiter.Wait(fd, POLLOUT, clock.WaitMs(chunkLimitMs, WRITE_RETRY_MS));
             ssize_t accepted = write(fd, data + total, chunkEnd - total);
             if (accepted < 0) {
                 if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
