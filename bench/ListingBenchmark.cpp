@@ -22,8 +22,8 @@ std::string AllListing() {
     return bytes.str();
 }
 
-// Every item of model 10 selected with the values its listing gave; list items take the
-// listing's word, as the pages would put their list text there.
+// Every item of model 10 selected with the texts its listing gave, in the form the pages
+// put into the items: list words, units, addresses with commas.
 ConfigCatalogue LoadedCatalogue(const std::string& listing) {
     ConfigCatalogue catalogue;
     catalogue.model = MODEL;
@@ -39,11 +39,18 @@ ConfigCatalogue LoadedCatalogue(const std::string& listing) {
         if (name == "LCD STANDBY") name = "STANDBY MODE";
         for (int k = 0; k < ENTRY_COUNT; ++k) {
             ConfigItem& item = catalogue.items[k];
-            if (catalogue.entries[k].name != name || item.selected != 1) continue;
+            const CatalogueEntry& entry = catalogue.entries[k];
+            if (entry.name != name || item.selected != 1) continue;
             if (k == 134) {
-                item.unit = fields.writtenField(1);
-            } else if (item.value.empty()) {
+                item.unit = fields.writtenField(1);  // USB SERIAL NUMBER: ON/OFF in the unit
+            } else if (entry.fixedUnit == "DOT") {
+                item.value = fields.writtenField(2);
+            } else if (fields.fieldCount >= 5) {
                 item.value = fields.writtenField(1);
+                for (int part = 2; part < fields.fieldCount; ++part) item.value.append(",").append(fields.writtenField(part));
+            } else {
+                item.value = fields.writtenField(1);
+                if (fields.fieldCount > 2 && entry.fixedUnit.empty()) item.unit = fields.writtenField(2);
             }
         }
     }
