@@ -127,6 +127,17 @@ TEST_F(SessionCommandsTest, ShowReportsEveryMessageAndStillPrintsThePages) {
     EXPECT_EQ(RunCorvaneCli({"show", "--json"}).exitCode, 2);
 }
 
+TEST_F(SessionCommandsTest, AQuotedLineReachesTheTerminalDefused) {
+    // Latin-1 bytes become UTF-8; a control character is shown, not obeyed.
+    const std::string file = File("e.prn", PREFIX + "caf\xE9\x1B[2J\r\nEND\r\n");
+    const CliRun run = RunCorvaneCli({"show", file, "--json"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n3:caf\u00E9\\x1b[2J\n");
+    const nlohmann::json json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["messages"][0]["text"],
+              "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n3:caf\u00E9\x1B[2J");
+}
+
 TEST_F(SessionCommandsTest, CheckExportsTheImportedItemsAgain) {
     const std::string bytes = PREFIX + "PRINT DARKNESS\t:\t21\r\nIPV4 ADDRESS\t:\t10,1,2,3\r\nEND\r\n";
     const std::string file = File("a.prn", bytes);
