@@ -14,6 +14,7 @@
 #include "app/MessageTable.h"
 #include "app/Operator.h"
 #include "connection/ConnectionSettings.h"
+#include "connection/PrinterPort.h"
 #include "model/ConfigCatalogue.h"
 #include "model/PrinterModel.h"
 #include "pages/AdvancedPage.h"
@@ -81,6 +82,9 @@ public:
     // True when the file's values reached the pages (also when some were invalid).
     bool OnImport();
     void OnExport();
+    // "Send Configuration" and "Receive" (SendReceive.cpp).
+    void OnSendConfiguration();
+    void OnReceive();
     // Exit button and window close: true when the operator confirmed and the dialog ends
     // (m_exitCode 0 for Exit, 2 for the close box).
     bool OnExit();
@@ -134,6 +138,7 @@ public:
     int32_t m_exitCode = 0;
     std::string m_sendArea;     // sized to what is sent or written
     std::string m_receiveArea;  // what the printer answered
+    PrinterPort m_port;         // open only during a Send or Receive
     StandardPage m_standardPage;
     AdvancedPage m_advancedPage;
     InformationPage m_informationPage;
