@@ -1,14 +1,8 @@
 #include "connection/IniFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
-#include <filesystem>
 #include <fstream>
-#include <random>
+
+#include "protocol/AtomicFileWriter.h"
 
 namespace corvane {
 
@@ -158,17 +152,6 @@ std::string AsWritten(std::string_view value) {
     return needsQuotes ? "\"" + std::string(value) + "\"" : std::string(value);
 }
 
-std::atomic<unsigned> g_temporaryCounter{0};
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
 }  // namespace
 
 IniFile IniFile::FromBytes(std::string_view bytes) {
@@ -280,29 +263,7 @@ std::string IniFile::ToBytes() const {
 }
 
 bool IniFile::Save(const std::string& path) const {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::random_device random;
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temporary = (folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                               std::to_string(g_temporaryCounter++) + "." + std::to_string(random())))
-                        .string();
-        // 0666 lets the umask decide, as for any file the user creates.
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    struct stat existing {};
-    bool ok = true;
-    if (::stat(path.c_str(), &existing) == 0) ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
-    ok = ok && WriteAll(fd, ToBytes()) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temporary.c_str());
-    return ok;
+    return WriteFileAtomically(path, ToBytes(), FileAccess::Shared) == 0;
 }
 
 }  // namespace corvane
