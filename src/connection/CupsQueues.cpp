@@ -28,17 +28,19 @@ std::vector<CupsQueue> ListCupsQueues() {
     cups_dest_t* dests = nullptr;
     const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
     std::vector<CupsQueue> queues;
+    std::string defaultQueue;
     for (int i = 0; i < count; ++i) {
         const cups_dest_t& dest = dests[i];
-        if (dest.instance != nullptr || dest.name == nullptr) continue;
+        if (dest.name == nullptr) continue;
+        if (dest.is_default) defaultQueue = dest.name;
+        if (dest.instance != nullptr) continue;
         CupsQueue queue;
         queue.name = dest.name;
         queue.deviceUri = OptionOf(dest, "device-uri");
-        queue.isDefault = dest.is_default != 0;
         queue.stopped = OptionOf(dest, "printer-state") == "5";
-        queue.accepting = OptionOf(dest, "printer-is-accepting-jobs") != "false";
         queues.push_back(std::move(queue));
     }
+    for (CupsQueue& queue : queues) queue.isDefault = queue.name == defaultQueue;
     cupsFreeDests(count, dests);
     return queues;
 }

@@ -11,10 +11,10 @@ struct CupsQueue {
     std::string deviceUri;  // empty when the scheduler does not tell us
     bool isDefault = false;
     bool stopped = false;    // printer-state 5: paused by an operator or by a failed backend
-    bool accepting = true;   // printer-is-accepting-jobs
 };
 
-// Every queue of the scheduler (instances of lpoptions left out), in the scheduler's order.
+// Every queue of the scheduler (instances of lpoptions left out: a default instance makes its
+// queue the default), in the scheduler's order.
 // A scheduler that cannot be reached gives an empty list.
 std::vector<CupsQueue> ListCupsQueues();
 
