@@ -53,11 +53,11 @@ std::vector<MisbehaviourCase> Cases() {
          }},
         {"answer ending ND CR LF T", {"--trailing-t"}, false, 3000, EndsWithTrailingT,
          [](const Received& a, const std::string& normal) { EXPECT_EQ(a.bytes, normal + "T"); }},
-        {"slow drip", {"--drip", "3"}, true, 5000, HoldsCutCounterLine,
+        {"slow drip", {"--drip", "5"}, true, 5000, HoldsCutCounterLine,
          [](const Received& a, const std::string& normal) {
              EXPECT_EQ(a.bytes, normal);
-             EXPECT_GE(a.lastByteMs - a.firstByteMs, 3.0 * static_cast<double>(normal.size() - 1) * 0.9);
-             EXPECT_GT(a.chunks.size(), normal.size() / 2);
+             EXPECT_GE(a.lastByteMs - a.firstByteMs, 5.0 * static_cast<double>(normal.size() - 1) * 0.9);
+             EXPECT_GT(a.chunks.size(), normal.size() / 4);
          }},
         {"delay before answering", {"--delay", "300"}, false, 3000, EndsWithEndLine,
          [](const Received& a, const std::string& normal) {

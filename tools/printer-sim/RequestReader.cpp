@@ -54,7 +54,8 @@ void RequestReader::endLine(std::vector<Transmission>& done) {
         m_current.kind = TransmissionKind::ConfigRequest;
         m_current.scope = ScopeOf(line);
     } else if (!line.empty() && !IsPrefixLine(line)) {
-        m_current.lines.emplace_back(line);
+        if (m_current.lines.size() < MAX_LINES) m_current.lines.emplace_back(line);
+        else m_current.truncated = true;
     }
     m_line.clear();
     if (finished) {

@@ -36,8 +36,9 @@ public:
 
     // Longest line kept; the rest of a longer line is dropped.
     static constexpr size_t MAX_LINE = 4096;
-    // Most bytes of one transmission kept for recording.
+    // Most bytes of one transmission kept for recording, and most item lines kept to apply.
     static constexpr size_t MAX_RAW = 1 << 20;
+    static constexpr size_t MAX_LINES = 4096;
 
 private:
     void endLine(std::vector<Transmission>& done);
