@@ -49,11 +49,14 @@ int WaitFor(int fd, short events, int64_t deadlineNs) {
 int StopSignal::Install() {
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGHUP);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        // A shell starts background jobs with SIGINT ignored; an ignored signal never
+        // reaches the signalfd.
+        std::signal(signal, SIG_DFL);
+        sigaddset(&set, signal);
+    }
     if (sigprocmask(SIG_BLOCK, &set, nullptr) != 0) return -1;
-    signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     g_signalFd = signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
     return g_signalFd;
 }
