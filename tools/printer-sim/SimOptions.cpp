@@ -14,6 +14,13 @@ std::optional<int> ParseSimOptions(int argc, char** argv, SimOptions& options) {
         "line: the TCP port, or the path of the pseudo-terminal (its link, with --link).",
         "corvane-printer-sim"};
     app.option_defaults()->always_capture_default();
+    app.footer(
+        "The misbehaviours apply to every answer and combine freely; the prefix options and\n"
+        "--trailing-t, --oversize, --pad-to and --garbage shape listings only.\n"
+        "Examples:\n"
+        "  corvane-printer-sim --model 10 --port 0\n"
+        "  corvane-printer-sim --pty --link /tmp/ttyPRINTER --baud 9600 --record sent.bin\n"
+        "  corvane-printer-sim --port 0 --stray-bytes 1 --one-prefix-line esc");
 
     app.add_option("--model", options.model, "printer model 0-11 (even: native, odd: Zebra emulation)")
         ->check(CLI::Range(0, 11))->type_name("N");
