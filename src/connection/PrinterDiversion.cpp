@@ -1,6 +1,8 @@
 #include "connection/PrinterDiversion.h"
 
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include <cups/cups.h>
 
@@ -35,7 +37,10 @@ bool DeviceUriNamesDevice(const std::string& deviceUri, const std::string& devic
     } else {
         return false;
     }
-    return rest == device;
+    if (rest == device) return true;
+    // /dev/serial/by-id/... and the like name the same device under another path.
+    std::error_code error;
+    return std::filesystem::equivalent(std::filesystem::path(rest), std::filesystem::path(device), error) && !error;
 }
 
 std::vector<std::string> DivertPrinterPorts(const std::string& device) {

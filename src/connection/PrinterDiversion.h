@@ -7,7 +7,8 @@
 
 namespace corvane {
 
-// True when `deviceUri` is serial:DEVICE[?options] or parallel:DEVICE for exactly `device`.
+// True when `deviceUri` is serial:DEVICE[?options] or parallel:DEVICE for `device`: the same
+// path, or another path (a link such as /dev/serial/by-id/...) to the same device file.
 bool DeviceUriNamesDevice(const std::string& deviceUri, const std::string& device);
 
 // Pauses (IPP Pause-Printer) every queue whose device-uri names `device` and that is not

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "PrivateCupsd.h"
@@ -25,6 +27,19 @@ TEST(DeviceUriNamesDevice, ExactDeviceOfSerialAndParallelUris) {
     EXPECT_FALSE(DeviceUriNamesDevice("serial:/dev/ttyS0", "/dev/ttyS"));
     EXPECT_FALSE(DeviceUriNamesDevice("socket://dev/ttyS0", "/dev/ttyS0"));
     EXPECT_FALSE(DeviceUriNamesDevice("parallel:", ""));
+
+    // A link to the device names it too; another file does not.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("corvane-divert-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "ttyUSB0");
+    std::ofstream(folder / "ttyUSB1");
+    std::filesystem::create_symlink(folder / "ttyUSB0", folder / "usb-Maker_LP-300-if00");
+    const std::string device = (folder / "ttyUSB0").string();
+    EXPECT_TRUE(DeviceUriNamesDevice("serial:" + (folder / "usb-Maker_LP-300-if00").string() + "?baud=9600", device));
+    EXPECT_FALSE(DeviceUriNamesDevice("serial:" + (folder / "ttyUSB1").string(), device));
+    EXPECT_FALSE(DeviceUriNamesDevice("serial:" + (folder / "missing").string(), (folder / "missing").string() + "x"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST(PrinterDiversion, PausesTheQueuesOnTheDeviceAndResumesThem) {
