@@ -32,9 +32,11 @@ std::string TerminalSafe(std::string_view text) {
 }  // namespace
 
 MessageAnswer CliOperator::ShowMessageBox(const MessageBoxRequest& request) {
-    const std::string shown = TerminalSafe(request.text);
-    std::fwrite(shown.data(), 1, shown.size(), stderr);
-    std::fputc('\n', stderr);
+    if (m_echo) {
+        const std::string shown = TerminalSafe(request.text);
+        std::fwrite(shown.data(), 1, shown.size(), stderr);
+        std::fputc('\n', stderr);
+    }
     MessageAnswer answer = MessageAnswer::Ok;
     switch (request.style.buttons) {
         case MessageButtons::Ok:

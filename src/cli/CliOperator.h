@@ -19,6 +19,8 @@ struct ShownMessage {
 class CliOperator : public Operator {
 public:
     explicit CliOperator(bool yes) : m_yes(yes) {}
+    // Off: messages are only recorded (a send to many printers reports them per printer).
+    void SetEcho(bool echo) { m_echo = echo; }
 
     // The paths the open and the save dialog answer with; without one the dialog is cancelled.
     void SetFileToOpen(std::optional<std::string> path) { m_fileToOpen = std::move(path); }
@@ -34,6 +36,7 @@ public:
 
 private:
     bool m_yes;
+    bool m_echo = true;
     bool m_failed = false;
     std::optional<std::string> m_fileToOpen;
     std::optional<std::string> m_fileToSave;

@@ -21,6 +21,8 @@ void AddShowCommand(CLI::App& app, SharedOptions& options, CommandResult& result
 void AddCheckCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
 void AddParseCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
 void AddParseInformationCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+void AddSendCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+void AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
 
 // Builds the whole command line of corvane-cli; main and the tests share it.
 int RunCli(int argc, char** argv);

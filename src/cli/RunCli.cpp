@@ -14,6 +14,8 @@ constexpr CommandSetup COMMANDS[] = {
     AddCheckCommand,
     AddParseCommand,
     AddParseInformationCommand,
+    AddSendCommand,
+    AddReceiveCommand,
 };
 }  // namespace
 

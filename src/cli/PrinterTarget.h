@@ -1,0 +1,51 @@
+#pragma once
+// The printer a send or receive talks to, from the target options: --net HOST[:PORT],
+// --serial DEV [--com-set "9600 8 1 N X"], --lpt DEV, --usb DEV, --driver QUEUE.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "app/Session.h"
+#include "connection/ConnectionSettings.h"
+
+namespace corvane::cli {
+
+struct PrinterTarget {
+    PortType portType = PORT_NONE;
+    std::string portName;            // device, queue or host
+    std::string portNumber;          // NET
+    ConnectionSettings serial;       // COM: the serial fields
+    std::string label;               // as given on the command line
+};
+
+// What the options collected; Resolve turns it into targets.
+struct TargetOptions {
+    std::vector<std::string> net;
+    std::string serial;
+    std::string comSet;
+    std::string lpt;
+    std::string usb;
+    std::string driver;
+    std::string targetsFile;  // send only
+    int jobs = 8;             // send only
+};
+
+// Adds the target options to `command`; `several` adds --targets and --jobs and lets --net
+// repeat.
+void AddTargetOptions(CLI::App* command, TargetOptions& options, bool several);
+
+// The targets named, in order; a UsageError when none or more than one kind is named, or a
+// host, port or COM_SET text cannot be used.
+std::vector<PrinterTarget> ResolveTargets(const TargetOptions& options);
+
+// "HOST[:PORT]" with 9100 when no port is given.
+PrinterTarget NetTarget(const std::string& text);
+
+// Puts the target into the interface controls and the serial fields, as the window's
+// controls and the COM settings dialog would.
+void ApplyTarget(Session& session, const PrinterTarget& target);
+
+}  // namespace corvane::cli
