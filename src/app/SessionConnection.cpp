@@ -147,4 +147,11 @@ void InitConnectionControls(Session& session, const DiscoveryRoots& roots) {
     session.UpdateInterfaceControls();
 }
 
+int StartWithProfile(Session& session, const DiscoveryRoots& roots) {
+    const int status = LoadConnectionProfile(session);
+    InitConnectionControls(session, roots);
+    session.Start();
+    return status;
+}
+
 }  // namespace corvane

@@ -40,4 +40,8 @@ void ApplyStoredConnection(Session& session);
 // UpdateInterfaceControls.
 void InitConnectionControls(Session& session, const DiscoveryRoots& roots = {});
 
+// The application's whole start, in order: the profile, the connection controls, then
+// Session::Start (model list, pages, start-up preset). Returns LoadConnectionProfile's status.
+int StartWithProfile(Session& session, const DiscoveryRoots& roots = {});
+
 }  // namespace corvane

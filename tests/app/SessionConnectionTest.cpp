@@ -206,6 +206,17 @@ TEST_F(SessionConnection, UnwritableProfileStillExits) {
     EXPECT_EQ(m_operator.Shown().size(), 1u);  // the exit question, nothing about the profile
 }
 
+TEST_F(SessionConnection, StartReadsTheProfileIntoModelAndControls) {
+    WriteProfile("[CorvaneSet]\nPRINTER_MODEL=LP-200\nPORT_TYPE=LPT\nPORT_NAME=" + m_roots.dev + "/lp0\nFILE_NAME=a.prn\n");
+    Session& session = Make();
+    EXPECT_EQ(StartWithProfile(session, m_roots), PROFILE_COMPLETE);
+    EXPECT_EQ(session.m_profilePath, m_profile);
+    EXPECT_EQ(session.m_modelNames[static_cast<size_t>(session.m_modelPosition)], "LP-200");
+    EXPECT_EQ(session.m_connectionControls.interfaceChoice, 2);
+    EXPECT_EQ(session.m_currentConnection.portType, PORT_LPT);
+    EXPECT_EQ(session.m_currentConnection.portName, m_roots.dev + "/lp0");
+}
+
 TEST_F(SessionConnection, SessionWithoutAProfileNeverWritesOne) {
     Session& session = Make();
     session.m_connectionControls.driverName = "label_raw";
