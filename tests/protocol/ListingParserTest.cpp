@@ -7,6 +7,7 @@
 #include <string>
 
 #include "protocol/CommandWriter.h"
+#include "protocol/ListingConversion.h"
 #include "protocol/ListingParser.h"
 #include "protocol/WireConstants.h"
 
@@ -39,6 +40,39 @@ std::string ReadFixture(const std::string& name) {
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();
+}
+
+TEST(ListingConversion, EveryRuleAndEnumerationWritesTheEntryOfItsName) {
+    for (PrinterModel model = 0; model < MODEL_COUNT; ++model) {
+        for (int r = 0; r < VALUE_RULE_COUNT; ++r) {
+            const int entry = ValueRuleTarget(r, model);
+            const std::string_view name = VALUE_RULES[static_cast<size_t>(r)].name;
+            if (name.starts_with("FIX REFLECT SENSOR") && model != 0) {
+                EXPECT_EQ(entry, -1) << name;
+                continue;
+            }
+            ASSERT_GE(entry, 0) << name;
+            const std::string_view expected = name == "SERIAL NUMBER"               ? "USB SERIAL NUMBER"
+                                              : name == "FIX REFLECT SENSOR"          ? "REFLECT SENSOR"
+                                              : name == "FIX REFLECT SENSOR POSITION" ? "REFLECT SENSOR POSITION"
+                                                                                      : name;
+            EXPECT_EQ(ENTRY_DEFINITIONS[static_cast<size_t>(entry)].name, expected) << name << " on model " << model;
+        }
+    }
+    for (int e = 0; e < ENUMERATION_COUNT; ++e) {
+        const std::string_view name = LISTING_ENUMERATIONS[static_cast<size_t>(e)].name;
+        const int entry = EnumerationTarget(e);
+        if (name == "DOUBLE HEAT MENU") {
+            EXPECT_EQ(entry, -1);
+        } else if (name == "DOUBLE HEAT") {
+            EXPECT_EQ(entry, 123);
+        } else if (name == "MACHINE EMULATION CODE") {
+            EXPECT_EQ(entry, 33);
+        } else {
+            ASSERT_GE(entry, 0) << name;
+            EXPECT_EQ(ENTRY_DEFINITIONS[static_cast<size_t>(entry)].name, name);
+        }
+    }
 }
 
 TEST(ListingParser, LoadsItemsInEitherCase) {
