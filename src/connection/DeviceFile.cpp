@@ -33,12 +33,12 @@ int OpenDeviceFile(const std::string& path) {
     return fd;
 }
 
-bool CloseDeviceFile(int fd) {
+bool CloseDeviceFile(int fd, bool discardOutput) {
     if (fd < 0) return false;
     if (isatty(fd)) {
         // Without the flush, closing a serial port whose output is stuck would wait for the
         // driver's closing delay.
-        tcflush(fd, TCIOFLUSH);
+        tcflush(fd, discardOutput ? TCIOFLUSH : TCIFLUSH);
         ioctl(fd, TIOCNXCL);
     }
     return close(fd) == 0;

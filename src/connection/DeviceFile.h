@@ -12,9 +12,11 @@ namespace corvane {
 // not the former). A second opener fails. Returns the descriptor, or -1 with errno set.
 int OpenDeviceFile(const std::string& path);
 
-// Drops whatever is still queued in either direction, lifts TIOCEXCL and closes. True when
-// close() succeeded.
-bool CloseDeviceFile(int fd);
+// Drops unread input, and with `discardOutput` what is still queued for output, lifts
+// TIOCEXCL and closes. True when close() succeeded. Output is discarded only after a write
+// that did not finish: on a pseudo-terminal "queued output" is what the other end has not
+// read yet, and a serial port's queue is already empty after a write that finished.
+bool CloseDeviceFile(int fd, bool discardOutput);
 
 // A device may take bytes although poll() did not say so (a pipe or terminal buffer with room
 // left in its last block), so a waiting write tries again at least this often.

@@ -89,7 +89,8 @@ bool PrinterPort::OpenDevice(const std::string& name) {
 
 bool PrinterPort::CloseDevice() {
     if (m_handle < 0) return false;
-    const bool closed = CloseDeviceFile(m_handle);
+    const bool closed = CloseDeviceFile(m_handle, m_writeUnfinished);
+    m_writeUnfinished = false;
     m_handle = -1;
     if (m_kind == PORT_USB) {
         m_usbReadTimeout = 0;
@@ -146,10 +147,16 @@ int32_t PrinterPort::Write(const char* data, uint32_t count, uint32_t* written) 
             *written = 0;
             return PORT_OK;
         }
-        if (m_kind == PORT_USB) return WriteUsbDevice(m_handle, data, count, written, m_usbWriteTimeout);
-        if (m_kind == PORT_COM)
-            return WriteComDevice(m_handle, data, count, written, m_baudRate, m_deviceWriteTimeout);
-        return WriteChunked(m_handle, data, count, written, DEVICE_WRITE_CHUNK, m_deviceWriteTimeout);
+        int32_t result;
+        if (m_kind == PORT_USB) {
+            result = WriteUsbDevice(m_handle, data, count, written, m_usbWriteTimeout);
+        } else if (m_kind == PORT_COM) {
+            result = WriteComDevice(m_handle, data, count, written, m_baudRate, m_deviceWriteTimeout);
+        } else {
+            result = WriteChunked(m_handle, data, count, written, DEVICE_WRITE_CHUNK, m_deviceWriteTimeout);
+        }
+        m_writeUnfinished = result != PORT_OK;
+        return result;
     case PORT_NET:
         if (m_socket < 0) return PORT_INVALID_HANDLE;
         // Unlike a device, an empty send is an error.

@@ -216,6 +216,20 @@ TEST(PrinterPort, WriteDeliversEveryByteOnEveryKind) {
     }
 }
 
+// Close must not throw away what the device took but the printer has not read yet.
+TEST(PrinterPort, CloseKeepsBytesThePrinterHasNotReadYet) {
+    const std::string frame = "~!!\r\nPRINT SPEED\t:\t4\r\nEND\r\n";
+    for (const PortType kind : {PORT_COM, PORT_LPT, PORT_USB}) {
+        test::PtyPeer pty;
+        PrinterPort port(pty.DeviceRoot());
+        ASSERT_TRUE(port.Open(test::DeviceSettings(kind, pty.DevicePath(kind))));
+        uint32_t written = 0;
+        ASSERT_EQ(port.Write(frame.data(), static_cast<uint32_t>(frame.size()), &written), PORT_OK);
+        port.Close(kind);
+        EXPECT_EQ(pty.ReceiveFor(100), frame) << kind;
+    }
+}
+
 // Fills what stands in for the printer's buffer byte by byte until it takes nothing more.
 void FillUntilFull(int fd) {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);

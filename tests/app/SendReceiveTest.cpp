@@ -1,0 +1,255 @@
+// Send Configuration and Receive end to end: the session, the printer port and the
+// simulated printer (TCP and pseudo-terminal), or an in-test peer where a fault is needed.
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "ScriptedOperator.h"
+#include "app/Session.h"
+#include "connection/PortWait.h"
+#include "protocol/WireConstants.h"
+#include "support/SimulatedPrinter.h"
+
+namespace corvane {
+namespace {
+
+using test::ScriptedOperator;
+using testing::SimulatedPrinter;
+
+constexpr uint16_t ENGLISH = 9;
+constexpr int DARKNESS_ROW = 2;
+constexpr int32_t BOX_OPEN_PORT = 214;     // code 30
+constexpr int32_t BOX_TRANSFER = 216;      // code 31
+constexpr int32_t BOX_ACQUISITION = 218;   // code 32
+constexpr int32_t BOX_NO_INTERFACE = 220;  // code 40
+constexpr int32_t BOX_NOTHING_SELECTED = 212;
+
+const std::string PREFIX(COMMAND_PREFIX);
+
+class SendReceiveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/corvane-sendreceive-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_folder = pattern;
+        m_session = std::make_unique<Session>(m_operator, ENGLISH, m_folder + "/");
+    }
+    void TearDown() override {
+        m_session.reset();
+        std::filesystem::remove_all(m_folder);
+    }
+    std::string Recording() const { return m_folder + "/recorded.bin"; }
+
+    std::unique_ptr<SimulatedPrinter> StartTcp(std::vector<std::string> options = {}) {
+        options.insert(options.end(), {"--record", Recording()});
+        auto printer = SimulatedPrinter::StartTcp(options);
+        EXPECT_TRUE(printer) << SimulatedPrinter::LastError();
+        if (printer) UseNet(printer->port());
+        return printer;
+    }
+    void UseNet(int port) {
+        m_session->m_connectionControls.interfaceChoice = 4;
+        m_session->m_connectionControls.ipAddress = "127.0.0.1";
+        m_session->m_connectionControls.portNumber = std::to_string(port);
+        m_session->UpdateInterfaceControls();
+    }
+    void UseSerial(const std::string& device) {
+        m_session->m_connectionControls.interfaceChoice = 1;
+        m_session->m_connectionControls.comName = device;
+        m_session->m_currentConnection.baudRate = 115200;
+        m_session->m_currentConnection.dataBits = 8;
+        m_session->m_currentConnection.flowControl = "N";
+        m_session->UpdateInterfaceControls();
+    }
+    void Receive(int32_t scope) {
+        m_operator.boxes.clear();
+        m_operator.proceed = {true};
+        m_session->m_scopePosition = scope;
+        m_session->OnReceive();
+    }
+    void SendDarkness(const std::string& value) {
+        m_session->m_standardPage.SetChecked(DARKNESS_ROW, true);
+        m_session->m_standardPage.SetEditText(DARKNESS_ROW, value);
+        m_operator.boxes.clear();
+        m_operator.proceed = {true};
+        m_session->OnSendConfiguration();
+    }
+
+    ScriptedOperator m_operator;
+    std::string m_folder;
+    std::unique_ptr<Session> m_session;
+};
+
+TEST_F(SendReceiveTest, SendWritesTheFrameAndReceiveBringsTheValueBack) {
+    auto printer = StartTcp();
+    ASSERT_TRUE(printer);
+    SendDarkness("15");
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{240})) << "only the question; success shows nothing";
+    const std::string frame = PREFIX + "PRINT DARKNESS\t:\t15\r\nEND\r\n";
+    ASSERT_TRUE(testing::WaitForFileSize(Recording(), frame.size()));
+
+    m_session->m_standardPage.SetEditText(DARKNESS_ROW, "3");
+    m_session->m_checkAllItems = true;
+    Receive(SCOPE_ALL);
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248}));
+    EXPECT_EQ(m_session->m_standardPage.State(DARKNESS_ROW).editText, "15");
+    EXPECT_TRUE(m_session->m_standardPage.State(DARKNESS_ROW).checked);
+    EXPECT_FALSE(m_session->m_checkAllItems) << "box 190 is cleared";
+    EXPECT_TRUE(m_session->m_advancedPage.State(0).checked) << "ALL fills the Advanced page too, locked or not";
+    EXPECT_EQ(m_session->m_port.Kind(), PORT_NONE) << "closed after the command";
+
+    // What the printer got: the configuration frame, then the request of the scope.
+    EXPECT_EQ(testing::ReadWholeFile(Recording()),
+              frame + PREFIX + "SEND CONFIG\t:\tALL\r\nEND\r\n");
+}
+
+TEST_F(SendReceiveTest, SendOverAPseudoTerminalReachesTheSimulator) {
+    auto printer = SimulatedPrinter::StartPty({"--record", Recording()});
+    ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
+    UseSerial(printer->devicePath());
+    SendDarkness("12");
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{240}));
+    const std::string frame = PREFIX + "PRINT DARKNESS\t:\t12\r\nEND\r\n";
+    ASSERT_TRUE(testing::WaitForFileSize(Recording(), frame.size()));
+    EXPECT_EQ(testing::ReadWholeFile(Recording()), frame);
+    Receive(SCOPE_STANDARD);
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248}));
+    EXPECT_EQ(m_session->m_standardPage.State(DARKNESS_ROW).editText, "12");
+}
+
+TEST_F(SendReceiveTest, NothingTickedOrDeclinedTouchesNoPort) {
+    auto printer = StartTcp();
+    ASSERT_TRUE(printer);
+    m_operator.proceed = {true};
+    m_session->OnSendConfiguration();
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{BOX_NOTHING_SELECTED})) << "no question";
+    m_session->m_standardPage.SetChecked(DARKNESS_ROW, true);
+    m_operator.boxes.clear();
+    m_operator.proceed = {false};
+    m_session->OnSendConfiguration();
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{240}));
+    m_operator.boxes.clear();
+    m_operator.proceed = {false};
+    m_session->OnReceive();
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248}));
+    PauseMs(100);
+    EXPECT_EQ(testing::ReadWholeFile(Recording()), "") << "nothing reached the printer";
+}
+
+TEST_F(SendReceiveTest, UnopenablePortsGiveCode30) {
+    UseNet(1);  // nothing listens there
+    SendDarkness("10");
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{240, BOX_OPEN_PORT}));
+    Receive(SCOPE_STANDARD);
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, BOX_OPEN_PORT}));
+    UseSerial("/dev/ttyCorvaneMissing0");
+    Receive(SCOPE_STANDARD);
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, BOX_OPEN_PORT}));
+    EXPECT_EQ(m_session->m_port.Kind(), PORT_NONE);
+}
+
+TEST_F(SendReceiveTest, TheDriverInterface) {
+    m_session->m_connectionControls.interfaceChoice = 0;
+    m_session->m_connectionControls.driverName = "corvane-no-such-queue";
+    m_session->UpdateInterfaceControls();
+    // Receive refuses before any question.
+    m_operator.proceed = {true};
+    m_session->OnReceive();
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{BOX_NO_INTERFACE}));
+    // A queue the spooler does not know cannot be opened.
+    SendDarkness("10");
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{240, BOX_OPEN_PORT}));
+}
+
+// How the answer's start is aligned to the two prefix lines.
+TEST_F(SendReceiveTest, PrefixAlignment) {
+    struct Case {
+        std::vector<std::string> options;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {{"--one-prefix-line", "tilde"}, true},
+        {{"--one-prefix-line", "esc"}, true},
+        {{"--stray-bytes", "1"}, true},
+        {{"--stray-bytes", "1", "--one-prefix-line", "esc"}, true},
+        {{"--stray-bytes", "2"}, false},
+        {{"--garbage", "200"}, false},
+    };
+    for (const Case& c : cases) {
+        auto printer = StartTcp(c.options);
+        ASSERT_TRUE(printer);
+        m_session->m_standardPage.SetEditText(DARKNESS_ROW, "3");
+        m_session->m_standardPage.SetChecked(DARKNESS_ROW, false);
+        Receive(SCOPE_STANDARD);
+        std::string label;
+        for (const std::string& option : c.options) label += option + " ";
+        if (c.accepted) {
+            EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248})) << label;
+            EXPECT_TRUE(m_session->m_standardPage.State(DARKNESS_ROW).checked) << label;
+        } else {
+            EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, BOX_ACQUISITION})) << label;
+            // A failed receive leaves the pages as they were.
+            EXPECT_EQ(m_session->m_standardPage.State(DARKNESS_ROW).editText, "3") << label;
+            EXPECT_FALSE(m_session->m_standardPage.State(DARKNESS_ROW).checked) << label;
+        }
+    }
+}
+
+TEST_F(SendReceiveTest, AnswersThatCannotBeReadGiveCode32) {
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"--oversize"}, {"--no-answer"}, {"--close-after", "20"}}) {
+        auto printer = StartTcp(options);
+        ASSERT_TRUE(printer);
+        m_session->m_standardPage.SetEditText(DARKNESS_ROW, "3");
+        Receive(SCOPE_ALL);
+        EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, BOX_ACQUISITION})) << options[0];
+        EXPECT_EQ(m_session->m_standardPage.State(DARKNESS_ROW).editText, "3") << options[0];
+        EXPECT_EQ(m_session->m_port.Kind(), PORT_NONE);
+    }
+}
+
+TEST_F(SendReceiveTest, InformationFillsTheInformationPage) {
+    auto printer = StartTcp({"--serial-number", "LP123456"});
+    ASSERT_TRUE(printer);
+    Receive(SCOPE_INFORMATION);
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248}));
+    EXPECT_EQ(m_session->m_informationPage.Values()[0], "LP123456");
+    EXPECT_EQ(testing::ReadWholeFile(Recording()), PREFIX + std::string(INFORMATION_REQUEST));
+}
+
+// A printer that takes nothing: the write gives up after 5 s and the send shows code 31.
+TEST_F(SendReceiveTest, AStalledWriteGivesCode31) {
+    int master = -1;
+    int terminal = -1;
+    char name[256];
+    termios raw{};
+    cfmakeraw(&raw);
+    ASSERT_EQ(openpty(&master, &terminal, name, &raw, nullptr), 0);
+    fcntl(terminal, F_SETFL, O_NONBLOCK);
+    Stopwatch quiet;
+    while (!quiet.MoreThan(300)) {
+        if (write(terminal, "f", 1) == 1) {
+            quiet.Restart();
+        } else {
+            PauseMs(20);
+        }
+    }
+    UseSerial(name);
+    Stopwatch clock;
+    SendDarkness("10");
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{240, BOX_TRANSFER}));
+    EXPECT_TRUE(clock.MoreThan(5000));
+    EXPECT_EQ(m_session->m_port.Kind(), PORT_NONE);
+    close(terminal);
+    close(master);
+}
+
+}  // namespace
+}  // namespace corvane
