@@ -422,6 +422,37 @@ TEST_F(SessionTest, AnInvalidImportedValueGivesCode23AndAnEmptyTickedRow) {
     EXPECT_TRUE(session.m_standardPage.IsMarked(DARKNESS_ROW, session.m_catalogue));
 }
 
+TEST_F(SessionTest, AdvancedItemsArriveWhileLockedButLeaveOnlyOnceUnlocked) {
+    constexpr int TEAR_ROW = 6;  // "MACH TEAR POS"
+    Session& session = Make();
+    ImportBytes(PREFIX + "PRINT DARKNESS\t:\t21\r\nMACH TEAR POS\t:\t10\r\nEND\r\n");
+    EXPECT_TRUE(m_operator.boxes.empty());
+    EXPECT_TRUE(session.m_advancedPage.State(TEAR_ROW).checked);
+    EXPECT_EQ(session.m_advancedPage.State(TEAR_ROW).editText, "10");
+
+    // Locked: the Advanced rows are neither written nor checked.
+    session.m_advancedPage.SetEditText(TEAR_ROW, "x");
+    m_operator.fileToSave = Path("out.prn");
+    session.OnExport();
+    EXPECT_TRUE(m_operator.boxes.empty());
+    EXPECT_EQ(Read(Path("out.prn")), PREFIX + "PRINT DARKNESS\t:\t21\r\nEND\r\n");
+
+    m_operator.proceed = {true};
+    ASSERT_EQ(session.OnSelchangeTab(TAB_ADVANCED), TAB_ADVANCED);
+    m_operator.boxes.clear();
+    session.OnExport();
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{210}));
+    EXPECT_TRUE(session.m_advancedPage.IsMarked(TEAR_ROW, session.m_catalogue));
+    EXPECT_EQ(Read(Path("out.prn")), PREFIX + "PRINT DARKNESS\t:\t21\r\nEND\r\n") << "nothing written on code 23";
+
+    // The catalogue's model follows the list position, doubled in Japanese.
+    Session& japanese = Make(JAPANESE);
+    japanese.OnSelchangeModel(1);
+    japanese.m_standardPage.SetChecked(DARKNESS_ROW, true);
+    japanese.OnExport();
+    EXPECT_EQ(japanese.m_catalogue.model, 2);
+}
+
 // ---- Start-up preset and the save at exit ----
 
 TEST_F(SessionTest, ThePresetLeavesOutCredentialsAndHoldsTheLockedAdvancedRows) {
