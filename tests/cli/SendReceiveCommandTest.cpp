@@ -1,0 +1,178 @@
+// corvane-cli send and receive against the simulated printer.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "CliRunner.h"
+#include "protocol/WireConstants.h"
+#include "support/SimulatedPrinter.h"
+
+namespace corvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::SimulatedPrinter;
+
+const std::string PREFIX(COMMAND_PREFIX);
+const std::string DARKNESS_FILE = PREFIX + "PRINT DARKNESS\t:\t14\r\nEND\r\n";
+
+class SendReceiveCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/corvane-cli-port-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_folder = std::string(pattern) + "/";
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+    std::string File(const std::string& name, const std::string& bytes) const {
+        std::ofstream(m_folder + name, std::ios::binary) << bytes;
+        return m_folder + name;
+    }
+    std::unique_ptr<SimulatedPrinter> Printer(const std::string& recording, std::vector<std::string> options = {}) {
+        options.insert(options.end(), {"--record", m_folder + recording});
+        auto printer = SimulatedPrinter::StartTcp(options);
+        EXPECT_TRUE(printer) << SimulatedPrinter::LastError();
+        return printer;
+    }
+    static std::string Net(const SimulatedPrinter& printer) { return "127.0.0.1:" + std::to_string(printer.port()); }
+    std::string Recorded(const std::string& recording) const { return testing::ReadWholeFile(m_folder + recording); }
+    std::string m_folder;
+};
+
+TEST_F(SendReceiveCommandTest, SendThenReceiveTheValueBack) {
+    auto printer = Printer("rec.bin");
+    ASSERT_TRUE(printer);
+    const CliRun sent = RunCorvaneCli({"send", File("in.prn", DARKNESS_FILE), "--net", Net(*printer), "--yes"});
+    EXPECT_EQ(sent.exitCode, 0) << sent.err;
+    EXPECT_EQ(sent.out, "");
+    ASSERT_TRUE(testing::WaitForFileSize(m_folder + "rec.bin", DARKNESS_FILE.size()));
+    EXPECT_EQ(Recorded("rec.bin"), DARKNESS_FILE) << "the printer gets exactly the file's frame";
+
+    const CliRun received =
+        RunCorvaneCli({"receive", "--scope", "standard", "--net", Net(*printer), "--yes", "-o", m_folder + "out.prn"});
+    EXPECT_EQ(received.exitCode, 0) << received.err;
+    const std::string exported = testing::ReadWholeFile(m_folder + "out.prn");
+    EXPECT_EQ(exported.substr(0, PREFIX.size()), PREFIX);
+    EXPECT_NE(exported.find("PRINT DARKNESS\t:\t14\r\n"), std::string::npos);
+    EXPECT_EQ(exported.substr(exported.size() - 5), "END\r\n");
+
+    // Without -o the exported bytes go to stdout; --json prints the pages instead.
+    const CliRun toStdout = RunCorvaneCli({"receive", "--scope", "all", "--net", Net(*printer), "--yes"});
+    EXPECT_EQ(toStdout.exitCode, 0);
+    EXPECT_EQ(toStdout.out, exported) << "ALL without --advanced exports the Standard rows";
+    const CliRun json = RunCorvaneCli({"receive", "--scope", "standard", "--net", Net(*printer), "--yes", "--json"});
+    EXPECT_EQ(json.exitCode, 0);
+    const nlohmann::json pages = nlohmann::json::parse(json.out);
+    EXPECT_EQ(pages["standard"][2]["text"], "14");
+    EXPECT_EQ(pages["standard"][2]["checked"], true);
+    ASSERT_EQ(pages["messages"].size(), 1u) << "only the question";
+    EXPECT_EQ(pages["messages"][0]["number"], 248);
+}
+
+TEST_F(SendReceiveCommandTest, QuestionsAreDeclinedWithoutYes) {
+    auto printer = Printer("rec.bin");
+    ASSERT_TRUE(printer);
+    const CliRun sent = RunCorvaneCli({"send", File("in.prn", DARKNESS_FILE), "--net", Net(*printer)});
+    EXPECT_EQ(sent.exitCode, 1);
+    EXPECT_NE(sent.err.find("Are you sure to send the configuration?"), std::string::npos);
+    const CliRun received = RunCorvaneCli({"receive", "--scope", "all", "--net", Net(*printer)});
+    EXPECT_EQ(received.exitCode, 1);
+    EXPECT_EQ(received.out, "");
+    EXPECT_EQ(Recorded("rec.bin"), "");
+}
+
+TEST_F(SendReceiveCommandTest, InformationPrintsFourLines) {
+    auto printer = Printer("rec.bin", {"--serial-number", "LP42"});
+    ASSERT_TRUE(printer);
+    const CliRun run = RunCorvaneCli({"receive", "--scope", "information", "--net", Net(*printer), "--yes"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.out.substr(0, 20), "Serial Number: LP42\n");
+    size_t lines = 0;
+    for (const char c : run.out) lines += c == '\n';
+    EXPECT_EQ(lines, 4u);
+    EXPECT_NE(run.out.find("\nPrint Counter: "), std::string::npos);
+    EXPECT_NE(run.out.find("\nService Counter: "), std::string::npos);
+    EXPECT_NE(run.out.find("\nCut Counter: "), std::string::npos);
+}
+
+TEST_F(SendReceiveCommandTest, FailuresShowTheirCode) {
+    const CliRun closed = RunCorvaneCli({"receive", "--scope", "all", "--net", "127.0.0.1:1", "--yes"});
+    EXPECT_EQ(closed.exitCode, 1);
+    EXPECT_NE(closed.err.find("code : 30"), std::string::npos);
+    const CliRun driver = RunCorvaneCli({"receive", "--scope", "all", "--driver", "some-queue", "--yes"});
+    EXPECT_EQ(driver.exitCode, 1);
+    EXPECT_EQ(driver.err, "code : 40\r\nPlease choose the interfece.\n") << "before any question";
+    auto printer = Printer("rec.bin", {"--stray-bytes", "2"});
+    ASSERT_TRUE(printer);
+    const CliRun stray = RunCorvaneCli({"receive", "--scope", "standard", "--net", Net(*printer), "--yes"});
+    EXPECT_EQ(stray.exitCode, 1);
+    EXPECT_NE(stray.err.find("code : 32"), std::string::npos);
+    EXPECT_EQ(stray.out, "");
+}
+
+TEST_F(SendReceiveCommandTest, SerialPrinterOnAPseudoTerminal) {
+    auto printer = SimulatedPrinter::StartPty({"--record", m_folder + "rec.bin"});
+    ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
+    const CliRun sent = RunCorvaneCli({"send", File("in.prn", DARKNESS_FILE), "--serial", printer->devicePath(),
+                                       "--com-set", "115200 8 1 N N", "--yes"});
+    EXPECT_EQ(sent.exitCode, 0) << sent.err;
+    const CliRun json =
+        RunCorvaneCli({"receive", "--scope", "standard", "--serial", printer->devicePath(), "--yes", "--json"});
+    EXPECT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_EQ(nlohmann::json::parse(json.out)["standard"][2]["text"], "14");
+}
+
+TEST_F(SendReceiveCommandTest, ManyPrintersSideBySide) {
+    auto first = Printer("first.bin");
+    auto second = Printer("second.bin");
+    ASSERT_TRUE(first && second);
+    const std::string file = File("in.prn", DARKNESS_FILE);
+    const CliRun run = RunCorvaneCli({"send", file, "--net", Net(*first), "--net", "127.0.0.1:1", "--net",
+                                      "localhost:" + std::to_string(second->port()), "--jobs", "2", "--yes"});
+    EXPECT_EQ(run.exitCode, 1) << "one printer failed";
+    EXPECT_EQ(run.out, Net(*first) + "\tok\n127.0.0.1:1\tfailed\tcode : 30 Open port error.\nlocalhost:" +
+                           std::to_string(second->port()) + "\tok\n");
+    ASSERT_TRUE(testing::WaitForFileSize(m_folder + "second.bin", DARKNESS_FILE.size()));
+    EXPECT_EQ(Recorded("first.bin"), DARKNESS_FILE);
+    EXPECT_EQ(Recorded("second.bin"), DARKNESS_FILE);
+
+    // The same from a targets file; all succeed.
+    const std::string targets = File("targets.txt", Net(*first) + "\n\n  " + Net(*second) + "\r\n");
+    const CliRun fromFile = RunCorvaneCli({"send", file, "--targets", targets, "--yes"});
+    EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out, Net(*first) + "\tok\n" + Net(*second) + "\tok\n");
+}
+
+TEST_F(SendReceiveCommandTest, TargetUsageErrors) {
+    const std::string file = File("in.prn", DARKNESS_FILE);
+    const std::vector<std::vector<std::string>> runs = {
+        {"send", file, "--yes"},
+        {"send", file, "--net", "127.0.0.1", "--serial", "/dev/ttyS0"},
+        {"send", file, "--net", ":9100"},
+        {"send", file, "--net", "host:91x"},
+        {"send", file, "--lpt", "/dev/lp0", "--com-set", "9600 8 1 N X"},
+        {"send", file, "--serial", "/dev/ttyS0", "--com-set", "9600 8 1 N"},
+        {"send", file, "--targets", m_folder + "missing.txt"},
+        {"send", file, "--net", "127.0.0.1", "--jobs", "0"},
+        {"receive", "--scope", "all", "--net", "a", "--net", "b"},
+        {"receive", "--scope", "everything", "--net", "127.0.0.1"},
+        {"receive", "--net", "127.0.0.1"},
+    };
+    for (const std::vector<std::string>& arguments : runs) {
+        const CliRun run = RunCorvaneCli(arguments);
+        std::string label;
+        for (const std::string& argument : arguments) label += argument + " ";
+        EXPECT_EQ(run.exitCode, 2) << label << run.err;
+        EXPECT_EQ(run.out, "") << label;
+    }
+}
+
+}  // namespace
+}  // namespace corvane::test
