@@ -124,6 +124,24 @@ TEST_F(SendReceiveTest, SendOverAPseudoTerminalReachesTheSimulator) {
     EXPECT_EQ(m_session->m_standardPage.State(DARKNESS_ROW).editText, "12");
 }
 
+// At 9600 baud the listing takes longer than the read's 1000 ms: a serial read goes on while
+// data keeps arriving, and ends as soon as the end line is in.
+TEST_F(SendReceiveTest, ASlowSerialLineIsReadToItsEnd) {
+    auto printer = SimulatedPrinter::StartPty({"--baud", "9600"});
+    ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
+    UseSerial(printer->devicePath());
+    Stopwatch clock;
+    Receive(SCOPE_STANDARD);
+    const int64_t elapsedMs = clock.ElapsedMicroseconds() / 1000;
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248}));
+    EXPECT_TRUE(m_session->m_standardPage.State(DARKNESS_ROW).checked);
+    // The bytes' own time on the line, ten bits each, is the floor; little may be added.
+    const int64_t lineMs = static_cast<int64_t>(m_session->m_receiveArea.size()) * 10 * 1000 / 9600;
+    EXPECT_GT(lineMs, 1000);
+    EXPECT_GE(elapsedMs, lineMs);
+    EXPECT_LT(elapsedMs, lineMs + 150);
+}
+
 TEST_F(SendReceiveTest, NothingTickedOrDeclinedTouchesNoPort) {
     auto printer = StartTcp();
     ASSERT_TRUE(printer);
