@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -20,6 +21,9 @@ std::string ReadInputBytes(const std::string& path) {
         bytes << std::cin.rdbuf();
         return bytes.str();
     }
+    std::error_code error;
+    // A folder opens as a stream on Linux and reads as nothing: refuse it rather than parse "".
+    if (std::filesystem::is_directory(path, error)) throw UsageError("cannot read " + path);
     std::ifstream file(path, std::ios::binary);
     if (!file) throw UsageError("cannot read " + path);
     bytes << file.rdbuf();

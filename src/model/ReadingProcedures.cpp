@@ -19,7 +19,8 @@ bool readScaledNumber(std::string_view text, int decimals, int32_t& value) {
 }
 
 bool normaliseDecimals(std::string& text, int decimals) {
-    if (text.empty()) return false;
+    // A sign alone is no value, like an empty one: padding it to "-.0" would accept it as 0.
+    if (text.empty() || text == "-") return false;
     size_t point = std::string::npos;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '-') {

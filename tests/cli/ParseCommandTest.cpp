@@ -97,6 +97,8 @@ TEST(ParseCommand, UsageErrors) {
         {"parse", "-", "--model", "12"},
         {"parse-information"},
         {"parse-information", "/nonexistent/corvane/answer.txt"},
+        {"parse", CORVANE_TEST_DATA_DIR},
+        {"parse-information", CORVANE_TEST_DATA_DIR},
     };
     for (const auto& arguments : cases) {
         const CliRun run = RunCorvaneCli(arguments);

@@ -20,6 +20,7 @@ TEST(NormaliseDecimals, BringsNumbersToTheirDecimalsOrRejects) {
         {"1", 2, "1.00"},     {"1.", 2, "1.00"},    {"1.5", 2, "1.50"},   {"1.230", 2, "1.23"},
         {"1.234", 2, nullptr}, {"12", 0, "12"},     {"1.5", 0, nullptr},  {"1-0", 0, nullptr},
         {"--1", 0, nullptr},  {"", 0, nullptr},     {"", 1, nullptr},     {"1 000", 0, "1 000"},
+        {"-", 1, nullptr},    {"-", 2, nullptr},
     };
     for (const Case& c : cases) {
         std::string text = c.text;
