@@ -12,7 +12,7 @@
 namespace corvane {
 
 int32_t ReadComDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs) {
-    Stopwatch clock;
+    ReadLimit limit(limitMs, COM_POLL_INTERVAL_MS);
     ReadinessWaiter waiter;
     int lastError = 0;
     char chunk[RECEIVE_AREA_SIZE];
@@ -22,13 +22,14 @@ int32_t ReadComDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs
             lastError = errno;
             waiting = 0;
         }
-        if (waiting <= 0 && clock.MoreThan(limitMs)) break;
+        if (waiting <= 0 && limit.Reached()) break;
         size_t got = 0;
         if (waiting > 0) {
             const size_t wanted = static_cast<size_t>(waiting) < sizeof chunk ? static_cast<size_t>(waiting) : sizeof chunk;
             got = ReadAvailable(fd, chunk, wanted, lastError);
         }
         if (got > 0) {
+            limit.NoteData();
             if (!area.Append(chunk, got)) return PORT_MORE_DATA;
             if (scope != SCOPE_INFORMATION) {
                 const EndMark mark = LastFiveBytes(area.Bytes());
@@ -40,7 +41,7 @@ int32_t ReadComDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs
             }
         }
         waiter.NoteProgress(got > 0);
-        waiter.Wait(fd, POLLIN, clock.WaitMs(limitMs, COM_POLL_INTERVAL_MS));
+        waiter.Wait(fd, POLLIN, limit.WaitMs());
     }
     return area.Count() > 0 ? PORT_OK : lastError;
 }

@@ -24,8 +24,8 @@ constexpr uint32_t USB_READ_CHUNK = 1024;
 constexpr uint32_t LPT_READ_CHUNK = 4096;
 
 // COM: takes exactly what is waiting; ends on "END\r\n", on "ND\r\nT" (dropping the "T"), or
-// at the first look after `limitMs` that finds nothing waiting. INFORMATION ends only by the
-// time limit.
+// once past `limitMs` with nothing arrived for a poll interval (ReadLimit). INFORMATION ends
+// only by the time limit.
 int32_t ReadComDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs);
 
 // LPT: chunks of up to 4096 bytes; INFORMATION ends with the first chunk; the markers as COM.

@@ -7,15 +7,16 @@
 namespace corvane {
 
 int32_t ReadLptDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs) {
-    Stopwatch clock;
+    ReadLimit limit(limitMs, LPT_POLL_INTERVAL_MS);
     ReadinessWaiter waiter;
     int lastError = 0;
     char chunk[LPT_READ_CHUNK];
-    waiter.Wait(fd, POLLIN, clock.WaitMs(limitMs, LPT_FIRST_WAIT_MS));
+    waiter.Wait(fd, POLLIN, static_cast<int>(LPT_FIRST_WAIT_MS));
     for (;;) {
         const size_t got = ReadAvailable(fd, chunk, sizeof chunk, lastError);
         waiter.NoteProgress(got > 0);
         if (got > 0) {
+            limit.NoteData();
             // A chunk is whatever poll() woke us for, so every chunk is tested: the answer
             // is complete as soon as its last byte is here.
             if (!area.Append(chunk, got)) return PORT_MORE_DATA;
@@ -26,10 +27,10 @@ int32_t ReadLptDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs
                 area.DropLast();
                 break;
             }
-        } else if (clock.MoreThan(limitMs)) {
+        } else if (limit.Reached()) {
             break;
         }
-        waiter.Wait(fd, POLLIN, clock.WaitMs(limitMs, LPT_POLL_INTERVAL_MS));
+        waiter.Wait(fd, POLLIN, limit.WaitMs());
     }
     return area.Count() > 0 ? PORT_OK : lastError;
 }

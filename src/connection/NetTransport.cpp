@@ -84,10 +84,9 @@ int32_t ReceiveTcp(int fd, ReceiveArea& area, int32_t scope, uint32_t receiveTim
     ReadinessWaiter waiter;
     char chunk[NET_RECEIVE_CHUNK];
     for (;;) {
-        // Before the limit a wait lasts until it has passed; after it (data still arriving)
-        // only data already on its way keeps the read going.
-        const int waitMs = clock.MoreThan(receiveTimeoutMs) ? 0 : clock.WaitMs(receiveTimeoutMs, receiveTimeoutMs);
-        if (!waiter.Wait(fd, POLLIN, waitMs)) {
+        // Every wait may last the whole receive time-out, whatever has passed already: the
+        // read ends at the first receive after the limit, or after a time-out's silence.
+        if (!waiter.Wait(fd, POLLIN, static_cast<int>(receiveTimeoutMs) + 1)) {
             if (clock.MoreThan(receiveTimeoutMs)) return PORT_OK;
             continue;
         }

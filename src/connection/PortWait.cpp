@@ -22,6 +22,17 @@ int Stopwatch::WaitMs(uint32_t limitMs, uint32_t intervalMs) const {
     return static_cast<int>(untilPast < int64_t{intervalMs} ? untilPast : int64_t{intervalMs});
 }
 
+int Stopwatch::UntilMoreThan(uint32_t limitMs) const {
+    const int64_t left = int64_t{limitMs} * 1000 - ElapsedMicroseconds();
+    return left < 0 ? 0 : static_cast<int>(left / 1000 + 1);
+}
+
+int ReadLimit::WaitMs() const {
+    const int untilLimit = m_start.UntilMoreThan(m_limitMs);
+    const int untilQuiet = m_quiet.UntilMoreThan(m_intervalMs);
+    return untilLimit > untilQuiet ? untilLimit : untilQuiet;
+}
+
 void PauseMs(int ms) {
     if (ms <= 0) return;
     timespec left{ms / 1000, (ms % 1000) * 1000000L};

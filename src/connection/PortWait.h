@@ -20,9 +20,30 @@ public:
     // Once the limit has passed the whole interval is allowed, so data that keeps arriving
     // keeps a read going exactly as a fixed sleep between polls would.
     int WaitMs(uint32_t limitMs, uint32_t intervalMs) const;
+    // Milliseconds until MoreThan(limitMs) holds; 0 when it does already.
+    int UntilMoreThan(uint32_t limitMs) const;
 
 private:
     std::chrono::steady_clock::time_point m_start;
+};
+
+// The time limit of a device read. A read that looks at the device once every poll interval
+// ends at the first look after the limit that finds nothing new: nothing has arrived for a
+// whole interval. Waits wake on data instead of sleeping out the interval, so the same rule
+// is kept as "past the limit, and quiet for an interval".
+class ReadLimit {
+public:
+    ReadLimit(uint32_t limitMs, uint32_t intervalMs) : m_limitMs(limitMs), m_intervalMs(intervalMs) {}
+    void NoteData() { m_quiet.Restart(); }
+    bool Reached() const { return m_start.MoreThan(m_limitMs) && m_quiet.MoreThan(m_intervalMs); }
+    // How long to wait for data before Reached can hold.
+    int WaitMs() const;
+
+private:
+    uint32_t m_limitMs;
+    uint32_t m_intervalMs;
+    Stopwatch m_start;
+    Stopwatch m_quiet;
 };
 
 // Waits up to `timeoutMs` for `events` on `fd`. A descriptor that reported ready but then

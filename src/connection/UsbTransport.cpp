@@ -12,7 +12,7 @@
 namespace corvane {
 
 int32_t ReadUsbDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs) {
-    Stopwatch clock;
+    ReadLimit limit(limitMs, USB_POLL_INTERVAL_MS);
     ReadinessWaiter waiter;
     int lastError = 0;
     char staging[USB_READ_CHUNK];
@@ -20,14 +20,15 @@ int32_t ReadUsbDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs
         const size_t got = ReadAvailable(fd, staging, sizeof staging, lastError);
         waiter.NoteProgress(got > 0);
         if (got > 0) {
+            limit.NoteData();
             if (!area.Append(staging, got)) return PORT_MORE_DATA;
             if (scope == SCOPE_INFORMATION) return PORT_OK;
             // Only this chunk counts: a marker split across two chunks is not seen.
             if (LastFiveBytes(std::string_view{staging, got}) == EndMark::End) return PORT_OK;
-        } else if (clock.MoreThan(limitMs)) {
+        } else if (limit.Reached()) {
             return lastError;
         }
-        waiter.Wait(fd, POLLIN, clock.WaitMs(limitMs, USB_POLL_INTERVAL_MS));
+        waiter.Wait(fd, POLLIN, limit.WaitMs());
     }
 }
 

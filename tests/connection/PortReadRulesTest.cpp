@@ -56,6 +56,21 @@ std::string Exactly4095() {
     return bytes + "END\r\n";
 }
 
+// Fourteen item lines and the end line, 100 ms apart from 50 ms on: the answer outlasts the
+// read's 1000 ms limit while it keeps arriving.
+std::vector<PeerStep> DripPastTheLimit() {
+    std::vector<PeerStep> script;
+    for (int i = 0; i < 14; ++i) script.push_back({i == 0 ? 50 : 100, "ITEM " + std::to_string(10 + i) + "\t:\t1\r\n"});
+    script.push_back({100, "END\r\n"});
+    return script;
+}
+
+size_t BytesOf(const std::vector<PeerStep>& script, size_t steps) {
+    size_t bytes = 0;
+    for (size_t i = 0; i < steps && i < script.size(); ++i) bytes += script[i].bytes.size();
+    return bytes;
+}
+
 enum class Timing { Fast, AtLimit };
 
 struct Expect {
@@ -80,6 +95,8 @@ const std::vector<ReadCase>& ReadCases() {
     const size_t II = I + INFO_SECOND.size();
     const std::string head = LISTING.substr(0, L - 3);
     const std::string tail = LISTING.substr(L - 3);
+    const std::vector<PeerStep> drip = DripPastTheLimit();
+    const size_t D = BytesOf(drip, drip.size());
     static const std::vector<ReadCase> cases = {
         {"WholeAnswer", {{0, LISTING}}, SCOPE_ALL, {Ok(L), Ok(L), Ok(L), Ok(L)}},
         // USB looks for the marker inside one chunk only, so it reads on to the limit.
@@ -93,6 +110,12 @@ const std::vector<ReadCase>& ReadCases() {
          {Ok(II, Timing::AtLimit), Ok(I), Ok(I), Ok(I)}},
         {"MarkerIgnoredForInformation", {{0, LISTING}}, SCOPE_INFORMATION,
          {Ok(L, Timing::AtLimit), Ok(L), Ok(L), Ok(L)}},
+        // COM and LPT read on while data arrives within a poll interval; USB ends at the first
+        // read after the limit that finds nothing; the network at its first receive after the
+        // limit (the chunk sent at 1050 ms).
+        {"DripPastTheLimit", drip, SCOPE_ALL,
+         {Ok(D, Timing::AtLimit), Ok(D, Timing::AtLimit), Ok(BytesOf(drip, 10), Timing::AtLimit),
+          Ok(BytesOf(drip, 11), Timing::AtLimit)}},
         {"NeverAnswers", {}, SCOPE_ALL,
          {Ok(0, Timing::AtLimit), Ok(0, Timing::AtLimit), Ok(0, Timing::AtLimit), Ok(0, Timing::AtLimit)}},
         {"FillsTheAreaExactly", {{0, Exactly4095()}}, SCOPE_ALL,
