@@ -139,6 +139,7 @@ TEST_F(SendReceiveCommandTest, ManyPrintersSideBySide) {
     EXPECT_EQ(run.exitCode, 1) << "one printer failed";
     EXPECT_EQ(run.out, Net(*first) + "\tok\n127.0.0.1:1\tfailed\tcode : 30 Open port error.\nlocalhost:" +
                            std::to_string(second->port()) + "\tok\n");
+    ASSERT_TRUE(testing::WaitForFileSize(m_folder + "first.bin", DARKNESS_FILE.size()));
     ASSERT_TRUE(testing::WaitForFileSize(m_folder + "second.bin", DARKNESS_FILE.size()));
     EXPECT_EQ(Recorded("first.bin"), DARKNESS_FILE);
     EXPECT_EQ(Recorded("second.bin"), DARKNESS_FILE);
