@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -71,6 +72,7 @@ public:
         std::unique_ptr<PrivateCupsd> cupsd(new PrivateCupsd);
         std::error_code error;
         const fs::path buildTree = fs::read_symlink("/proc/self/exe", error).parent_path();
+        RemoveLeftovers(buildTree);
         static std::atomic<int> counter{0};
         cupsd->m_folder = (buildTree / ("cupsd-" + std::to_string(::getpid()) + "-" + std::to_string(counter++))).string();
         fs::remove_all(cupsd->m_folder, error);
@@ -88,15 +90,21 @@ public:
         const std::string conf = cupsd->m_folder + "/cupsd.conf";
         const std::string files = cupsd->m_folder + "/cups-files.conf";
         const char* argv[] = {"/usr/sbin/cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         const std::string output = cupsd->m_folder + "/log/stdout";
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        const int spawned = posix_spawn(&cupsd->m_pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
+        // fork rather than posix_spawn: the scheduler must not outlive a test that crashes.
+        cupsd->m_pid = ::fork();
+        if (cupsd->m_pid == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            const int in = ::open("/dev/null", O_RDONLY);
+            const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (in < 0 || out < 0) ::_exit(127);
+            ::dup2(in, 0);
+            ::dup2(out, 1);
+            ::dup2(out, 2);
+            ::execv(argv[0], const_cast<char**>(argv));
+            ::_exit(127);
+        }
+        if (cupsd->m_pid < 0) {
             cupsd->m_pid = 0;
             whyNot = "cupsd could not be started";
             return nullptr;
@@ -141,6 +149,18 @@ public:
 
 private:
     PrivateCupsd() = default;
+
+    // Folders of test processes that died before they could remove theirs.
+    static void RemoveLeftovers(const std::filesystem::path& buildTree) {
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(buildTree, error), end; !error && it != end; it.increment(error)) {
+            const std::string name = it->path().filename().string();
+            if (name.rfind("cupsd-", 0) != 0) continue;
+            const pid_t owner = static_cast<pid_t>(std::atol(name.c_str() + 6));
+            std::error_code ignored;
+            if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) std::filesystem::remove_all(it->path(), ignored);
+        }
+    }
 
     void WriteConfiguration() const {
         std::ofstream conf(m_folder + "/cupsd.conf");
