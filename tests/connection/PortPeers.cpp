@@ -156,7 +156,7 @@ ConnectionSettings DeviceSettings(PortType kind, const std::string& path) {
     settings.dataBits = 8;
     settings.stopBits = 0;
     settings.parity = 0;
-    settings.flowControl = "N";
+    settings.flowControl = std::string(1, 'N');  // GCC 12 warns falsely (-Wrestrict) on = "N"
     return settings;
 }
 
