@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -35,6 +36,7 @@ TEST(ParseCommand, PrintsTheParseOfAFileInTheContractShape) {
     const std::string path = WriteTemporary(
         "load.prn", PREFIX + "PRINT DARKNESS\t:\t010\r\nVERTICAL POSITION\t:\t1.5\tMM\r\nNO SUCH\t:\tcaf\xe9\r\nEND\r\n");
     const CliRun run = RunCorvaneCli({"parse", path});
+    std::remove(path.c_str());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.rfind("{\"result\":1,\"unrecognisedLineNumber\":\"5\",\"unrecognisedLineText\":", 0), 0u)
         << run.out.substr(0, 120);
