@@ -106,7 +106,9 @@ void Session::OnReceive() {
             return;
         }
     }
-    if (m_parser.parseListing(m_catalogue, PARSE_LOAD, Language()) != 0) {
+    // An answer that stopped before its end line (the printer closed early, or the read's time
+    // limit struck) is not the printer's configuration, however clean the lines before were.
+    if (m_parser.parseListing(m_catalogue, PARSE_LOAD, Language()) != 0 || !m_parser.endLineSeen()) {
         ShowErrorCode(ERROR_ACQUISITION);
         return;
     }

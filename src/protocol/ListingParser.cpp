@@ -116,8 +116,12 @@ int32_t ListingParser::parseListing(ConfigCatalogue& catalogue, ParseMode mode, 
     const size_t functionSelect = static_cast<size_t>(functionSelectIndex());
     m_image.codes[functionSelect] = NO_FUNCTION_SELECT;
 
+    m_endLineSeen = false;
     while (readLine()) {
-        if (m_line == "END" || m_line == "EXIT") break;
+        if (m_line == "END" || m_line == "EXIT") {
+            m_endLineSeen = true;
+            break;
+        }
         if (m_line.empty()) continue;
         m_fields.split(m_line);
         if (m_fields.fieldCount == 0) continue;

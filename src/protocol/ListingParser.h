@@ -29,6 +29,10 @@ public:
 
     const SettingsImage& image() const { return m_image; }
 
+    // Whether the last parseListing stopped at an end line ("END" or "EXIT") rather than at
+    // the end of the text: a printer's answer without one was cut short.
+    bool endLineSeen() const { return m_endLineSeen; }
+
     // Capacity of an information field, its terminator included.
     static constexpr std::size_t INFORMATION_FIELD_CAPACITY = 40;
 
@@ -51,6 +55,7 @@ private:
     RuleStates m_ruleStates{};
     int32_t m_unitCode = UNIT_NONE;
 
+    bool m_endLineSeen = false;
     int32_t m_unrecognisedLineNumber = 0;
     std::string m_unrecognisedLineText;
 

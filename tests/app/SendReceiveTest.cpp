@@ -233,6 +233,27 @@ TEST_F(SendReceiveTest, AnswersThatCannotBeReadGiveCode32) {
     }
 }
 
+TEST_F(SendReceiveTest, AnAnswerCutAtALineEndGivesCode32) {
+    size_t cut = 0;
+    {
+        auto printer = StartTcp();
+        ASSERT_TRUE(printer);
+        Receive(SCOPE_STANDARD);
+        ASSERT_EQ(m_operator.Shown(), (std::vector<int32_t>{248}));
+        // Just behind the fifth item line: every line before the cut reads clean.
+        for (int line = 0; line < 7; ++line) cut = m_session->m_receiveArea.find("\r\n", cut) + 2;
+    }
+    auto printer = StartTcp({"--close-after", std::to_string(cut)});
+    ASSERT_TRUE(printer);
+    m_session->m_standardPage.UncheckAll();
+    m_session->m_standardPage.SetEditText(DARKNESS_ROW, "3");
+    Receive(SCOPE_STANDARD);
+    EXPECT_EQ(m_session->m_receiveArea.size(), cut);
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, BOX_ACQUISITION}));
+    EXPECT_EQ(m_session->m_standardPage.State(DARKNESS_ROW).editText, "3");
+    EXPECT_FALSE(m_session->m_standardPage.State(DARKNESS_ROW).checked);
+}
+
 TEST_F(SendReceiveTest, InformationFillsTheInformationPage) {
     auto printer = StartTcp({"--serial-number", "LP123456"});
     ASSERT_TRUE(printer);
