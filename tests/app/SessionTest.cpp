@@ -1,7 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +9,7 @@
 #include <memory>
 
 #include "ScriptedOperator.h"
+#include "support/ReadOnlyFolder.h"
 #include "app/Session.h"
 #include "model/PageRows.h"
 #include "protocol/WireConstants.h"
@@ -261,20 +259,6 @@ TEST_F(SessionTest, ExportWritesThePrefixAndTheCheckedCommand) {
     EXPECT_EQ(m_operator.dialogs[1].fileName, "out.prn");
 }
 
-// Sets or clears a folder's immutable flag: the one way to keep root from writing into it.
-bool SetImmutable(const std::string& folder, bool immutable) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    close(fd);
-    return done;
-}
-
 TEST_F(SessionTest, AFailedExportGivesCode22AndKeepsTheOldFile) {
     Session& session = Make();
     session.m_standardPage.SetChecked(DARKNESS_ROW, true);
@@ -287,16 +271,13 @@ TEST_F(SessionTest, AFailedExportGivesCode22AndKeepsTheOldFile) {
     EXPECT_EQ(Read(Path("plain")), "not a folder");
 
     Write(Path("kept.prn"), "previous");
-    chmod(m_folder.c_str(), 0555);
-    const bool root = access(m_folder.c_str(), W_OK) == 0;
-    if (root && !SetImmutable(m_folder, true)) {
-        GTEST_SKIP() << "running as root on a file system without the immutable flag: the folder stays writable";
+    {
+        test::ReadOnlyFolder readOnly(m_folder);
+        if (!readOnly.effective()) GTEST_SKIP() << "this file system lets root write into any folder";
+        m_operator.boxes.clear();
+        m_operator.fileToSave = Path("kept.prn");
+        session.OnExport();
     }
-    m_operator.boxes.clear();
-    m_operator.fileToSave = Path("kept.prn");
-    session.OnExport();
-    if (root) SetImmutable(m_folder, false);
-    chmod(m_folder.c_str(), 0755);
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{208}));
     EXPECT_EQ(Read(Path("kept.prn")), "previous");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 2);  // no temporary left

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "protocol/AtomicFileWriter.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace corvane {
 namespace {
@@ -93,9 +94,12 @@ TEST_F(AtomicFileWriterTest, AFailedWriteLeavesTheOldFileAndNoLitter) {
 
     const fs::path target = m_folder / "kept.prn";
     Write(target, "previous");
-    chmod(m_folder.c_str(), 0555);
-    if (access(m_folder.c_str(), W_OK) == 0) GTEST_SKIP() << "running as root: a read-only folder stays writable";
-    EXPECT_EQ(WriteFileAtomically(target, "new", FileAccess::Shared), EACCES);
+    {
+        test::ReadOnlyFolder readOnly(m_folder);
+        if (!readOnly.effective()) GTEST_SKIP() << "this file system lets root write into any folder";
+        // EACCES from the mode bits, EPERM from the immutable flag.
+        EXPECT_NE(WriteFileAtomically(target, "new", FileAccess::Shared), 0);
+    }
     EXPECT_EQ(Read(target), "previous");
     EXPECT_EQ(EntriesInFolder(), 2u);
 }
