@@ -2,6 +2,8 @@
 // Small pieces the simulator tests share.
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,9 +28,20 @@ inline bool HasLineStarting(const std::vector<std::string>& lines, const std::st
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(start); });
 }
 
-// A scratch file name in the test's temporary folder, removed first.
+// A scratch file name in a folder of this test process's own, removed first; the folder goes
+// when the process ends.
 inline std::string ScratchFile(const std::string& name) {
-    std::string path = ::testing::TempDir() + "corvane-sim-" + std::to_string(getpid()) + "-" + name;
+    static const struct ScratchFolder {
+        std::string path;
+        ScratchFolder() {
+            std::string pattern = ::testing::TempDir() + "corvane-sim-XXXXXX";
+            if (mkdtemp(pattern.data())) path = pattern + "/";
+        }
+        ~ScratchFolder() {
+            if (!path.empty()) std::filesystem::remove_all(path);
+        }
+    } folder;
+    std::string path = (folder.path.empty() ? ::testing::TempDir() : folder.path) + name;
     unlink(path.c_str());
     return path;
 }
