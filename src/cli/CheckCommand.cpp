@@ -14,15 +14,7 @@ void AddCheckCommand(CLI::App& app, SharedOptions& options, CommandResult& resul
         Session session(person, LanguageNumber(options), "");
         PrepareSession(session, options);
         person.SetFileToOpen(*file);
-        bool written = true;
-        if (session.OnImport()) {
-            if (!options.output.empty()) {
-                person.SetFileToSave(options.output);
-                session.OnExport();
-            } else if (session.PrepareExport()) {
-                written = WriteOutput("", session.BuildSendArea());
-            }
-        }
+        const bool written = !session.OnImport() || ExportTicked(session, person, options.output);
         result.exitCode = written ? person.ExitCode() : 1;
     });
 }

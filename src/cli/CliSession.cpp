@@ -32,4 +32,13 @@ bool WriteOutput(const std::string& path, std::string_view bytes) {
     return false;
 }
 
+bool ExportTicked(Session& session, CliOperator& person, const std::string& output) {
+    if (!output.empty()) {
+        person.SetFileToSave(output);
+        session.OnExport();
+        return true;
+    }
+    return !session.PrepareExport() || WriteOutput("", session.BuildSendArea());
+}
+
 }  // namespace corvane::cli

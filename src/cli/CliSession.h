@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/Session.h"
+#include "cli/CliOperator.h"
 #include "cli/SharedOptions.h"
 
 namespace corvane::cli {
@@ -19,5 +20,9 @@ void PrepareSession(Session& session, const SharedOptions& options);
 // Writes bytes to `path` (atomically) or, when it is empty, to stdout. On failure prints
 // one line to stderr and answers false.
 bool WriteOutput(const std::string& path, std::string_view bytes);
+
+// The Export flow on the ticked rows: into `output` as the save dialog's choice, or, when it
+// is empty, the checked bytes to stdout. False only when stdout would not take them.
+bool ExportTicked(Session& session, CliOperator& person, const std::string& output);
 
 }  // namespace corvane::cli

@@ -55,12 +55,7 @@ void AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult& res
             written = WriteOutput(options.output, PagesJson(session, person.Messages()) + "\n");
         } else if (!person.Failed()) {
             // The received items are ticked: the Export flow writes them as a settings file.
-            if (!options.output.empty()) {
-                person.SetFileToSave(options.output);
-                session.OnExport();
-            } else if (session.PrepareExport()) {
-                written = WriteOutput("", session.BuildSendArea());
-            }
+            written = ExportTicked(session, person, options.output);
         }
         result.exitCode = written ? person.ExitCode() : 1;
     });
