@@ -14,16 +14,15 @@ namespace corvane {
 
 namespace {
 
-// What Close is given: the port type in use, or the type of the port behind the driver.
-PortType CloseType(const Session& session) {
-    const PortType type = session.m_currentConnection.portType;
-    return type == PORT_PRT ? session.m_driverPortType : type;
-}
-
 // The received bytes up to the first zero byte, as the parser takes them.
 std::string TextUpToZero(const std::string& bytes) { return bytes.substr(0, std::strlen(bytes.c_str())); }
 
 }  // namespace
+
+PortType Session::PortTypeToClose() const {
+    const PortType type = m_currentConnection.portType;
+    return type == PORT_PRT ? m_driverPortType : type;
+}
 
 void Session::OnSendConfiguration() {
     // Model, clear, the pre-send check and the re-shown pages are Export's first step too.
@@ -32,7 +31,7 @@ void Session::OnSendConfiguration() {
     ReadConnectionControls();
     const PortType type = m_currentConnection.portType;
     if (type != PORT_PRT && !m_port.Open(m_currentConnection)) {
-        m_port.Close(CloseType(*this));
+        m_port.Close(PortTypeToClose());
         ShowErrorCode(ERROR_OPEN_PORT);
         return;
     }
@@ -50,7 +49,7 @@ void Session::OnSendConfiguration() {
         if (m_port.Write(bytes.data(), static_cast<uint32_t>(bytes.size()), &written) != PORT_OK)
             ShowErrorCode(ERROR_TRANSFER);
     }
-    m_port.Close(CloseType(*this));
+    m_port.Close(PortTypeToClose());
 }
 
 void Session::OnReceive() {
@@ -65,14 +64,14 @@ void Session::OnReceive() {
     writeRequest(m_catalogue, scope);
     ReadConnectionControls();
     if (!m_port.Open(m_currentConnection)) {
-        m_port.Close(CloseType(*this));
+        m_port.Close(PortTypeToClose());
         ShowErrorCode(ERROR_OPEN_PORT);
         return;
     }
     const std::string& request = BuildSendArea();
     uint32_t written = 0;
     if (m_port.Write(request.data(), static_cast<uint32_t>(request.size()), &written) != PORT_OK) {
-        m_port.Close(CloseType(*this));
+        m_port.Close(PortTypeToClose());
         ShowErrorCode(ERROR_TRANSFER);
         return;
     }
@@ -82,7 +81,7 @@ void Session::OnReceive() {
     std::array<char, RECEIVE_AREA_SIZE> area{};
     uint32_t count = 0;
     const int32_t result = m_port.Read(area.data(), &count, scope);
-    m_port.Close(CloseType(*this));
+    m_port.Close(PortTypeToClose());
     m_receiveArea.assign(area.data(), count);
     if (result != PORT_OK) {
         ShowErrorCode(ERROR_ACQUISITION);

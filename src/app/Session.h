@@ -85,6 +85,9 @@ public:
     // "Send Configuration" and "Receive" (SendReceive.cpp).
     void OnSendConfiguration();
     void OnReceive();
+    // What the port is closed with: the current port type, or for a driver printer the type
+    // of the port behind it.
+    PortType PortTypeToClose() const;
     // Exit button and window close: true when the operator confirmed and the dialog ends
     // (m_exitCode 0 for Exit, 2 for the close box).
     bool OnExit();
