@@ -15,4 +15,9 @@ constexpr std::string_view DEFAULT_DEVICE_ROOT = "/dev";
 // in tests, which lay out a device tree of their own.
 PortType ClassifyDeviceName(std::string_view name, std::string_view deviceRoot = DEFAULT_DEVICE_ROOT);
 
+// The kind a device is opened as when the connection asks for `requested`: its name's kind,
+// except that a pseudo-terminal stands in for whichever device is asked for (a virtual COM
+// port, or a test's LPT or USB printer).
+PortType DeviceKindFor(std::string_view name, PortType requested, std::string_view deviceRoot = DEFAULT_DEVICE_ROOT);
+
 }  // namespace corvane

@@ -26,7 +26,7 @@ bool PrinterPort::Open(const ConnectionSettings& settings) {
     case PORT_COM:
     case PORT_LPT:
     case PORT_USB:
-        if (!OpenDevice(settings.portName)) return false;
+        if (!OpenDevice(settings.portName, settings.portType)) return false;
         break;
     case PORT_NET: {
         const uint16_t port = PortNumberOf(settings.portNumber);
@@ -60,8 +60,8 @@ bool PrinterPort::Open(const ConnectionSettings& settings) {
     return true;
 }
 
-bool PrinterPort::OpenDevice(const std::string& name) {
-    const PortType kind = ClassifyDeviceName(name, m_deviceRoot);
+bool PrinterPort::OpenDevice(const std::string& name, PortType requested) {
+    const PortType kind = DeviceKindFor(name, requested, m_deviceRoot);
     if (kind == PORT_NONE || m_handle >= 0) return false;
     m_kind = kind;
     m_deviceName = name;

@@ -42,7 +42,7 @@ public:
     const std::vector<std::string>& DivertedPrinters() const { return m_divertedPrinters; }
 
 private:
-    bool OpenDevice(const std::string& name);
+    bool OpenDevice(const std::string& name, PortType requested);
     bool CloseDevice();
     bool ProbeHost(const std::string& host, uint16_t port);
     bool ConnectSocket(const std::string& host, uint16_t port);

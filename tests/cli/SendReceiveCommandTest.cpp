@@ -129,6 +129,20 @@ TEST_F(SendReceiveCommandTest, SerialPrinterOnAPseudoTerminal) {
     EXPECT_EQ(nlohmann::json::parse(json.out)["standard"][2]["text"], "14");
 }
 
+// A pseudo-terminal stands in for a parallel or USB printer device as the target names it.
+TEST_F(SendReceiveCommandTest, ParallelAndUsbPrintersOnAPseudoTerminal) {
+    for (const char* target : {"--lpt", "--usb"}) {
+        auto printer = SimulatedPrinter::StartPty({"--record", m_folder + target + ".bin"});
+        ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
+        const CliRun sent = RunCorvaneCli({"send", File("in.prn", DARKNESS_FILE), target, printer->devicePath(), "--yes"});
+        EXPECT_EQ(sent.exitCode, 0) << target << sent.err;
+        const CliRun json =
+            RunCorvaneCli({"receive", "--scope", "standard", target, printer->devicePath(), "--yes", "--json"});
+        EXPECT_EQ(json.exitCode, 0) << target << json.err;
+        EXPECT_EQ(nlohmann::json::parse(json.out)["standard"][2]["text"], "14") << target;
+    }
+}
+
 TEST_F(SendReceiveCommandTest, ManyPrintersSideBySide) {
     auto first = Printer("first.bin");
     auto second = Printer("second.bin");

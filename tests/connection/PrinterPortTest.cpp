@@ -39,6 +39,14 @@ TEST(DeviceName, ClassifiesByTheBeginningOfThePath) {
     for (const Case& c : cases) EXPECT_EQ(ClassifyDeviceName(c.name), c.kind) << c.name;
     EXPECT_EQ(ClassifyDeviceName("/tmp/root/usb/lp1", "/tmp/root"), PORT_USB);
     EXPECT_EQ(ClassifyDeviceName("/dev/usb/lp1", "/tmp/root"), PORT_NONE);
+
+    // A pseudo-terminal is opened as the kind asked for; a real device keeps its own kind.
+    EXPECT_EQ(DeviceKindFor("/dev/pts/3", PORT_LPT), PORT_LPT);
+    EXPECT_EQ(DeviceKindFor("/dev/pts/3", PORT_USB), PORT_USB);
+    EXPECT_EQ(DeviceKindFor("/dev/pts/3", PORT_COM), PORT_COM);
+    EXPECT_EQ(DeviceKindFor("/dev/ttyS0", PORT_LPT), PORT_COM);
+    EXPECT_EQ(DeviceKindFor("/dev/lp0", PORT_USB), PORT_LPT);
+    EXPECT_EQ(DeviceKindFor("/tmp/pts/3", PORT_LPT), PORT_NONE);
 }
 
 TEST(PrinterPort, NothingOpenAndBadArguments) {
