@@ -28,13 +28,14 @@ bool IsDottedIPv4(std::string_view text) {
     const std::vector<std::string> pieces = SplitText(text, ".");
     if (pieces.size() != 4) return false;
     for (const std::string& piece : pieces) {
-        if (piece.empty() || piece.size() > 3) return false;
+        if (piece.empty()) return false;
         int number = 0;
         for (const char c : piece) {
             if (c < '0' || c > '9') return false;
+            // Leading zeros are digits too; stop before a long piece could overflow.
             number = number * 10 + (c - '0');
+            if (number > 255) return false;
         }
-        if (number > 255) return false;
     }
     return true;
 }

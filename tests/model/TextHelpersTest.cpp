@@ -31,7 +31,8 @@ TEST(TextHelpers, IsDottedIPv4) {
         {"256.1.1.1", false},  {"1.2.3", false},      {"1.2.3.4.", true /* trailing separator adds no piece */},
         {"1.2.3.4.5", false},  {"1..3.4", false},     {"1.2.3.-4", false},
         {"a.b.c.d", false},    {"", false},           {" 1.2.3.4", false},
-        {"0001.2.3.4", false}, {"printer.local", false},
+        {"0001.2.3.4", true},  {"00000000255.1.1.1", true}, {"0256.1.1.1", false},
+        {"99999999999999999999.1.1.1", false}, {"printer.local", false},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(IsDottedIPv4(text), expected) << text;
 }
