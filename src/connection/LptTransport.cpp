@@ -20,7 +20,8 @@ int32_t ReadLptDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs
             // A chunk is whatever poll() woke us for, so every chunk is tested: the answer
             // is complete as soon as its last byte is here.
             if (!area.Append(chunk, got)) return PORT_MORE_DATA;
-            if (scope == SCOPE_INFORMATION) break;
+            // The information answer is taken once at least two of its bytes are here.
+            if (scope == SCOPE_INFORMATION && area.Count() >= 2) break;
             const EndMark mark = LastFiveBytes(area.Bytes());
             if (mark == EndMark::End) break;
             if (mark == EndMark::EndThenT) {

@@ -108,6 +108,10 @@ const std::vector<ReadCase>& ReadCases() {
         // INFORMATION: the first chunk, except on COM, which reads to the limit.
         {"InformationTwoChunks", {{0, INFO_FIRST}, {150, INFO_SECOND}}, SCOPE_INFORMATION,
          {Ok(II, Timing::AtLimit), Ok(I), Ok(I), Ok(I)}},
+        // LPT takes the answer only once two bytes are here; USB and the network take the
+        // first chunk, however short.
+        {"InformationAfterOneByte", {{0, INFO_FIRST.substr(0, 1)}, {150, INFO_FIRST.substr(1)}}, SCOPE_INFORMATION,
+         {Ok(I, Timing::AtLimit), Ok(I), Ok(1), Ok(1)}},
         {"MarkerIgnoredForInformation", {{0, LISTING}}, SCOPE_INFORMATION,
          {Ok(L, Timing::AtLimit), Ok(L), Ok(L), Ok(L)}},
         // COM and LPT read on while data arrives within a poll interval; USB ends at the first
