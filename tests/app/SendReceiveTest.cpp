@@ -16,6 +16,7 @@
 #include "connection/PortWait.h"
 #include "protocol/WireConstants.h"
 #include "support/SimulatedPrinter.h"
+#include "support/TempFolder.h"
 
 namespace corvane {
 namespace {
@@ -35,16 +36,8 @@ const std::string PREFIX(COMMAND_PREFIX);
 
 class SendReceiveTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/corvane-sendreceive-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
-        m_session = std::make_unique<Session>(m_operator, ENGLISH, m_folder + "/");
-    }
-    void TearDown() override {
-        m_session.reset();
-        std::filesystem::remove_all(m_folder);
-    }
+    void SetUp() override { m_session = std::make_unique<Session>(m_operator, ENGLISH, m_folder + "/"); }
+    void TearDown() override { m_session.reset(); }
     std::string Recording() const { return m_folder + "/recorded.bin"; }
 
     std::unique_ptr<SimulatedPrinter> StartTcp(std::vector<std::string> options = {}) {
@@ -82,8 +75,9 @@ protected:
         m_session->OnSendConfiguration();
     }
 
+    const test::TempFolder m_temp{"corvane-sendreceive"};
+    const std::string m_folder = m_temp.path();
     ScriptedOperator m_operator;
-    std::string m_folder;
     std::unique_ptr<Session> m_session;
 };
 

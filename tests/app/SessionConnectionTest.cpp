@@ -7,11 +7,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "ScriptedOperator.h"
 #include "app/SessionConnection.h"
 #include "connection/NetAddress.h"
+#include "support/TempFolder.h"
 
 namespace corvane {
 namespace {
@@ -42,9 +42,6 @@ PrinterList Printers(std::vector<std::string> names, std::string defaultPrinter 
 class SessionConnection : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/corvane-session-connection-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = std::string(pattern) + "/";
         m_profile = m_folder + "CorvaneSet.ini";
         fs::create_directories(m_folder + "sys/class/tty/ttyS1/device");
         fs::create_directories(m_folder + "sys/class/tty/ttyS0/device");
@@ -56,7 +53,6 @@ protected:
     }
     void TearDown() override {
         m_session.reset();
-        fs::remove_all(m_folder);
     }
     Session& Make() {
         m_session = std::make_unique<Session>(m_operator, ENGLISH, m_folder);
@@ -76,15 +72,13 @@ protected:
         session.UpdateInterfaceControls();
         return session;
     }
-    std::string Profile() const {
-        std::ifstream in(m_profile, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    void WriteProfile(const std::string& body) { std::ofstream(m_profile, std::ios::binary) << body; }
+    std::string Profile() const { return test::ReadWholeFile(m_profile); }
+    void WriteProfile(const std::string& body) { test::WriteWholeFile(m_profile, body); }
 
+    const test::TempFolder m_temp{"corvane-session-connection"};
+    const std::string m_folder = m_temp.path() + "/";
     test::ScriptedOperator m_operator;
     std::unique_ptr<Session> m_session;
-    std::string m_folder;
     std::string m_profile;
     DiscoveryRoots m_roots;
 };

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <memory>
 
 #include "ScriptedOperator.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/TempFolder.h"
 #include "app/Session.h"
 #include "model/PageRows.h"
 #include "protocol/WireConstants.h"
@@ -30,28 +30,14 @@ constexpr int PSK_ROW = 86;
 
 class SessionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/corvane-session-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = std::string(pattern) + "/";
-    }
-    void TearDown() override {
-        m_session.reset();
-        fs::permissions(m_folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(m_folder);
-    }
+    void TearDown() override { m_session.reset(); }
     Session& Make(uint16_t language = ENGLISH) {
         m_session = std::make_unique<Session>(m_operator, language, m_folder);
         return *m_session;
     }
     std::string Path(const std::string& name) const { return m_folder + name; }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    static void Write(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
+    static std::string Read(const std::string& path) { return test::ReadWholeFile(path); }
+    static void Write(const std::string& path, const std::string& bytes) { test::WriteWholeFile(path, bytes); }
     // Import `bytes` as a file; the boxes shown start empty.
     void ImportBytes(const std::string& bytes, const std::string& name = "in.prn") {
         Write(Path(name), bytes);
@@ -77,8 +63,9 @@ protected:
         return "";
     }
 
+    const test::TempFolder m_temp{"corvane-session"};
+    const std::string m_folder = m_temp.path() + "/";
     ScriptedOperator m_operator;
-    std::string m_folder;
     std::unique_ptr<Session> m_session;
 };
 

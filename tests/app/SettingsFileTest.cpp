@@ -2,10 +2,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/SettingsFile.h"
 #include "protocol/WireConstants.h"
+#include "support/TempFolder.h"
 
 namespace corvane {
 namespace {
@@ -54,11 +54,10 @@ TEST(SettingsFile, PrefixLinesAreAlignedToTwo) {
 }
 
 TEST(SettingsFile, ReadsFilesUpToOneMebibyte) {
-    char pattern[] = "/tmp/corvane-settings-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::filesystem::path folder = pattern;
+    const test::TempFolder temp("corvane-settings");
+    const std::filesystem::path folder = temp.path();
     const auto write = [&](const char* name, size_t size) {
-        std::ofstream(folder / name, std::ios::binary) << std::string(size, 'A');
+        test::WriteWholeFile(folder / name, std::string(size, 'A'));
         return (folder / name).string();
     };
     std::string text;
@@ -69,7 +68,6 @@ TEST(SettingsFile, ReadsFilesUpToOneMebibyte) {
     EXPECT_EQ(AppendSettingsLines((folder / "missing.prn").string(), text), SettingsReadResult::CannotOpen);
     EXPECT_EQ(AppendSettingsLines(folder.string(), text), SettingsReadResult::CannotOpen);
     EXPECT_TRUE(text.empty());
-    std::filesystem::remove_all(folder);
 }
 
 TEST(SettingsFile, ChosenPathSplitsAtTheLastSlash) {

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "CliRunner.h"
 #include "protocol/WireConstants.h"
 #include "support/SimulatedPrinter.h"
+#include "support/TempFolder.h"
 
 namespace corvane::test {
 namespace {
@@ -25,14 +24,8 @@ const std::string DARKNESS_FILE = PREFIX + "PRINT DARKNESS\t:\t14\r\nEND\r\n";
 
 class SendReceiveCommandTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/corvane-cli-port-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = std::string(pattern) + "/";
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
     std::string File(const std::string& name, const std::string& bytes) const {
-        std::ofstream(m_folder + name, std::ios::binary) << bytes;
+        WriteWholeFile(m_folder + name, bytes);
         return m_folder + name;
     }
     std::unique_ptr<SimulatedPrinter> Printer(const std::string& recording, std::vector<std::string> options = {}) {
@@ -42,8 +35,9 @@ protected:
         return printer;
     }
     static std::string Net(const SimulatedPrinter& printer) { return "127.0.0.1:" + std::to_string(printer.port()); }
-    std::string Recorded(const std::string& recording) const { return testing::ReadWholeFile(m_folder + recording); }
-    std::string m_folder;
+    std::string Recorded(const std::string& recording) const { return ReadWholeFile(m_folder + recording); }
+    const TempFolder m_temp{"corvane-cli-port"};
+    const std::string m_folder = m_temp.path() + "/";
 };
 
 TEST_F(SendReceiveCommandTest, SendThenReceiveTheValueBack) {

@@ -2,13 +2,12 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
 #include "CliRunner.h"
 #include "protocol/WireConstants.h"
+#include "support/TempFolder.h"
 
 namespace corvane::test {
 namespace {
@@ -19,21 +18,13 @@ const std::string PREFIX(COMMAND_PREFIX);
 
 class SessionCommandsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/corvane-cli-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = std::string(pattern) + "/";
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
     std::string File(const std::string& name, const std::string& bytes) const {
-        std::ofstream(m_folder + name, std::ios::binary) << bytes;
+        WriteWholeFile(m_folder + name, bytes);
         return m_folder + name;
     }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    std::string m_folder;
+    static std::string Read(const std::string& path) { return ReadWholeFile(path); }
+    const TempFolder m_temp{"corvane-cli"};
+    const std::string m_folder = m_temp.path() + "/";
 };
 
 TEST_F(SessionCommandsTest, DefaultsPrintsThePresetOfAFirstRun) {

@@ -5,12 +5,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "connection/ApplicationFolder.h"
 #include "connection/ConnectionProfile.h"
 #include "connection/IniFile.h"
+#include "support/TempFolder.h"
 
 namespace corvane {
 namespace {
@@ -114,26 +113,13 @@ TEST(ApplicationFolder, ProgramFolderWhenWritableElseTheUsersConfigFolder) {
 
 class ProfileFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_folder = (fs::temp_directory_path() / ("corvane-profile-" + std::to_string(::getpid()))).string() + "/";
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-        m_path = m_folder + std::string(PROFILE_FILE_NAME);
-    }
-    void TearDown() override {
-        fs::permissions(m_folder, fs::perms::owner_all);
-        fs::remove_all(m_folder);
-    }
-    void WriteText(const std::string& bytes) { std::ofstream(m_path, std::ios::binary) << bytes; }
-    std::string Text() const {
-        std::ifstream in(m_path, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
+    void SetUp() override { m_path = m_folder + std::string(PROFILE_FILE_NAME); }
+    void WriteText(const std::string& bytes) { test::WriteWholeFile(m_path, bytes); }
+    std::string Text() const { return test::ReadWholeFile(m_path); }
     int Load() { return LoadConnectionProfile(m_folder, MODELS, m_stored, m_current, m_profilePath); }
 
-    std::string m_folder;
+    const test::TempFolder m_temp{"corvane-profile"};
+    const std::string m_folder = m_temp.path() + "/";
     std::string m_path;
     std::string m_profilePath;
     ConnectionSettings m_stored;

@@ -5,10 +5,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "connection/IniFile.h"
+#include "support/TempFolder.h"
 
 namespace corvane {
 namespace {
@@ -22,13 +21,6 @@ std::string Utf16Le(std::string_view ascii) {
         out += '\0';
     }
     return out;
-}
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 TEST(IniFile, ReadsUtf16AndUtf8) {
@@ -86,22 +78,21 @@ TEST(IniFile, ValuesCannotPlantLines) {
 }
 
 TEST(IniFile, NewFileIsUtf16WithMarkAndSavingReplacesAtomically) {
-    const fs::path folder = fs::temp_directory_path() / ("corvane-ini-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const test::TempFolder temp("corvane-ini");
+    const fs::path folder = temp.path();
     const std::string path = (folder / "CorvaneSet.ini").string();
 
     IniFile file;
     ASSERT_TRUE(file.Set("CorvaneSet", "PORT_TYPE", "PRT"));
     ASSERT_TRUE(file.Save(path));
-    EXPECT_EQ(ReadBytes(path), Utf16Le("[CorvaneSet]\r\nPORT_TYPE=PRT\r\n"));
+    EXPECT_EQ(test::ReadWholeFile(path), Utf16Le("[CorvaneSet]\r\nPORT_TYPE=PRT\r\n"));
     ::chmod(path.c_str(), 0640);
 
     auto loaded = IniFile::Load(path);
     ASSERT_TRUE(loaded);
     ASSERT_TRUE(loaded->Set("CorvaneSet", "PORT_TYPE", "COM"));
     ASSERT_TRUE(loaded->Save(path));
-    EXPECT_EQ(ReadBytes(path), Utf16Le("[CorvaneSet]\r\nPORT_TYPE=COM\r\n"));
+    EXPECT_EQ(test::ReadWholeFile(path), Utf16Le("[CorvaneSet]\r\nPORT_TYPE=COM\r\n"));
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);  // the replaced file keeps its permissions
@@ -112,7 +103,6 @@ TEST(IniFile, NewFileIsUtf16WithMarkAndSavingReplacesAtomically) {
     // A folder that cannot take the temporary file leaves the old file as it was.
     EXPECT_FALSE(loaded->Save((folder / "missing" / "CorvaneSet.ini").string()));
     EXPECT_EQ(IniFile::Load((folder / "missing.ini").string()), std::nullopt);
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <csignal>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "protocol/AtomicFileWriter.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/TempFolder.h"
 
 namespace corvane {
 namespace {
@@ -19,22 +19,10 @@ namespace fs = std::filesystem;
 
 class AtomicFileWriterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/corvane-atomic-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
-        m_oldMask = umask(022);
-    }
-    void TearDown() override {
-        umask(m_oldMask);
-        fs::permissions(m_folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(m_folder);
-    }
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    static void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+    void SetUp() override { m_oldMask = umask(022); }
+    void TearDown() override { umask(m_oldMask); }
+    static std::string Read(const fs::path& path) { return test::ReadWholeFile(path); }
+    static void Write(const fs::path& path, const std::string& bytes) { test::WriteWholeFile(path, bytes); }
     static mode_t Mode(const fs::path& path) {
         struct stat info {};
         stat(path.c_str(), &info);
@@ -42,7 +30,8 @@ protected:
     }
     size_t EntriesInFolder() const { return static_cast<size_t>(std::distance(fs::directory_iterator(m_folder), {})); }
 
-    fs::path m_folder;
+    const test::TempFolder m_temp{"corvane-atomic"};
+    const fs::path m_folder = m_temp.path();
     mode_t m_oldMask = 0;
 };
 

@@ -28,6 +28,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 extern char** environ;
 
 namespace corvane::testing {
@@ -166,11 +168,7 @@ private:
     std::string m_announced;
 };
 
-// The whole content of a file (empty when it does not exist).
-inline std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using corvane::test::ReadWholeFile;
 
 // Waits until a recording file holds at least `size` bytes; answers whether it got there.
 inline bool WaitForFileSize(const std::string& path, size_t size, int timeoutMs = 3000) {

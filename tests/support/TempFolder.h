@@ -1,0 +1,53 @@
+#pragma once
+// A fresh folder under /tmp for one test, removed with everything in it when the test ends
+// (made writable first, so a test that locked it down still leaves nothing behind).
+//
+//   corvane::test::TempFolder folder("corvane-session");
+//   WriteWholeFile(folder.path() + "/in.prn", bytes);
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace corvane::test {
+
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& prefix) {
+        std::string pattern = "/tmp/" + prefix + "-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed for " + pattern);
+        m_path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignored);
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    // The folder, without a trailing slash.
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// The whole content of a file (empty when it cannot be read).
+inline std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Replaces a file's content with `bytes`, exactly.
+inline void WriteWholeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace corvane::test
