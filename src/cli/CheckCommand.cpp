@@ -11,10 +11,8 @@ void AddCheckCommand(CLI::App& app, SharedOptions& options, CommandResult& resul
     command->add_option("FILE", *file, "Settings file to import")->required();
     command->callback([&options, &result, file] {
         CliOperator person(options.yes);
-        Session session(person, LanguageNumber(options), "");
-        PrepareSession(session, options);
-        person.SetFileToOpen(*file);
-        const bool written = !session.OnImport() || ExportTicked(session, person, options.output);
+        CliSession session(person, options);
+        const bool written = !session.Import(*file) || ExportTicked(session, person, options.output);
         result.exitCode = written ? person.ExitCode() : 1;
     });
 }

@@ -8,15 +8,26 @@
 
 namespace corvane::cli {
 
+namespace {
+
+// The language number a window in that language would read from the system.
 uint16_t LanguageNumber(const SharedOptions& options) {
     // 9 is English's primary language number; anything but 17 reads as English.
     return options.japanese ? JAPANESE_LANGUAGE_NUMBER : 9;
 }
 
-void PrepareSession(Session& session, const SharedOptions& options) {
+}  // namespace
+
+CliSession::CliSession(CliOperator& person, const SharedOptions& options)
+    : Session(person, LanguageNumber(options), ""), m_person(person) {
     const PrinterModel model = RequireModel(options);
-    session.OnSelchangeModel(*ListPositionOfModel(model, options.language()));
-    if (options.advanced) session.m_advancedEnabled = 1;
+    OnSelchangeModel(*ListPositionOfModel(model, options.language()));
+    if (options.advanced) m_advancedEnabled = 1;
+}
+
+bool CliSession::Import(const std::string& file) {
+    m_person.SetFileToOpen(file);
+    return OnImport();
 }
 
 bool WriteOutput(const std::string& path, std::string_view bytes) {

@@ -10,12 +10,19 @@
 
 namespace corvane::cli {
 
-// The language number a window in that language would read from the system.
-uint16_t LanguageNumber(const SharedOptions& options);
+// A Session in the language of the options, with the model of --model chosen in the model
+// list (pages to its defaults) and, with --advanced, the Advanced items unlocked as an
+// accepted warning would. A bad --model throws UsageError.
+class CliSession : public Session {
+public:
+    CliSession(CliOperator& person, const SharedOptions& options);
 
-// Chooses the model of --model in the model list (pages to its defaults) and, with
-// --advanced, unlocks the Advanced items as an accepted warning would.
-void PrepareSession(Session& session, const SharedOptions& options);
+    // The Import flow with `file` as the open dialog's choice; false when it stopped.
+    bool Import(const std::string& file);
+
+private:
+    CliOperator& m_person;
+};
 
 // Writes bytes to `path` (atomically) or, when it is empty, to stdout. On failure prints
 // one line to stderr and answers false.

@@ -9,8 +9,7 @@ void AddDefaultsCommand(CLI::App& app, SharedOptions& options, CommandResult& re
         "defaults", "Print the start-up preset a first run writes at exit for the model (to -o OUT or stdout)");
     command->callback([&options, &result] {
         CliOperator person(options.yes);
-        Session session(person, LanguageNumber(options), "");
-        PrepareSession(session, options);
+        CliSession session(person, options);
         const std::string& bytes = session.ComposePreset();
         const bool written = WriteOutput(options.output, bytes);
         result.exitCode = written ? person.ExitCode() : 1;

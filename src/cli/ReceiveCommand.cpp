@@ -36,8 +36,7 @@ void AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult& res
         const std::vector<PrinterTarget> resolved = ResolveTargets(*targets);
         if (resolved.size() != 1) throw UsageError("receive talks to one printer");
         CliOperator person(options.yes);
-        Session session(person, LanguageNumber(options), "");
-        PrepareSession(session, options);
+        CliSession session(person, options);
         ApplyTarget(session, resolved.front());
         session.m_scopePosition = scope;
         session.OnReceive();

@@ -18,10 +18,8 @@ namespace {
 
 // The Import flow on the file, then Send with every imported row ticked.
 void SendTo(CliOperator& person, const SharedOptions& options, const std::string& file, const PrinterTarget& target) {
-    Session session(person, LanguageNumber(options), "");
-    PrepareSession(session, options);
-    person.SetFileToOpen(file);
-    if (!session.OnImport()) return;
+    CliSession session(person, options);
+    if (!session.Import(file)) return;
     ApplyTarget(session, target);
     session.OnSendConfiguration();
 }

@@ -13,11 +13,9 @@ void AddShowCommand(CLI::App& app, SharedOptions& options, CommandResult& result
     command->add_option("FILE", *file, "Settings file to import")->required();
     command->callback([&options, &result, file] {
         CliOperator person(options.yes);
-        Session session(person, LanguageNumber(options), "");
-        PrepareSession(session, options);
-        person.SetFileToOpen(*file);
+        CliSession session(person, options);
         // The pages are printed also when the import stops early: they show what it left.
-        session.OnImport();
+        session.Import(*file);
         const std::string json = PagesJson(session, person.Messages()) + "\n";
         const bool written = WriteOutput(options.output, json);
         result.exitCode = written ? person.ExitCode() : 1;
