@@ -12,6 +12,7 @@
 #include "app/SessionConnection.h"
 #include "connection/NetAddress.h"
 #include "support/TempFolder.h"
+#include "support/Utf16Le.h"
 
 namespace corvane {
 namespace {
@@ -20,14 +21,7 @@ namespace fs = std::filesystem;
 
 constexpr uint16_t ENGLISH = 9;
 
-std::string Utf16Le(std::string_view ascii) {
-    std::string out = "\xFF\xFE";
-    for (char c : ascii) {
-        out += c;
-        out += '\0';
-    }
-    return out;
-}
+using test::Utf16Le;
 
 PrinterList Printers(std::vector<std::string> names, std::string defaultPrinter = {}) {
     PrinterList list;

@@ -24,10 +24,7 @@ const std::string DARKNESS_FILE = PREFIX + "PRINT DARKNESS\t:\t14\r\nEND\r\n";
 
 class SendReceiveCommandTest : public ::testing::Test {
 protected:
-    std::string File(const std::string& name, const std::string& bytes) const {
-        WriteWholeFile(m_folder + name, bytes);
-        return m_folder + name;
-    }
+    std::string File(const std::string& name, const std::string& bytes) const { return m_temp.File(name, bytes); }
     std::unique_ptr<SimulatedPrinter> Printer(const std::string& recording, std::vector<std::string> options = {}) {
         options.insert(options.end(), {"--record", m_folder + recording});
         auto printer = SimulatedPrinter::StartTcp(options);

@@ -8,20 +8,14 @@
 
 #include "connection/IniFile.h"
 #include "support/TempFolder.h"
+#include "support/Utf16Le.h"
 
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Utf16Le(std::string_view ascii) {
-    std::string out = "\xFF\xFE";
-    for (char c : ascii) {
-        out += c;
-        out += '\0';
-    }
-    return out;
-}
+using test::Utf16Le;
 
 TEST(IniFile, ReadsUtf16AndUtf8) {
     // "ポート" in UTF-16LE and a non-BMP character as a surrogate pair.

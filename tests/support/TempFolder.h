@@ -35,6 +35,9 @@ public:
     // The folder, without a trailing slash.
     const std::string& path() const { return m_path; }
 
+    // Writes `bytes` to the file `name` in the folder; answers the file's path.
+    std::string File(const std::string& name, const std::string& bytes) const;
+
 private:
     std::string m_path;
 };
@@ -48,6 +51,12 @@ inline std::string ReadWholeFile(const std::filesystem::path& path) {
 // Replaces a file's content with `bytes`, exactly.
 inline void WriteWholeFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string TempFolder::File(const std::string& name, const std::string& bytes) const {
+    const std::string file = m_path + "/" + name;
+    WriteWholeFile(file, bytes);
+    return file;
 }
 
 }  // namespace corvane::test
