@@ -32,20 +32,12 @@ struct DataBitsSize {
 
 constexpr DataBitsSize DATA_BITS_SIZES[] = {{5, CS5}, {6, CS6}, {7, CS7}, {8, CS8}};
 
-bool FindSpeed(uint32_t baud, speed_t& speed) {
-    for (const BaudSpeed& entry : BAUD_SPEEDS) {
-        if (entry.baud == baud) {
-            speed = entry.speed;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool FindSize(uint8_t bits, tcflag_t& size) {
-    for (const DataBitsSize& entry : DATA_BITS_SIZES) {
-        if (entry.bits == bits) {
-            size = entry.size;
+// The second member of the row whose first member is `key`; false when no row has it.
+template <typename Row, size_t N, typename Key, typename Value>
+bool FindRow(const Row (&table)[N], Key key, Value& value) {
+    for (const auto& [rowKey, rowValue] : table) {
+        if (rowKey == key) {
+            value = rowValue;
             return true;
         }
     }
@@ -103,7 +95,8 @@ bool BuildSerialTermios(termios& t, const ConnectionSettings& settings) {
     t.c_cflag |= CLOCAL | CREAD;
     speed_t speed;
     tcflag_t size;
-    if (!FindSpeed(settings.baudRate, speed) || !FindSize(settings.dataBits, size)) return false;
+    if (!FindRow(BAUD_SPEEDS, settings.baudRate, speed)) return false;
+    if (!FindRow(DATA_BITS_SIZES, settings.dataBits, size)) return false;
     if (cfsetispeed(&t, speed) != 0 || cfsetospeed(&t, speed) != 0) return false;
     t.c_cflag = (t.c_cflag & ~CSIZE) | size;
     if (!SetStopBits(t, settings.stopBits, settings.dataBits) || !SetParity(t, settings.parity)) return false;
