@@ -37,7 +37,9 @@ protected:
     }
     std::string Path(const std::string& name) const { return m_folder + name; }
     static std::string Read(const std::string& path) { return test::ReadWholeFile(path); }
-    static void Write(const std::string& path, const std::string& bytes) { test::WriteWholeFile(path, bytes); }
+    static void Write(const std::string& path, const std::string& bytes) {
+        test::WriteWholeFile(path, bytes);
+    }
     // Import `bytes` as a file; the boxes shown start empty.
     void ImportBytes(const std::string& bytes, const std::string& name = "in.prn") {
         Write(Path(name), bytes);

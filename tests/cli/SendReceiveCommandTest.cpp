@@ -24,7 +24,9 @@ const std::string DARKNESS_FILE = PREFIX + "PRINT DARKNESS\t:\t14\r\nEND\r\n";
 
 class SendReceiveCommandTest : public ::testing::Test {
 protected:
-    std::string File(const std::string& name, const std::string& bytes) const { return m_temp.File(name, bytes); }
+    std::string File(const std::string& name, const std::string& bytes) const {
+        return m_temp.File(name, bytes);
+    }
     std::unique_ptr<SimulatedPrinter> Printer(const std::string& recording, std::vector<std::string> options = {}) {
         options.insert(options.end(), {"--record", m_folder + recording});
         auto printer = SimulatedPrinter::StartTcp(options);

@@ -18,7 +18,9 @@ const std::string PREFIX(COMMAND_PREFIX);
 
 class SessionCommandsTest : public ::testing::Test {
 protected:
-    std::string File(const std::string& name, const std::string& bytes) const { return m_temp.File(name, bytes); }
+    std::string File(const std::string& name, const std::string& bytes) const {
+        return m_temp.File(name, bytes);
+    }
     static std::string Read(const std::string& path) { return ReadWholeFile(path); }
     const TempFolder m_temp{"corvane-cli"};
     const std::string m_folder = m_temp.path() + "/";
