@@ -10,6 +10,7 @@
 
 #include "../connection/PrivateCupsd.h"
 #include "CliRunner.h"
+#include "support/TempFolder.h"
 
 namespace corvane {
 namespace {
@@ -19,8 +20,6 @@ namespace fs = std::filesystem;
 class PortsCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_root = fs::temp_directory_path() / ("corvane-ports-" + std::to_string(::getpid()));
-        fs::remove_all(m_root);
         fs::create_directories(m_root / "sys/class/tty/ttyUSB0/device");
         fs::create_directories(m_root / "sys/class/tty/tty1");
         fs::create_directories(m_root / "dev/usb");
@@ -31,7 +30,6 @@ protected:
         m_arguments = {"--sysfs-root", (m_root / "sys").string(), "--dev-root", (m_root / "dev").string(),
                        "--proc-root", (m_root / "proc").string()};
     }
-    void TearDown() override { fs::remove_all(m_root); }
 
     test::CliRun Run(bool json) {
         std::vector<std::string> arguments = {"ports"};
@@ -40,7 +38,8 @@ protected:
         return test::RunCorvaneCli(arguments);
     }
 
-    fs::path m_root;
+    const test::TempFolder m_temp{"corvane-ports"};
+    const fs::path m_root = m_temp.path();
     std::vector<std::string> m_arguments;
 };
 

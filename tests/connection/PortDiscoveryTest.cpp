@@ -10,6 +10,7 @@
 
 #include "PrivateCupsd.h"
 #include "connection/PortDiscovery.h"
+#include "support/TempFolder.h"
 
 namespace corvane {
 namespace {
@@ -57,11 +58,8 @@ TEST(Ieee1284Model, ModelKeys) {
 class FakeTree : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_root = fs::temp_directory_path() / ("corvane-tree-" + std::to_string(::getpid()));
-        fs::remove_all(m_root);
         m_roots = {(m_root / "sys").string(), (m_root / "dev").string(), (m_root / "proc").string()};
     }
-    void TearDown() override { fs::remove_all(m_root); }
 
     void File(const fs::path& relative, const std::string& content = {}) {
         fs::create_directories((m_root / relative).parent_path());
@@ -69,7 +67,8 @@ protected:
     }
     void Folder(const fs::path& relative) { fs::create_directories(m_root / relative); }
 
-    fs::path m_root;
+    const test::TempFolder m_temp{"corvane-tree"};
+    const fs::path m_root = m_temp.path();
     DiscoveryRoots m_roots;
 };
 

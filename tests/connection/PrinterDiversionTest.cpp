@@ -9,6 +9,7 @@
 #include "PrivateCupsd.h"
 #include "connection/CupsQueues.h"
 #include "connection/PrinterDiversion.h"
+#include "support/TempFolder.h"
 
 namespace corvane {
 namespace {
@@ -29,9 +30,8 @@ TEST(DeviceUriNamesDevice, ExactDeviceOfSerialAndParallelUris) {
     EXPECT_FALSE(DeviceUriNamesDevice("parallel:", ""));
 
     // A link to the device names it too; another file does not.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("corvane-divert-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const test::TempFolder temp("corvane-divert");
+    const std::filesystem::path folder = temp.path();
     std::ofstream(folder / "ttyUSB0");
     std::ofstream(folder / "ttyUSB1");
     std::filesystem::create_symlink(folder / "ttyUSB0", folder / "usb-Maker_LP-300-if00");
@@ -39,7 +39,6 @@ TEST(DeviceUriNamesDevice, ExactDeviceOfSerialAndParallelUris) {
     EXPECT_TRUE(DeviceUriNamesDevice("serial:" + (folder / "usb-Maker_LP-300-if00").string() + "?baud=9600", device));
     EXPECT_FALSE(DeviceUriNamesDevice("serial:" + (folder / "ttyUSB1").string(), device));
     EXPECT_FALSE(DeviceUriNamesDevice("serial:" + (folder / "missing").string(), (folder / "missing").string() + "x"));
-    std::filesystem::remove_all(folder);
 }
 
 TEST(PrinterDiversion, PausesTheQueuesOnTheDeviceAndResumesThem) {
