@@ -18,17 +18,6 @@
 
 namespace corvane::test {
 
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "corvane-port-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    m_path = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
-
 void PeerLink::Play(std::vector<PeerStep> script) {
     m_player = std::thread([this, script = std::move(script)] {
         for (const PeerStep& step : script) {
@@ -82,7 +71,7 @@ PtyPeer::PtyPeer() {
     cfmakeraw(&raw);
     if (openpty(&m_master, &m_terminal, name, &raw, nullptr) != 0) throw std::runtime_error("openpty failed");
     fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
-    m_root = m_folder.Path() + "/dev";
+    m_root = m_folder.path() + "/dev";
     std::filesystem::create_directories(m_root + "/usb");
     for (const PortType kind : {PORT_COM, PORT_LPT, PORT_USB}) std::filesystem::create_symlink(name, DevicePath(kind));
 }

@@ -9,19 +9,9 @@
 #include <vector>
 
 #include "connection/ConnectionSettings.h"
+#include "support/TempFolder.h"
 
 namespace corvane::test {
-
-// A temporary folder removed with everything in it at destruction.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 // One step of a scripted printer: wait, then write the bytes (or close when `close`).
 struct PeerStep {
@@ -61,7 +51,7 @@ public:
     int TerminalFd() const { return m_terminal; }
 
 private:
-    TempFolder m_folder;
+    TempFolder m_folder{"corvane-port"};
     std::string m_root;
     int m_master = -1;
     int m_terminal = -1;  // kept open so that the port's close does not hang up the master

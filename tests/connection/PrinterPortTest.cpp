@@ -278,9 +278,9 @@ TEST(PrinterPortStall, ComWriteGivesUpWithBusy) {
 
 // A USB printer whose buffer is full: a FIFO nobody reads stands in for the device file.
 TEST(PrinterPortStall, UsbChunkGivesUpWithTimeout) {
-    test::TempFolder folder;
-    std::filesystem::create_directories(folder.Path() + "/usb");
-    const std::string path = folder.Path() + "/usb/lp0";
+    const test::TempFolder folder("corvane-port");
+    std::filesystem::create_directories(folder.path() + "/usb");
+    const std::string path = folder.path() + "/usb/lp0";
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
     const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
@@ -288,7 +288,7 @@ TEST(PrinterPortStall, UsbChunkGivesUpWithTimeout) {
     ASSERT_GE(filler, 0);
     FillUntilFull(filler);
     close(filler);
-    PrinterPort port(folder.Path());
+    PrinterPort port(folder.path());
     ASSERT_TRUE(port.Open(test::DeviceSettings(PORT_USB, path)));
     uint32_t written = 0;
     const int64_t elapsedMs = StallMs(port, PORT_TIMEOUT, written);
