@@ -32,13 +32,6 @@ std::optional<Number> DecimalValue(std::string_view text) {
     return value;
 }
 
-std::string Upper(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
-
 // A key that is missing or empty counts as missing.
 std::optional<std::string> ProfileValue(const std::optional<IniFile>& file, std::string_view key) {
     if (!file) return std::nullopt;
@@ -133,13 +126,13 @@ bool ParseComSet(const std::string& value, ConnectionSettings& settings) {
     } else {
         valid = false;
     }
-    const std::string parity = Upper(HalfWidth(slots[3]));
+    const std::string parity = ToUpperAscii(HalfWidth(slots[3]));
     if (parity == "N" || parity == "O" || parity == "E") {
         settings.parity = parity == "N" ? 0 : parity == "O" ? 1 : 2;
     } else {
         valid = false;
     }
-    const std::string flow = Upper(HalfWidth(slots[4]));
+    const std::string flow = ToUpperAscii(HalfWidth(slots[4]));
     if (flow == "H" || flow == "X" || flow == "N") {
         settings.flowControl = flow;
     } else {

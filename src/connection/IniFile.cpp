@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "model/TextHelpers.h"
 #include "protocol/AtomicFileWriter.h"
 
 namespace corvane {
@@ -110,17 +111,6 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 // "[name]" with blanks allowed around it; the name is what lies between the brackets.
 std::optional<std::string_view> SectionName(std::string_view line) {
     const std::string_view trimmed = Trim(line);
@@ -206,7 +196,7 @@ std::optional<IniFile> IniFile::Load(const std::string& path) {
 std::optional<size_t> IniFile::FindSection(std::string_view section) const {
     for (size_t i = 0; i < m_lines.size(); ++i) {
         const auto name = SectionName(m_lines[i].text);
-        if (name && EqualNoCase(*name, section)) return i;
+        if (name && EqualIgnoringAsciiCase(*name, section)) return i;
     }
     return std::nullopt;
 }
@@ -216,7 +206,7 @@ std::optional<std::string> IniFile::Get(std::string_view section, std::string_vi
     if (!header) return std::nullopt;
     for (size_t i = *header + 1; i < m_lines.size() && !SectionName(m_lines[i].text); ++i) {
         const auto lineKey = KeyOf(m_lines[i].text);
-        if (!lineKey || !EqualNoCase(*lineKey, key)) continue;
+        if (!lineKey || !EqualIgnoringAsciiCase(*lineKey, key)) continue;
         const std::string_view text = m_lines[i].text;
         return FirstUtf16Units(Unquoted(Trim(text.substr(text.find('=') + 1))), VALUE_LIMIT);
     }
@@ -238,7 +228,7 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
     size_t insertAt = *header + 1;
     for (size_t i = *header + 1; i < m_lines.size() && !SectionName(m_lines[i].text); ++i) {
         const auto lineKey = KeyOf(m_lines[i].text);
-        if (lineKey && EqualNoCase(*lineKey, key)) {
+        if (lineKey && EqualIgnoringAsciiCase(*lineKey, key)) {
             m_lines[i].text = text;
             return true;
         }

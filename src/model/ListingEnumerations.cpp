@@ -1,5 +1,7 @@
 #include "model/ListingEnumerations.h"
 
+#include "model/TextHelpers.h"
+
 namespace corvane {
 
 namespace {
@@ -45,19 +47,6 @@ constexpr EnumerationChoice RIBBON_WINDING_DIRECTION_CHOICES[] = {{"OUTSIDE", 0}
 constexpr EnumerationChoice TIMEOUT_ACTION_CHOICES[] = {{"CLOSE ALL", 0}, {"MOVE NEXT", 1}};
 constexpr EnumerationChoice SEND_BUFFER_DATA_CHOICES[] = {{"DISABLE", 0}, {"ENABLE", 1}};
 
-constexpr char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (UpperAscii(a[i]) != UpperAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -142,7 +131,7 @@ int FindListingEnumeration(std::string_view name) {
 
 std::optional<uint8_t> ListingCode(const ListingEnumeration& enumeration, std::string_view word) {
     for (const EnumerationChoice& choice : enumeration.choices) {
-        if (EqualIgnoringCase(choice.word, word)) {
+        if (EqualIgnoringAsciiCase(choice.word, word)) {
             return choice.code;
         }
     }

@@ -1,5 +1,7 @@
 #include "model/ListingLine.h"
 
+#include "model/TextHelpers.h"
+
 namespace corvane {
 
 namespace {

@@ -43,7 +43,4 @@ private:
     std::array<Span, LISTING_FIELD_CAPACITY> m_spans{};
 };
 
-// ASCII-only upper case: bytes above 127 stay as they are.
-constexpr char ToUpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 }  // namespace corvane
