@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "connection/PrinterPort.h"
+#include "port/PrinterPort.h"
 #include "model/ConfigCatalogue.h"
 #include "protocol/CommandWriter.h"
 #include "protocol/ListingParser.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "connection/IniFile.h"
+#include "profile/IniFile.h"
 
 namespace {
 constexpr std::string_view SECTION = "CorvaneSet";

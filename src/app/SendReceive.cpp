@@ -8,7 +8,7 @@
 
 #include "app/Session.h"
 #include "app/SettingsFile.h"
-#include "connection/SpoolTransport.h"
+#include "cups/SpoolTransport.h"
 
 namespace corvane {
 

@@ -6,10 +6,10 @@
 
 #include "app/SessionConnection.h"
 #include "app/SettingsFile.h"
-#include "app/TextEncoding.h"
-#include "model/TextHelpers.h"
+#include "base/TextEncoding.h"
+#include "base/TextHelpers.h"
 #include "pages/CurrentModel.h"
-#include "protocol/AtomicFileWriter.h"
+#include "base/AtomicFileWriter.h"
 
 namespace corvane {
 

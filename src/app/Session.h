@@ -13,8 +13,9 @@
 #include "app/ConnectionLists.h"
 #include "app/MessageTable.h"
 #include "app/Operator.h"
-#include "connection/ConnectionSettings.h"
-#include "connection/PrinterPort.h"
+#include "cups/PrinterDiversion.h"
+#include "port/ConnectionSettings.h"
+#include "port/PrinterPort.h"
 #include "model/ConfigCatalogue.h"
 #include "model/PrinterModel.h"
 #include "pages/AdvancedPage.h"
@@ -141,7 +142,8 @@ public:
     int32_t m_exitCode = 0;
     std::string m_sendArea;     // sized to what is sent or written
     std::string m_receiveArea;  // what the printer answered
-    PrinterPort m_port;         // open only during a Send or Receive
+    CupsQueueDiversion m_queueDiversion;
+    PrinterPort m_port{std::string{DEFAULT_DEVICE_ROOT}, &m_queueDiversion};  // open only during a Send or Receive
     StandardPage m_standardPage;
     AdvancedPage m_advancedPage;
     InformationPage m_informationPage;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "connection/ListOrder.h"
-#include "connection/NetAddress.h"
-#include "model/TextHelpers.h"
+#include "port/ListOrder.h"
+#include "port/NetAddress.h"
+#include "base/TextHelpers.h"
 
 namespace corvane {
 

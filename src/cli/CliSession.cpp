@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "protocol/AtomicFileWriter.h"
+#include "base/AtomicFileWriter.h"
 
 namespace corvane::cli {
 

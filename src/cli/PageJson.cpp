@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/TextEncoding.h"
+#include "base/TextEncoding.h"
 
 namespace corvane::cli {
 

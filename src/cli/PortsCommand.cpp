@@ -5,7 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/Commands.h"
-#include "connection/PortDiscovery.h"
+#include "cups/QueueDiscovery.h"
+#include "port/DevicePorts.h"
 
 namespace corvane::cli {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "cli/SharedOptions.h"
-#include "connection/ConnectionProfile.h"
+#include "profile/ConnectionProfile.h"
 #include "protocol/WireConstants.h"
 
 namespace corvane::cli {

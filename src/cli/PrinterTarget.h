@@ -9,7 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Session.h"
-#include "connection/ConnectionSettings.h"
+#include "port/ConnectionSettings.h"
 
 namespace corvane::cli {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/TextEncoding.h"
+#include "base/TextEncoding.h"
 #include "cli/CliOperator.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"

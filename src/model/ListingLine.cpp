@@ -1,6 +1,6 @@
 #include "model/ListingLine.h"
 
-#include "model/TextHelpers.h"
+#include "base/TextHelpers.h"
 
 namespace corvane {
 

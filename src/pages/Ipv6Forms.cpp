@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "model/TextHelpers.h"
+#include "base/TextHelpers.h"
 
 namespace corvane {
 

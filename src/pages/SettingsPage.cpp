@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "model/TextHelpers.h"
+#include "base/TextHelpers.h"
 #include "pages/Ipv6Forms.h"
 
 namespace corvane {

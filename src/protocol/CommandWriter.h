@@ -5,10 +5,9 @@
 #include <string>
 
 #include "model/ConfigCatalogue.h"
+#include "protocol/WireConstants.h"
 
 namespace corvane {
-
-enum ReceiveScope : int32_t { SCOPE_STANDARD = 0, SCOPE_ADVANCED = 1, SCOPE_ALL = 2, SCOPE_INFORMATION = 3 };
 
 // What the writer reads besides the catalogue.
 struct WriterContext {

@@ -2,6 +2,7 @@
 // Bytes that both ends of the wire agree on. Header-only so that the simulated printer can
 // share them without sharing any parsing or writing code.
 
+#include <cstdint>
 #include <string_view>
 
 namespace corvane {
@@ -25,5 +26,8 @@ constexpr std::string_view INFORMATION_KEYS[] = {
     "Serial Number : ", "Print Counter Length ", "Service Counter Length ", "Cut Counter "};
 
 constexpr int DEFAULT_TCP_PORT = 9100;
+
+// What a configuration request asks for; the information request has a scope of its own.
+enum ReceiveScope : int32_t { SCOPE_STANDARD = 0, SCOPE_ADVANCED = 1, SCOPE_ALL = 2, SCOPE_INFORMATION = 3 };
 
 }  // namespace corvane

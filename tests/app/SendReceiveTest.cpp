@@ -13,7 +13,7 @@
 
 #include "ScriptedOperator.h"
 #include "app/Session.h"
-#include "connection/PortWait.h"
+#include "port/PortWait.h"
 #include "protocol/WireConstants.h"
 #include "support/SimulatedPrinter.h"
 #include "support/TempFolder.h"

@@ -10,7 +10,7 @@
 
 #include "ScriptedOperator.h"
 #include "app/SessionConnection.h"
-#include "connection/NetAddress.h"
+#include "port/NetAddress.h"
 #include "support/TempFolder.h"
 #include "support/Utf16Le.h"
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../connection/PrivateCupsd.h"
+#include "support/PrivateCupsd.h"
 #include "CliRunner.h"
 #include "support/TempFolder.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../connection/PrivateCupsd.h"
+#include "support/PrivateCupsd.h"
 #include "CliRunner.h"
 
 namespace corvane {

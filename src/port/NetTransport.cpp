@@ -1,0 +1,117 @@
+#include "port/NetTransport.h"
+
+#include <cerrno>
+
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "port/PortResult.h"
+#include "protocol/WireConstants.h"
+
+namespace corvane {
+
+namespace {
+
+bool WaitConnected(int fd, int timeoutMs) {
+    Stopwatch clock;
+    pollfd entry{fd, POLLOUT, 0};
+    int ready;
+    do {
+        ready = poll(&entry, 1, clock.WaitMs(static_cast<uint32_t>(timeoutMs), static_cast<uint32_t>(timeoutMs)));
+    } while (ready < 0 && errno == EINTR && !clock.MoreThan(static_cast<uint32_t>(timeoutMs)));
+    int error = 0;
+    socklen_t length = sizeof error;
+    return ready > 0 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+}
+
+}  // namespace
+
+int ConnectTcp(in_addr address, uint16_t port, int timeoutMs) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return -1;
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_addr = address;
+    target.sin_port = htons(port);
+    bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0;
+    if (!connected && errno == EINPROGRESS) connected = WaitConnected(fd, timeoutMs);
+    const int32_t on = 1;
+    if (!connected || setsockopt(fd, SOL_SOCKET, SO_OOBINLINE, &on, sizeof on) != 0) {
+        close(fd);
+        return -1;
+    }
+    // The frame goes out in 1024-byte sends; Nagle would hold the later ones back.
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    return fd;
+}
+
+int32_t SendTcp(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t sendTimeoutMs) {
+    Stopwatch sinceProgress;
+    ReadinessWaiter waiter;
+    uint32_t total = 0;
+    int32_t result = PORT_OK;
+    while (total < count) {
+        if (!waiter.Wait(fd, POLLOUT, SEND_WRITABLE_WAIT_MS)) {
+            result = PORT_DEVICE_NOT_CONNECTED;
+            break;
+        }
+        const uint32_t length = count - total < NET_SEND_CHUNK ? count - total : NET_SEND_CHUNK;
+        ssize_t sent = send(fd, data + total, length, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0) {
+            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                result = PORT_DEVICE_NOT_CONNECTED;
+                break;
+            }
+            sent = 0;
+        }
+        waiter.NoteProgress(sent > 0);
+        if (sent > 0) {
+            total += static_cast<uint32_t>(sent);
+            sinceProgress.Restart();
+        } else if (sinceProgress.MoreThan(sendTimeoutMs)) {
+            *written = total;
+            return PORT_TIMEOUT;
+        }
+    }
+    *written = total;
+    return result;
+}
+
+int32_t ReceiveTcp(int fd, ReceiveArea& area, int32_t scope, uint32_t receiveTimeoutMs) {
+    Stopwatch clock;
+    ReadinessWaiter waiter;
+    char chunk[NET_RECEIVE_CHUNK];
+    for (;;) {
+        // Every wait may last the whole receive time-out, whatever has passed already: the
+        // read ends at the first receive after the limit, or after a time-out's silence.
+        if (!waiter.Wait(fd, POLLIN, static_cast<int>(receiveTimeoutMs) + 1)) {
+            if (clock.MoreThan(receiveTimeoutMs)) return PORT_OK;
+            continue;
+        }
+        const ssize_t got = recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (got == 0) return PORT_OK;  // the printer closed the connection
+        if (got < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
+                waiter.NoteProgress(false);
+                if (clock.MoreThan(receiveTimeoutMs)) return PORT_OK;
+                continue;
+            }
+            return clock.MoreThan(receiveTimeoutMs) ? errno : PORT_DEVICE_NOT_CONNECTED;
+        }
+        waiter.NoteProgress(true);
+        if (!area.Append(chunk, static_cast<size_t>(got))) return PORT_MORE_DATA;
+        if (scope == SCOPE_INFORMATION) return PORT_OK;
+        if (LastFiveBytes(area.Bytes()) != EndMark::None) return PORT_OK;
+        if (clock.MoreThan(receiveTimeoutMs)) return PORT_OK;
+    }
+}
+
+void CloseTcp(int fd) {
+    if (fd < 0) return;
+    shutdown(fd, SHUT_RDWR);
+    close(fd);
+}
+
+}  // namespace corvane

@@ -1,0 +1,33 @@
+#pragma once
+// The TCP side of the printer port: connect, send, receive, shut down.
+
+#include <cstdint>
+
+#include <netinet/in.h>
+
+#include "port/PortWait.h"
+
+namespace corvane {
+
+constexpr int CONNECT_TIMEOUT_MS = 20000;
+// A send waits this long for the socket to take anything (seconds, as it always has).
+constexpr int SEND_WRITABLE_WAIT_MS = 500 * 1000;
+constexpr uint32_t NET_SEND_CHUNK = 1024;
+constexpr uint32_t NET_RECEIVE_CHUNK = 4096;
+
+// A connected, non-blocking TCP socket with urgent data in line, or -1.
+int ConnectTcp(in_addr address, uint16_t port, int timeoutMs = CONNECT_TIMEOUT_MS);
+
+// Sends in chunks of 1024 bytes: PORT_DEVICE_NOT_CONNECTED when the socket does not become
+// writable or a send fails, PORT_TIMEOUT after more than `sendTimeoutMs` without progress.
+int32_t SendTcp(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t sendTimeoutMs);
+
+// Receives until "END\r\n" or "ND\r\nT" ends the data (the "T" counted), the first chunk for
+// INFORMATION, the printer closing the connection, or the first receive after
+// `receiveTimeoutMs`.
+int32_t ReceiveTcp(int fd, ReceiveArea& area, int32_t scope, uint32_t receiveTimeoutMs);
+
+// shutdown() both ways and close().
+void CloseTcp(int fd);
+
+}  // namespace corvane

@@ -1,0 +1,75 @@
+#include "port/PortWait.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include <poll.h>
+
+namespace corvane {
+
+int64_t Stopwatch::ElapsedMicroseconds() const {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - m_start).count();
+}
+
+bool Stopwatch::MoreThan(uint32_t limitMs) const { return ElapsedMicroseconds() > int64_t{limitMs} * 1000; }
+
+int Stopwatch::WaitMs(uint32_t limitMs, uint32_t intervalMs) const {
+    const int64_t left = int64_t{limitMs} * 1000 - ElapsedMicroseconds();
+    if (left < 0) return static_cast<int>(intervalMs);
+    // Round up and add one so that the limit has truly passed when the wait times out.
+    const int64_t untilPast = left / 1000 + 1;
+    return static_cast<int>(untilPast < int64_t{intervalMs} ? untilPast : int64_t{intervalMs});
+}
+
+int Stopwatch::UntilMoreThan(uint32_t limitMs) const {
+    const int64_t left = int64_t{limitMs} * 1000 - ElapsedMicroseconds();
+    return left < 0 ? 0 : static_cast<int>(left / 1000 + 1);
+}
+
+int ReadLimit::WaitMs() const {
+    const int untilLimit = m_start.UntilMoreThan(m_limitMs);
+    const int untilQuiet = m_quiet.UntilMoreThan(m_intervalMs);
+    return untilLimit > untilQuiet ? untilLimit : untilQuiet;
+}
+
+void PauseMs(int ms) {
+    if (ms <= 0) return;
+    timespec left{ms / 1000, (ms % 1000) * 1000000L};
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
+bool ReadinessWaiter::Wait(int fd, short events, int timeoutMs) {
+    if (m_idleWake) {
+        m_idleWake = false;
+        PauseMs(timeoutMs < IDLE_WAKE_PAUSE_MS ? timeoutMs : IDLE_WAKE_PAUSE_MS);
+        m_lastWasReady = false;
+        return true;
+    }
+    pollfd entry{fd, events, 0};
+    int ready;
+    do {
+        ready = poll(&entry, 1, timeoutMs);
+    } while (ready < 0 && errno == EINTR);
+    m_lastWasReady = ready > 0;
+    return ready > 0;
+}
+
+EndMark LastFiveBytes(std::string_view bytes) {
+    if (bytes.size() < 5) return EndMark::None;
+    const std::string_view last = bytes.substr(bytes.size() - 5);
+    if (last == std::string_view{"END\r\n", 5}) return EndMark::End;
+    if (last == std::string_view{"ND\r\nT", 5}) return EndMark::EndThenT;
+    return EndMark::None;
+}
+
+bool ReceiveArea::Append(const char* data, size_t length) {
+    const size_t room = m_capacity - m_count;
+    const size_t taken = length < room ? length : room;
+    std::memcpy(m_buffer + m_count, data, taken);
+    m_count += taken;
+    return taken == length;
+}
+
+}  // namespace corvane

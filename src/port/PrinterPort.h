@@ -1,0 +1,75 @@
+#pragma once
+// The printer port: one object that opens a COM, LPT or USB device or a TCP connection for
+// one operator command, writes the framed bytes, reads the answer, and closes again.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "port/ConnectionSettings.h"
+#include "port/DeviceDiversion.h"
+#include "port/DeviceName.h"
+#include "port/PortResult.h"
+
+namespace corvane {
+
+class PrinterPort {
+public:
+    // `deviceRoot` is where device paths live ("/dev"); tests lay out a tree of their own.
+    // `diversion`, when given, moves the print queues off a serial or parallel device while
+    // the port holds it.
+    explicit PrinterPort(std::string deviceRoot = std::string{DEFAULT_DEVICE_ROOT},
+                         DeviceDiversion* diversion = nullptr);
+    ~PrinterPort();
+    PrinterPort(const PrinterPort&) = delete;
+    PrinterPort& operator=(const PrinterPort&) = delete;
+
+    // Opens and configures the connection of `settings` (COM, LPT, USB or NET; anything else
+    // fails). After a false result the caller still calls Close.
+    bool Open(const ConnectionSettings& settings);
+
+    // Writes `count` bytes; `written` receives how many the device or socket accepted.
+    int32_t Write(const char* data, uint32_t count, uint32_t* written);
+
+    // Reads the answer into `buffer`, the caller's receive area of RECEIVE_AREA_SIZE bytes
+    // (all zero on entry; its last byte is never written). `count` receives the bytes read.
+    // `scope` is the ReceiveScope asked for. An answer larger than the area is PORT_MORE_DATA.
+    int32_t Read(char* buffer, uint32_t* count, int32_t scope);
+
+    // Closes what is open; `type` is the port type of the connection in use. Harmless when
+    // nothing is open.
+    void Close(PortType type);
+
+    PortType Kind() const { return m_kind; }
+    const std::string& DeviceName() const { return m_deviceName; }
+    // Queues paused while the device was held.
+    const std::vector<std::string>& DivertedPrinters() const { return m_divertedPrinters; }
+
+private:
+    bool OpenDevice(const std::string& name, PortType requested);
+    bool CloseDevice();
+    bool ProbeHost(const std::string& host, uint16_t port);
+    bool ConnectSocket(const std::string& host, uint16_t port);
+    bool CloseSocket();
+
+    std::string m_deviceRoot;
+    PortType m_kind = PORT_NONE;
+    int m_handle = -1;
+    std::string m_deviceName;
+    int m_socket = -1;
+    uint32_t m_baudRate = 0;
+    bool m_writeUnfinished = false;  // the last device write gave up: drop its rest at close
+    uint32_t m_deviceReadTimeout = 0;   // COM and LPT, ms
+    uint32_t m_deviceWriteTimeout = 0;  // COM and LPT, ms
+    uint32_t m_usbReadTimeout = 0;
+    uint32_t m_usbWriteTimeout = 0;
+    uint32_t m_netReceiveTimeout = 0;
+    uint32_t m_netSendTimeout = 0;
+    DeviceDiversion* m_diversion = nullptr;
+    std::vector<std::string> m_divertedPrinters;
+};
+
+constexpr uint32_t READ_TIMEOUT_MS = 1000;
+constexpr uint32_t WRITE_TIMEOUT_MS = 5000;
+
+}  // namespace corvane

@@ -1,0 +1,134 @@
+#include "port/ReachabilityProbe.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include <netinet/ip.h>
+#include <netinet/ip_icmp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "port/PortWait.h"
+
+namespace corvane {
+
+namespace {
+
+std::atomic<uint16_t> g_echoSequence{0};
+
+uint16_t InternetChecksum(const unsigned char* data, size_t length) {
+    uint32_t sum = 0;
+    for (size_t i = 0; i + 1 < length; i += 2) sum += uint32_t(data[i]) << 8 | data[i + 1];
+    if (length % 2) sum += uint32_t(data[length - 1]) << 8;
+    while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
+    return htons(static_cast<uint16_t>(~sum));
+}
+
+// The ICMP message inside what a socket delivered: raw sockets deliver the IP header too.
+const icmphdr* IcmpPart(const unsigned char* packet, size_t length, int socketType, size_t& icmpLength) {
+    size_t offset = 0;
+    if (socketType == SOCK_RAW) {
+        if (length < sizeof(iphdr)) return nullptr;
+        offset = size_t{reinterpret_cast<const iphdr*>(packet)->ihl} * 4;
+    }
+    if (length < offset + sizeof(icmphdr)) return nullptr;
+    icmpLength = length - offset;
+    return reinterpret_cast<const icmphdr*>(packet + offset);
+}
+
+bool IsOurReply(const unsigned char* packet, size_t length, int socketType, const sockaddr_in& from, in_addr address,
+                uint16_t identifier, uint16_t sequence) {
+    size_t icmpLength = 0;
+    const icmphdr* reply = IcmpPart(packet, length, socketType, icmpLength);
+    if (reply == nullptr || reply->type != ICMP_ECHOREPLY || reply->code != 0) return false;
+    if (ntohs(reply->un.echo.sequence) != sequence) return false;
+    // A datagram socket gets only its own replies (the kernel owns the identifier); a raw
+    // socket sees every ICMP message, our own request on loopback included.
+    if (socketType == SOCK_RAW) {
+        if (from.sin_addr.s_addr != address.s_addr) return false;
+        if (ntohs(reply->un.echo.id) != identifier) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs) {
+    const int fd = socket(AF_INET, socketType | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_ICMP);
+    if (fd < 0) return ProbeOutcome::Unavailable;
+    const int ttl = PROBE_TTL;
+    setsockopt(fd, IPPROTO_IP, IP_TTL, &ttl, sizeof ttl);
+
+    const uint16_t identifier = static_cast<uint16_t>(getpid());
+    const uint16_t sequence = ++g_echoSequence;
+    icmphdr request{};
+    request.type = ICMP_ECHO;
+    request.code = 0;
+    request.un.echo.id = htons(identifier);
+    request.un.echo.sequence = htons(sequence);
+    request.checksum = InternetChecksum(reinterpret_cast<const unsigned char*>(&request), sizeof request);
+
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_addr = address;
+    ProbeOutcome outcome = ProbeOutcome::NoAnswer;
+    if (sendto(fd, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&target), sizeof target) ==
+        static_cast<ssize_t>(sizeof request)) {
+        Stopwatch clock;
+        unsigned char packet[1500];
+        pollfd entry{fd, POLLIN, 0};
+        while (!clock.MoreThan(static_cast<uint32_t>(timeoutMs))) {
+            const int ready = poll(&entry, 1, clock.WaitMs(static_cast<uint32_t>(timeoutMs), static_cast<uint32_t>(timeoutMs)));
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready <= 0) break;
+            sockaddr_in from{};
+            socklen_t fromLength = sizeof from;
+            const ssize_t got = recvfrom(fd, packet, sizeof packet, 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
+            if (got < 0) {
+                // An ICMP error for our request (unreachable, ...) arrives as a failed receive.
+                if (errno == EAGAIN || errno == EINTR) continue;
+                break;
+            }
+            if (IsOurReply(packet, static_cast<size_t>(got), socketType, from, address, identifier, sequence)) {
+                outcome = ProbeOutcome::Answered;
+                break;
+            }
+        }
+    }
+    close(fd);
+    return outcome;
+}
+
+bool TcpProbe(in_addr address, uint16_t port, int timeoutMs) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return false;
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_addr = address;
+    target.sin_port = htons(port);
+    bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0;
+    if (!connected && errno == EINPROGRESS) {
+        pollfd entry{fd, POLLOUT, 0};
+        int ready;
+        do {
+            ready = poll(&entry, 1, timeoutMs);
+        } while (ready < 0 && errno == EINTR);
+        int error = 0;
+        socklen_t length = sizeof error;
+        connected = ready > 0 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+    }
+    close(fd);
+    return connected;
+}
+
+bool ProbeReachable(in_addr address, uint16_t port) {
+    for (const int socketType : {SOCK_DGRAM, SOCK_RAW}) {
+        const ProbeOutcome outcome = EchoProbe(address, socketType);
+        if (outcome != ProbeOutcome::Unavailable) return outcome == ProbeOutcome::Answered;
+    }
+    return TcpProbe(address, port);
+}
+
+}  // namespace corvane

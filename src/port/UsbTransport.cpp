@@ -1,0 +1,64 @@
+#include <cerrno>
+#include <string_view>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include "port/DeviceFile.h"
+#include "port/DeviceTransports.h"
+#include "port/PortResult.h"
+#include "protocol/WireConstants.h"
+
+namespace corvane {
+
+int32_t ReadUsbDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs) {
+    ReadLimit limit(limitMs, USB_POLL_INTERVAL_MS);
+    ReadinessWaiter waiter;
+    int lastError = 0;
+    char staging[USB_READ_CHUNK];
+    for (;;) {
+        const size_t got = ReadAvailable(fd, staging, sizeof staging, lastError);
+        waiter.NoteProgress(got > 0);
+        if (got > 0) {
+            limit.NoteData();
+            if (!area.Append(staging, got)) return PORT_MORE_DATA;
+            if (scope == SCOPE_INFORMATION) return PORT_OK;
+            // Only this chunk counts: a marker split across two chunks is not seen.
+            if (LastFiveBytes(std::string_view{staging, got}) == EndMark::End) return PORT_OK;
+        } else if (limit.Reached()) {
+            return lastError;
+        }
+        waiter.Wait(fd, POLLIN, limit.WaitMs());
+    }
+}
+
+int32_t WriteUsbDevice(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t chunkLimitMs) {
+    ReadinessWaiter waiter;
+    uint32_t total = 0;
+    *written = 0;
+    while (total < count) {
+        const uint32_t chunkEnd = count - total < USB_WRITE_CHUNK ? count : total + USB_WRITE_CHUNK;
+        Stopwatch clock;
+        while (total < chunkEnd) {
+            waiter.Wait(fd, POLLOUT, clock.WaitMs(chunkLimitMs, WRITE_RETRY_MS));
+            ssize_t accepted = write(fd, data + total, chunkEnd - total);
+            if (accepted < 0) {
+                if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                    *written = total;
+                    return errno;
+                }
+                accepted = 0;
+            }
+            waiter.NoteProgress(accepted > 0);
+            total += static_cast<uint32_t>(accepted);
+            if (accepted == 0 && clock.MoreThan(chunkLimitMs)) {
+                *written = total;
+                return PORT_TIMEOUT;
+            }
+        }
+    }
+    *written = total;
+    return PORT_OK;
+}
+
+}  // namespace corvane

@@ -1,0 +1,50 @@
+#include "profile/ApplicationFolder.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace corvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string WithSeparator(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) return entry->pw_dir;
+    return {};
+}
+}  // namespace
+
+std::string ChooseApplicationFolder(const std::string& programFolder, bool programFolderWritable,
+                                    const std::string& xdgConfigHome, const std::string& home) {
+    if (programFolderWritable && !programFolder.empty()) return WithSeparator(programFolder);
+    if (!xdgConfigHome.empty() && xdgConfigHome.front() == '/') return WithSeparator(xdgConfigHome) + "corvane/";
+    return WithSeparator(home) + ".config/corvane/";
+}
+
+std::string ApplicationFolder() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    const std::string programFolder = error ? std::string() : program.parent_path().string();
+    const bool writable = !programFolder.empty() && ::access(programFolder.c_str(), W_OK) == 0;
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    return ChooseApplicationFolder(programFolder, writable, xdg ? xdg : "", HomeFolder());
+}
+
+bool EnsureFolder(const std::string& folder) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) return true;
+    fs::create_directories(folder, error);
+    return !error && fs::is_directory(folder, error);
+}
+
+}  // namespace corvane
