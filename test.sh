@@ -5,6 +5,9 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 jobs=$(nproc)
 
+# One style: any file clang-format would change fails the run (scripts/format-check.sh --fix mends it).
+scripts/format-check.sh
+
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
 

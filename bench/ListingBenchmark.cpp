@@ -47,7 +47,8 @@ ConfigCatalogue LoadedCatalogue(const std::string& listing) {
                 item.value = fields.writtenField(2);
             } else if (fields.fieldCount >= 5) {
                 item.value = fields.writtenField(1);
-                for (int part = 2; part < fields.fieldCount; ++part) item.value.append(",").append(fields.writtenField(part));
+                for (int part = 2; part < fields.fieldCount; ++part)
+                    item.value.append(",").append(fields.writtenField(part));
             } else {
                 item.value = fields.writtenField(1);
                 if (fields.fieldCount > 2 && entry.fixedUnit.empty()) item.unit = fields.writtenField(2);

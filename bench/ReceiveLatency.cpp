@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "port/PrinterPort.h"
 #include "model/ConfigCatalogue.h"
+#include "port/PrinterPort.h"
 #include "protocol/CommandWriter.h"
 #include "protocol/ListingParser.h"
 #include "protocol/WireConstants.h"
@@ -73,8 +73,8 @@ Run ReceiveAll(const ConnectionSettings& settings, PrinterModel model) {
     run.requestToParsedMs = NowMs(CLOCK_MONOTONIC) - start;
     for (int entry = 0; entry < ENTRY_COUNT; ++entry) run.selected += catalogue.items[entry].selected == 1;
     std::string_view received(area.data(), run.bytes);
-    run.complete = run.readResult == PORT_OK && run.parseResult == 0 && received.starts_with(COMMAND_PREFIX) &&
-                   received.ends_with(END_LINE);
+    run.complete = run.readResult == PORT_OK && run.parseResult == 0 &&
+                   received.starts_with(COMMAND_PREFIX) && received.ends_with(END_LINE);
     return run;
 }
 
@@ -95,14 +95,16 @@ int main(int argc, char** argv) {
     PrinterModel model = 0;
     int runs = 5;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--model") == 0) model = std::atoi(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--model") == 0)
+            model = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--runs") == 0)
+            runs = std::max(1, std::atoi(argv[i + 1]));
     }
     const Case cases[] = {{"tcp", 9600}, {"tcp", 115200}, {"pty", 9600}, {"pty", 115200}};
 
     std::printf("Receive ALL, model %d, %d runs per case (medians; max in brackets)\n", model, runs);
-    std::printf("%-4s %7s %6s %9s %18s %12s %16s %16s\n", "via", "baud", "bytes", "complete", "request->parsed ms",
-                "physical ms", "difference ms", "CPU waiting ms");
+    std::printf("%-4s %7s %6s %9s %18s %12s %16s %16s\n", "via", "baud", "bytes", "complete",
+                "request->parsed ms", "physical ms", "difference ms", "CPU waiting ms");
     for (const Case& c : cases) {
         using corvane::testing::SimulatedPrinter;
         std::vector<std::string> options{"--model", std::to_string(model), "--baud", std::to_string(c.baud)};

@@ -20,7 +20,9 @@ inline ConfigCatalogue CatalogueFor(const uint8_t* data, size_t size) {
     return catalogue;
 }
 
-inline UiLanguage LanguageFor(size_t size) { return (size / MODEL_COUNT) % 2 ? UiLanguage::Japanese : UiLanguage::English; }
+inline UiLanguage LanguageFor(size_t size) {
+    return (size / MODEL_COUNT) % 2 ? UiLanguage::Japanese : UiLanguage::English;
+}
 
 // Parses the input twice on one parser: the second parse sees the image the first one left.
 inline void ParseTwice(const uint8_t* data, size_t size, ParseMode mode) {

@@ -6,7 +6,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     corvane::ListingParser parser;
     if (parser.parseInformation(catalogue) != 0) __builtin_trap();
     for (int k = corvane::FIRST_INFORMATION_ITEM; k < corvane::ITEM_COUNT; ++k) {
-        if (catalogue.items[k].value.size() >= corvane::ListingParser::INFORMATION_FIELD_CAPACITY) __builtin_trap();
+        if (catalogue.items[k].value.size() >= corvane::ListingParser::INFORMATION_FIELD_CAPACITY)
+            __builtin_trap();
     }
     return 0;
 }

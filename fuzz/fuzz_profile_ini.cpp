@@ -10,7 +10,7 @@
 
 namespace {
 constexpr std::string_view SECTION = "CorvaneSet";
-constexpr std::string_view KEYS[] = {"PORT_TYPE", "PORT_NAME",      "COM_SET",       "PORT_NUMBER",
+constexpr std::string_view KEYS[] = {"PORT_TYPE", "PORT_NAME",      "COM_SET",      "PORT_NUMBER",
                                      "FILE_NAME", "DEFAULT_FOLDER", "PRINTER_MODEL"};
 }  // namespace
 

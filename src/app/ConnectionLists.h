@@ -8,10 +8,10 @@
 namespace corvane {
 
 struct ConnectionLists {
-    std::vector<std::string> printers;     // list 128, sorted
-    std::vector<std::string> serialPorts;  // list 129, sorted
-    std::vector<std::string> lptPorts;     // list 130, sorted
-    std::vector<std::string> usbPorts;     // list 131, sorted
+    std::vector<std::string> printers;                // list 128, sorted
+    std::vector<std::string> serialPorts;             // list 129, sorted
+    std::vector<std::string> lptPorts;                // list 130, sorted
+    std::vector<std::string> usbPorts;                // list 131, sorted
     std::map<std::string, std::string> printerPorts;  // printer name -> detail text of its port
     std::string defaultPrinter;  // the system's default printer; empty when there is none
     std::string printerDetail;   // label 121: the detail of the chosen printer

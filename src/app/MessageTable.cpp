@@ -3,6 +3,7 @@
 namespace corvane {
 
 // resource, code, error number, English, Japanese, English box, Japanese box
+// clang-format off
 const std::array<MessageDefinition, MESSAGE_COUNT> MESSAGES = {{
     {204, 20, 0, "code : 20\r\nImport error. Please check the file.", "code : 20\r\nファイル入力エラーです。ファイルを確認してください。", ERROR_OK, ERROR_OK},
     {206, 21, -1, "code : 21\r\nInvalid data error. Are you sure to continue to import?", "code : 21\r\n無効な項目があります。インポート処理を続行しますか？", ERROR_YES_NO, ERROR_YES_NO},
@@ -19,6 +20,7 @@ const std::array<MessageDefinition, MESSAGE_COUNT> MESSAGES = {{
     {246, 0, -1, "Exit program?", "プログラムを終了しますか？", QUESTION_OK_CANCEL, QUESTION_YES_NO},
     {248, 0, -1, "Are you sure to receive the configuration?", "プリンタから設定データを取得しますか？", WARNING_OK_CANCEL, WARNING_YES_NO},
 }};
+// clang-format on
 
 const MessageDefinition* FindMessage(int32_t resource) {
     const int32_t english = resource - (resource & 1);

@@ -22,7 +22,9 @@ struct MessageStyle {
 };
 
 // True for the answers an operation proceeds on.
-constexpr bool Proceeds(MessageAnswer answer) { return answer == MessageAnswer::Ok || answer == MessageAnswer::Yes; }
+constexpr bool Proceeds(MessageAnswer answer) {
+    return answer == MessageAnswer::Ok || answer == MessageAnswer::Yes;
+}
 
 struct MessageDefinition {
     int32_t englishResource;  // the Japanese text is englishResource + 1
@@ -51,14 +53,14 @@ constexpr int32_t MSG_CONFIRM_EXIT = 246;
 constexpr int32_t MSG_CONFIRM_RECEIVE = 248;
 
 // Error numbers the operations report; the message shows code 20 + n.
-constexpr int32_t ERROR_IMPORT = 0;        // code 20
-constexpr int32_t ERROR_EXPORT = 2;        // code 22
-constexpr int32_t ERROR_INVALID_ITEM = 3;  // code 23
+constexpr int32_t ERROR_IMPORT = 0;            // code 20
+constexpr int32_t ERROR_EXPORT = 2;            // code 22
+constexpr int32_t ERROR_INVALID_ITEM = 3;      // code 23
 constexpr int32_t ERROR_NOTHING_SELECTED = 4;  // code 24
-constexpr int32_t ERROR_OPEN_PORT = 10;    // code 30
-constexpr int32_t ERROR_TRANSFER = 11;     // code 31
-constexpr int32_t ERROR_ACQUISITION = 12;  // code 32
-constexpr int32_t ERROR_NO_INTERFACE = 20; // code 40
+constexpr int32_t ERROR_OPEN_PORT = 10;        // code 30
+constexpr int32_t ERROR_TRANSFER = 11;         // code 31
+constexpr int32_t ERROR_ACQUISITION = 12;      // code 32
+constexpr int32_t ERROR_NO_INTERFACE = 20;     // code 40
 
 constexpr int MESSAGE_COUNT = 14;
 extern const std::array<MessageDefinition, MESSAGE_COUNT> MESSAGES;

@@ -116,8 +116,10 @@ void Session::OnReceive() {
     m_checkAllItems = false;
     const PrinterModel model = CurrentModel();
     bool valid = true;
-    if (scope == SCOPE_STANDARD || scope == SCOPE_ALL) valid = m_standardPage.ShowItems(m_catalogue, model) && valid;
-    if (scope == SCOPE_ADVANCED || scope == SCOPE_ALL) valid = m_advancedPage.ShowItems(m_catalogue, model) && valid;
+    if (scope == SCOPE_STANDARD || scope == SCOPE_ALL)
+        valid = m_standardPage.ShowItems(m_catalogue, model) && valid;
+    if (scope == SCOPE_ADVANCED || scope == SCOPE_ALL)
+        valid = m_advancedPage.ShowItems(m_catalogue, model) && valid;
     m_operator.Repaint();
     if (!valid) ShowErrorCode(ERROR_ACQUISITION);
 }

@@ -6,10 +6,10 @@
 
 #include "app/SessionConnection.h"
 #include "app/SettingsFile.h"
+#include "base/AtomicFileWriter.h"
 #include "base/TextEncoding.h"
 #include "base/TextHelpers.h"
 #include "pages/CurrentModel.h"
-#include "base/AtomicFileWriter.h"
 
 namespace corvane {
 
@@ -80,7 +80,8 @@ void Session::ShowErrorCode(int32_t errorNumber) {
 bool Session::Ask(int32_t englishResource, std::string_view appended) {
     const MessageDefinition* message = FindMessage(englishResource);
     if (!message) return false;
-    return Proceeds(ShowMessage(MessageResource(*message, Language()), MessageStyleOf(*message, Language()), appended));
+    return Proceeds(
+        ShowMessage(MessageResource(*message, Language()), MessageStyleOf(*message, Language()), appended));
 }
 
 // ---- Model, check-all, tabs ----
@@ -110,9 +111,7 @@ void Session::OnCheckAll(bool checked) {
 int Session::OnSelchangeTab(int position) {
     switch (position) {
         case TAB_STANDARD:
-        case TAB_INFORMATION:
-            m_tab = position;
-            break;
+        case TAB_INFORMATION: m_tab = position; break;
         case TAB_ADVANCED:
             if (m_advancedEnabled == 1 || Ask(MSG_ADVANCED_WARNING)) {
                 m_advancedEnabled = 1;
@@ -121,8 +120,7 @@ int Session::OnSelchangeTab(int position) {
                 m_tab = TAB_STANDARD;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     return m_tab;
 }
@@ -287,10 +285,12 @@ bool Session::ImportFile(const std::string& path) {
     }
     const int answer = m_parser.parseListing(m_catalogue, PARSE_LOAD, Language());
     std::array<int32_t, ENTRY_COUNT> invalid{};
-    for (int entry = 0; entry < ENTRY_COUNT; ++entry) invalid[static_cast<size_t>(entry)] = m_catalogue.items[static_cast<size_t>(entry)].invalid;
+    for (int entry = 0; entry < ENTRY_COUNT; ++entry)
+        invalid[static_cast<size_t>(entry)] = m_catalogue.items[static_cast<size_t>(entry)].invalid;
     if (answer != 0) {
         // No red marks while the question is up.
-        for (int entry = 0; entry < ENTRY_COUNT; ++entry) m_catalogue.items[static_cast<size_t>(entry)].invalid = 0;
+        for (int entry = 0; entry < ENTRY_COUNT; ++entry)
+            m_catalogue.items[static_cast<size_t>(entry)].invalid = 0;
         std::string faultyLine = *lineShift == 0 ? "\r\n" : "\n";
         faultyLine += std::to_string(ReadLeadingInteger(m_catalogue.unrecognisedLineNumber) - *lineShift);
         faultyLine += ":";
@@ -300,7 +300,8 @@ bool Session::ImportFile(const std::string& path) {
             return false;
         }
     }
-    for (int entry = 0; entry < ENTRY_COUNT; ++entry) m_catalogue.items[static_cast<size_t>(entry)].invalid = invalid[static_cast<size_t>(entry)];
+    for (int entry = 0; entry < ENTRY_COUNT; ++entry)
+        m_catalogue.items[static_cast<size_t>(entry)].invalid = invalid[static_cast<size_t>(entry)];
     m_standardPage.UncheckAll();
     m_advancedPage.UncheckAll();
     m_checkAllItems = false;
@@ -357,8 +358,7 @@ void Session::UpdateInterfaceControls() {
             m_currentConnection.portNumber = controls.portNumber;
             m_currentConnection.portType = PORT_NET;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -371,21 +371,14 @@ void Session::ReadConnectionControls() {
             m_driverPortType = kind == m_printerKinds.end() ? PORT_NONE : kind->second;
             break;
         }
-        case PORT_COM:
-            m_currentConnection.portName = controls.comName;
-            break;
-        case PORT_LPT:
-            m_currentConnection.portName = controls.lptName;
-            break;
-        case PORT_USB:
-            m_currentConnection.portName = controls.usbName;
-            break;
+        case PORT_COM: m_currentConnection.portName = controls.comName; break;
+        case PORT_LPT: m_currentConnection.portName = controls.lptName; break;
+        case PORT_USB: m_currentConnection.portName = controls.usbName; break;
         case PORT_NET:
             m_currentConnection.portName = controls.ipAddress;
             m_currentConnection.portNumber = controls.portNumber;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -14,13 +14,13 @@
 #include "app/MessageTable.h"
 #include "app/Operator.h"
 #include "cups/PrinterDiversion.h"
-#include "port/ConnectionSettings.h"
-#include "port/PrinterPort.h"
 #include "model/ConfigCatalogue.h"
 #include "model/PrinterModel.h"
 #include "pages/AdvancedPage.h"
 #include "pages/InformationPage.h"
 #include "pages/StandardPage.h"
+#include "port/ConnectionSettings.h"
+#include "port/PrinterPort.h"
 #include "protocol/CommandWriter.h"
 #include "protocol/ListingParser.h"
 
@@ -40,13 +40,13 @@ constexpr int TAB_INFORMATION = 2;
 // What the interface controls of the main dialog show: the radio choice and the text of
 // each interface's control. The window keeps these in step with its widgets.
 struct ConnectionControls {
-    int interfaceChoice = 0;        // 0 driver, 1 COM, 2 LPT, 3 USB, 4 IP address
-    std::string driverName;         // list 128
-    std::string comName;            // list 129
-    std::string lptName;            // list 130
-    std::string usbName;            // list 131
+    int interfaceChoice = 0;                // 0 driver, 1 COM, 2 LPT, 3 USB, 4 IP address
+    std::string driverName;                 // list 128
+    std::string comName;                    // list 129
+    std::string lptName;                    // list 130
+    std::string usbName;                    // list 131
     std::string ipAddress = "192.168.0.1";  // IP address control 132, dotted
-    std::string portNumber = "9100";         // edit 133
+    std::string portNumber = "9100";        // edit 133
 };
 
 class Session {
@@ -143,7 +143,8 @@ public:
     std::string m_sendArea;     // sized to what is sent or written
     std::string m_receiveArea;  // what the printer answered
     CupsQueueDiversion m_queueDiversion;
-    PrinterPort m_port{std::string{DEFAULT_DEVICE_ROOT}, &m_queueDiversion};  // open only during a Send or Receive
+    PrinterPort m_port{std::string{DEFAULT_DEVICE_ROOT},
+                       &m_queueDiversion};  // open only during a Send or Receive
     StandardPage m_standardPage;
     AdvancedPage m_advancedPage;
     InformationPage m_informationPage;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/TextHelpers.h"
 #include "port/ListOrder.h"
 #include "port/NetAddress.h"
-#include "base/TextHelpers.h"
 
 namespace corvane {
 
@@ -17,7 +17,9 @@ bool Contains(const std::vector<std::string>& list, const std::string& entry) {
     return std::find(list.begin(), list.end(), entry) != list.end();
 }
 
-std::string FirstOf(const std::vector<std::string>& list) { return list.empty() ? std::string() : list.front(); }
+std::string FirstOf(const std::vector<std::string>& list) {
+    return list.empty() ? std::string() : list.front();
+}
 
 std::vector<std::string> Devices(const std::vector<DevicePort>& ports) {
     std::vector<std::string> devices;
@@ -32,19 +34,22 @@ std::optional<std::string> PreferredPrinter(const ConnectionLists& lists, const 
     for (const std::string& printer : lists.printers) {
         if (printer.compare(0, MAKER_PRINTER_PREFIX.size(), MAKER_PRINTER_PREFIX) == 0) return printer;
     }
-    if (!lists.defaultPrinter.empty() && Contains(lists.printers, lists.defaultPrinter)) return lists.defaultPrinter;
+    if (!lists.defaultPrinter.empty() && Contains(lists.printers, lists.defaultPrinter))
+        return lists.defaultPrinter;
     return std::nullopt;
 }
 }  // namespace
 
 int LoadConnectionProfile(Session& session) {
-    return LoadConnectionProfile(session.m_applicationFolder, session.m_modelNames, session.m_storedConnection,
-                                 session.m_currentConnection, session.m_profilePath);
+    return LoadConnectionProfile(session.m_applicationFolder, session.m_modelNames,
+                                 session.m_storedConnection, session.m_currentConnection,
+                                 session.m_profilePath);
 }
 
 ProfileKeySet ProfileChanges(const Session& session) {
     if (session.m_profilePath.empty()) return 0;
-    return ProfileChanges(session.m_currentConnection, session.m_storedConnection, session.m_applicationFolder);
+    return ProfileChanges(session.m_currentConnection, session.m_storedConnection,
+                          session.m_applicationFolder);
 }
 
 void WriteProfileChanges(const Session& session, ProfileKeySet keys) {
@@ -119,7 +124,8 @@ void ApplyStoredConnection(Session& session, const HostResolver& resolve) {
             controls.interfaceChoice = 4;
             if (IsDottedIPv4(current.portName)) {
                 controls.ipAddress = current.portName;
-            } else if (const auto address = current.portName.empty() ? std::nullopt : resolve(current.portName)) {
+            } else if (const auto address =
+                           current.portName.empty() ? std::nullopt : resolve(current.portName)) {
                 controls.ipAddress = *address;
                 current.portName = *address;
             } else {
@@ -131,8 +137,7 @@ void ApplyStoredConnection(Session& session, const HostResolver& resolve) {
                 current.portNumber = DEFAULT_NET_PORT;
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

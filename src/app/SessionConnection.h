@@ -3,9 +3,9 @@
 // printer and port lists with the stored choice put into the interface controls.
 
 #include "app/Session.h"
-#include "profile/ConnectionProfile.h"
 #include "cups/QueueDiscovery.h"
 #include "port/DevicePorts.h"
+#include "profile/ConnectionProfile.h"
 
 namespace corvane {
 

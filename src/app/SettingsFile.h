@@ -4,8 +4,8 @@
 
 #include <cstddef>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 namespace corvane {
 

@@ -14,7 +14,8 @@ std::string TerminalSafe(std::string_view text) {
     char escape[8];
     for (size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const bool c1 = byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+        const bool c1 = byte == 0xC2 && i + 1 < text.size() &&
+                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
                         static_cast<unsigned char>(text[i + 1]) <= 0x9F;
         if ((byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n') || byte == 0x7F) {
             std::snprintf(escape, sizeof escape, "\\x%02x", byte);
@@ -43,12 +44,8 @@ MessageAnswer CliOperator::ShowMessageBox(const MessageBoxRequest& request) {
             // A box with nothing to choose is an error report.
             m_failed = true;
             break;
-        case MessageButtons::OkCancel:
-            answer = m_yes ? MessageAnswer::Ok : MessageAnswer::Cancel;
-            break;
-        case MessageButtons::YesNo:
-            answer = m_yes ? MessageAnswer::Yes : MessageAnswer::No;
-            break;
+        case MessageButtons::OkCancel: answer = m_yes ? MessageAnswer::Ok : MessageAnswer::Cancel; break;
+        case MessageButtons::YesNo: answer = m_yes ? MessageAnswer::Yes : MessageAnswer::No; break;
     }
     if (!Proceeds(answer)) m_failed = true;
     m_messages.push_back({request.resource, request.text, answer});

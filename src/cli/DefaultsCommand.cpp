@@ -6,7 +6,8 @@ namespace corvane::cli {
 
 void AddDefaultsCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
     CLI::App* command = app.add_subcommand(
-        "defaults", "Print the start-up preset a first run writes at exit for the model (to -o OUT or stdout)");
+        "defaults",
+        "Print the start-up preset a first run writes at exit for the model (to -o OUT or stdout)");
     command->callback([&options, &result] {
         CliOperator person(options.yes);
         CliSession session(person, options);

@@ -10,7 +10,8 @@ void AddModelsCommand(CLI::App& app, SharedOptions& options, CommandResult&) {
         const UiLanguage language = options.language();
         const auto names = ModelListNames(language);
         for (size_t position = 0; position < names.size(); ++position) {
-            std::printf("%d\t%s\n", ModelAtListPosition(static_cast<int>(position), language), names[position].c_str());
+            std::printf("%d\t%s\n", ModelAtListPosition(static_cast<int>(position), language),
+                        names[position].c_str());
         }
     });
 }

@@ -11,8 +11,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 std::string DottedFields(const std::array<uint8_t, 4>& fields) {
-    return std::to_string(fields[0]) + "." + std::to_string(fields[1]) + "." + std::to_string(fields[2]) + "." +
-           std::to_string(fields[3]);
+    return std::to_string(fields[0]) + "." + std::to_string(fields[1]) + "." + std::to_string(fields[2]) +
+           "." + std::to_string(fields[3]);
 }
 
 // A control the row does not have gives null, or -1 for an index.
@@ -51,7 +51,8 @@ Json PageJson(const SettingsPage& page) {
 std::string PagesJson(const Session& session, const std::vector<ShownMessage>& messages) {
     Json json;
     Json shown = Json::array();
-    for (const ShownMessage& message : messages) shown.push_back(Json{{"number", message.resource}, {"text", message.text}});
+    for (const ShownMessage& message : messages)
+        shown.push_back(Json{{"number", message.resource}, {"text", message.text}});
     json["messages"] = std::move(shown);
     json["standard"] = PageJson(session.m_standardPage);
     json["advanced"] = PageJson(session.m_advancedPage);

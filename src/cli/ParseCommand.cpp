@@ -39,7 +39,8 @@ void PrintParseResult(int32_t result, const ConfigCatalogue& catalogue) {
 }  // namespace
 
 void AddParseCommand(CLI::App& app, SharedOptions& options, CommandResult&) {
-    CLI::App* command = app.add_subcommand("parse", "Run the listing parser over FILE and print the items as JSON");
+    CLI::App* command =
+        app.add_subcommand("parse", "Run the listing parser over FILE and print the items as JSON");
     auto file = std::make_shared<std::string>();
     auto mode = std::make_shared<std::string>("load");
     command->add_option("FILE", *file, "Listing or settings file; - reads standard input")->required();

@@ -1,8 +1,7 @@
 #include <cstdio>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "cli/Commands.h"
 #include "cups/QueueDiscovery.h"
@@ -28,8 +27,8 @@ void PrintLine(const std::string& line) {
 //   printer NAME PORTTYPE DETAIL DEFAULT(1|0) / serial DEVICE / lpt DEVICE MODEL / usb DEVICE MODEL
 void PrintText(const PortsFound& found) {
     for (const PrinterInfo& printer : found.printers.printers) {
-        PrintLine("printer\t" + printer.name + "\t" + std::to_string(printer.portType) + "\t" + printer.detail + "\t" +
-                  (printer.isDefault ? "1" : "0"));
+        PrintLine("printer\t" + printer.name + "\t" + std::to_string(printer.portType) + "\t" +
+                  printer.detail + "\t" + (printer.isDefault ? "1" : "0"));
     }
     for (const std::string& device : found.serial) PrintLine("serial\t" + device);
     for (const DevicePort& port : found.lpt) PrintLine("lpt\t" + port.device + "\t" + port.model);
@@ -62,7 +61,8 @@ void PrintJson(const PortsFound& found) {
 
 void AddPortsCommand(CLI::App& app, SharedOptions& options, CommandResult&) {
     CLI::App* command = app.add_subcommand(
-        "ports", "List the CUPS printers (name, PortType, detail, default) and the serial, LPT and USB ports");
+        "ports",
+        "List the CUPS printers (name, PortType, detail, default) and the serial, LPT and USB ports");
     auto roots = std::make_shared<DiscoveryRoots>();
     command->add_option("--sysfs-root", roots->sysfs, "Where sysfs is mounted (default /sys)");
     command->add_option("--dev-root", roots->dev, "Where the device files are (default /dev)");

@@ -37,14 +37,17 @@ void AddTargetOptions(CLI::App* command, TargetOptions& options, bool several) {
                              : "Printer on TCP: HOST[:PORT], port 9100 when none")
         ->type_name("HOST[:PORT]")
         ->allow_extra_args(false);
-    command->add_option("--serial", options.serial, "Printer on a serial port (a tty device)")->type_name("DEV");
-    command->add_option("--com-set", options.comSet, "Serial settings: \"baud databits stopbits parity flow\"")
+    command->add_option("--serial", options.serial, "Printer on a serial port (a tty device)")
+        ->type_name("DEV");
+    command
+        ->add_option("--com-set", options.comSet, "Serial settings: \"baud databits stopbits parity flow\"")
         ->type_name("TEXT");
     command->add_option("--lpt", options.lpt, "Printer on a parallel port device")->type_name("DEV");
     command->add_option("--usb", options.usb, "Printer on a USB printer device")->type_name("DEV");
     command->add_option("--driver", options.driver, "Printer through a CUPS queue")->type_name("QUEUE");
     if (several) {
-        command->add_option("--targets", options.targetsFile, "File with one HOST[:PORT] a line")->type_name("FILE");
+        command->add_option("--targets", options.targetsFile, "File with one HOST[:PORT] a line")
+            ->type_name("FILE");
         command->add_option("--jobs", options.jobs, "Printers configured at the same time")
             ->check(CLI::Range(1, 1024))
             ->type_name("N");
@@ -57,7 +60,8 @@ PrinterTarget NetTarget(const std::string& text) {
     target.label = text;
     const size_t colon = text.rfind(':');
     target.portName = text.substr(0, colon);
-    target.portNumber = colon == std::string::npos ? std::to_string(DEFAULT_TCP_PORT) : text.substr(colon + 1);
+    target.portNumber =
+        colon == std::string::npos ? std::to_string(DEFAULT_TCP_PORT) : text.substr(colon + 1);
     if (target.portName.empty()) throw UsageError("no host in --net " + text);
     if (!AllDigits(target.portNumber)) throw UsageError("not a port number in --net " + text);
     return target;
@@ -71,7 +75,8 @@ std::vector<PrinterTarget> ResolveTargets(const TargetOptions& options) {
         if (!file) throw UsageError("cannot read --targets " + options.targetsFile);
         std::string line;
         while (std::getline(file, line)) {
-            while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+                line.pop_back();
             const size_t start = line.find_first_not_of(" \t");
             if (start == std::string::npos) continue;
             targets.push_back(NetTarget(line.substr(start)));
@@ -79,8 +84,10 @@ std::vector<PrinterTarget> ResolveTargets(const TargetOptions& options) {
         if (targets.empty()) throw UsageError("no printer in --targets " + options.targetsFile);
     }
     int kinds = targets.empty() ? 0 : 1;
-    const std::pair<PortType, const std::string*> devices[] = {
-        {PORT_COM, &options.serial}, {PORT_LPT, &options.lpt}, {PORT_USB, &options.usb}, {PORT_PRT, &options.driver}};
+    const std::pair<PortType, const std::string*> devices[] = {{PORT_COM, &options.serial},
+                                                               {PORT_LPT, &options.lpt},
+                                                               {PORT_USB, &options.usb},
+                                                               {PORT_PRT, &options.driver}};
     for (const auto& [type, name] : devices) {
         if (name->empty()) continue;
         ++kinds;

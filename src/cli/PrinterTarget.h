@@ -2,11 +2,10 @@
 // The printer a send or receive talks to, from the target options: --net HOST[:PORT],
 // --serial DEV [--com-set "9600 8 1 N X"], --lpt DEV, --usb DEV, --driver QUEUE.
 
+#include <CLI/CLI.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <CLI/CLI.hpp>
 
 #include "app/Session.h"
 #include "port/ConnectionSettings.h"
@@ -15,10 +14,10 @@ namespace corvane::cli {
 
 struct PrinterTarget {
     PortType portType = PORT_NONE;
-    std::string portName;            // device, queue or host
-    std::string portNumber;          // NET
-    ConnectionSettings serial;       // COM: the serial fields
-    std::string label;               // as given on the command line
+    std::string portName;       // device, queue or host
+    std::string portNumber;     // NET
+    ConnectionSettings serial;  // COM: the serial fields
+    std::string label;          // as given on the command line
 };
 
 // What the options collected; Resolve turns it into targets.

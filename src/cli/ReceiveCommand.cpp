@@ -14,16 +14,20 @@ namespace corvane::cli {
 
 namespace {
 
-const std::map<std::string, int32_t> SCOPES = {
-    {"standard", SCOPE_STANDARD}, {"advanced", SCOPE_ADVANCED}, {"all", SCOPE_ALL}, {"information", SCOPE_INFORMATION}};
+const std::map<std::string, int32_t> SCOPES = {{"standard", SCOPE_STANDARD},
+                                               {"advanced", SCOPE_ADVANCED},
+                                               {"all", SCOPE_ALL},
+                                               {"information", SCOPE_INFORMATION}};
 
-constexpr const char* INFORMATION_LABELS[] = {"Serial Number", "Print Counter", "Service Counter", "Cut Counter"};
+constexpr const char* INFORMATION_LABELS[] = {"Serial Number", "Print Counter", "Service Counter",
+                                              "Cut Counter"};
 
 }  // namespace
 
 void AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
     CLI::App* command = app.add_subcommand(
-        "receive", "Receive the printer's configuration (exported to -o OUT or stdout, or --json) or its information");
+        "receive",
+        "Receive the printer's configuration (exported to -o OUT or stdout, or --json) or its information");
     auto scopeName = std::make_shared<std::string>();
     auto targets = std::make_shared<TargetOptions>();
     command->add_option("--scope", *scopeName, "What to receive")

@@ -6,6 +6,7 @@
 namespace corvane::cli {
 
 namespace {
+// clang-format off
 constexpr CommandSetup COMMANDS[] = {
     AddModelsCommand,
     AddPortsCommand,
@@ -17,6 +18,7 @@ constexpr CommandSetup COMMANDS[] = {
     AddSendCommand,
     AddReceiveCommand,
 };
+// clang-format on
 }  // namespace
 
 int RunCli(int argc, char** argv) {

@@ -17,7 +17,8 @@ namespace corvane::cli {
 namespace {
 
 // The Import flow on the file, then Send with every imported row ticked.
-void SendTo(CliOperator& person, const SharedOptions& options, const std::string& file, const PrinterTarget& target) {
+void SendTo(CliOperator& person, const SharedOptions& options, const std::string& file,
+            const PrinterTarget& target) {
     CliSession session(person, options);
     if (!session.Import(file)) return;
     ApplyTarget(session, target);
@@ -39,8 +40,8 @@ std::string ResultLine(const PrinterTarget& target, const CliOperator& person) {
 
 // Every printer on its own session, `jobs` at a time; the lines come out in the order the
 // printers were named, each as soon as it and those before it are done.
-int SendToAll(const SharedOptions& options, const std::string& file, const std::vector<PrinterTarget>& targets,
-              int jobs) {
+int SendToAll(const SharedOptions& options, const std::string& file,
+              const std::vector<PrinterTarget>& targets, int jobs) {
     std::vector<std::string> lines(targets.size());
     std::vector<bool> done(targets.size(), false);
     std::atomic<size_t> next{0};

@@ -1,11 +1,10 @@
 #pragma once
 // The options every corvane-cli command shares, and the model they name.
 
+#include <CLI/CLI.hpp>
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include <CLI/CLI.hpp>
 
 #include "model/PrinterModel.h"
 

@@ -1,9 +1,9 @@
 #include <charconv>
 #include <string_view>
 
-#include "port/ComSettingsText.h"
-#include "cups/QueueDiscovery.h"
 #include "base/TextHelpers.h"
+#include "cups/QueueDiscovery.h"
+#include "port/ComSettingsText.h"
 
 namespace corvane {
 
@@ -14,7 +14,9 @@ constexpr std::string_view PARALLEL_SCHEME = "parallel:";
 constexpr std::string_view USB_SCHEME = "usb:";
 constexpr std::string_view DEFAULT_NET_PORT = "9100";
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -39,7 +41,8 @@ PrinterPortClass ClassifySocket(std::string_view rest) {
     if (StartsWith(authority, "[")) {
         const size_t close = authority.find(']');
         host = authority.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
-        if (close != std::string_view::npos && StartsWith(authority.substr(close + 1), ":")) port = authority.substr(close + 2);
+        if (close != std::string_view::npos && StartsWith(authority.substr(close + 1), ":"))
+            port = authority.substr(close + 2);
     } else if (const size_t colon = authority.rfind(':'); colon != std::string_view::npos) {
         host = authority.substr(0, colon);
         port = authority.substr(colon + 1);
@@ -67,8 +70,12 @@ SerialControlBlock SerialOptions(std::string_view options) {
         } else if (key == "stop") {
             block.stopBits = value == "1" ? 0 : value == "1.5" ? 1 : value == "2" ? 2 : 0xFF;
         } else if (key == "parity") {
-            block.parity = value == "none" ? 0 : value == "odd" ? 1 : value == "even" ? 2
-                         : value == "mark" ? 3 : value == "space" ? 4 : 0xFF;
+            block.parity = value == "none"    ? 0
+                           : value == "odd"   ? 1
+                           : value == "even"  ? 2
+                           : value == "mark"  ? 3
+                           : value == "space" ? 4
+                                              : 0xFF;
         } else if (key == "flow") {
             const bool hardware = value == "hard" || value == "rtscts" || value == "dtrdsr";
             const bool software = value == "soft" || value == "xonxoff";
@@ -82,7 +89,8 @@ SerialControlBlock SerialOptions(std::string_view options) {
 PrinterPortClass ClassifySerial(std::string_view rest) {
     const size_t question = rest.find('?');
     std::string detail(rest.substr(0, question));
-    if (question != std::string_view::npos) detail += ", " + ComSettingsText(SerialOptions(rest.substr(question + 1)));
+    if (question != std::string_view::npos)
+        detail += ", " + ComSettingsText(SerialOptions(rest.substr(question + 1)));
     return {PORT_COM, detail};
 }
 }  // namespace

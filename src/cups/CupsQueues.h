@@ -10,7 +10,7 @@ struct CupsQueue {
     std::string name;
     std::string deviceUri;  // empty when the scheduler does not tell us
     bool isDefault = false;
-    bool stopped = false;    // printer-state 5: paused by an operator or by a failed backend
+    bool stopped = false;  // printer-state 5: paused by an operator or by a failed backend
 };
 
 // Every queue of the scheduler (instances of lpoptions left out: a default instance makes its

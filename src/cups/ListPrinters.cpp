@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "cups/CupsQueues.h"
-#include "port/ListOrder.h"
 #include "cups/QueueDiscovery.h"
+#include "port/ListOrder.h"
 
 namespace corvane {
 

@@ -1,10 +1,10 @@
 #include "cups/PrinterDiversion.h"
 
+#include <cups/cups.h>
+
 #include <filesystem>
 #include <string_view>
 #include <system_error>
-
-#include <cups/cups.h>
 
 #include "cups/CupsQueues.h"
 
@@ -14,8 +14,8 @@ namespace {
 bool SendPrinterOperation(ipp_op_t operation, const std::string& queue) {
     if (!IsUsableQueueName(queue)) return false;
     char uri[HTTP_MAX_URI];
-    if (httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                         queue.c_str()) != HTTP_URI_STATUS_OK) {
+    if (httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                         "/printers/%s", queue.c_str()) != HTTP_URI_STATUS_OK) {
         return false;
     }
     ipp_t* request = ippNewRequest(operation);
@@ -40,7 +40,8 @@ bool DeviceUriNamesDevice(const std::string& deviceUri, const std::string& devic
     if (rest == device) return true;
     // /dev/serial/by-id/... and the like name the same device under another path.
     std::error_code error;
-    return std::filesystem::equivalent(std::filesystem::path(rest), std::filesystem::path(device), error) && !error;
+    return std::filesystem::equivalent(std::filesystem::path(rest), std::filesystem::path(device), error) &&
+           !error;
 }
 
 std::vector<std::string> DivertPrinterPorts(const std::string& device) {

@@ -34,12 +34,13 @@ int SpoolWrite(const std::string& printerName, const char* data, std::size_t cou
     const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, printerName.c_str(), SPOOL_DOCUMENT_NAME, 0, nullptr);
     if (job == 0 || !Succeeded(cupsLastError())) return SPOOL_TRANSFER_FAILED;
 
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, printerName.c_str(), job, SPOOL_DOCUMENT_NAME, CUPS_FORMAT_RAW, 1) !=
-        HTTP_STATUS_CONTINUE) {
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, printerName.c_str(), job, SPOOL_DOCUMENT_NAME, CUPS_FORMAT_RAW,
+                          1) != HTTP_STATUS_CONTINUE) {
         cupsCancelJob2(CUPS_HTTP_DEFAULT, printerName.c_str(), job, 0);
         return SPOOL_TRANSFER_FAILED;
     }
-    const bool wrote = count == 0 || cupsWriteRequestData(CUPS_HTTP_DEFAULT, data, count) == HTTP_STATUS_CONTINUE;
+    const bool wrote =
+        count == 0 || cupsWriteRequestData(CUPS_HTTP_DEFAULT, data, count) == HTTP_STATUS_CONTINUE;
     const bool finished = Succeeded(cupsFinishDocument(CUPS_HTTP_DEFAULT, printerName.c_str()));
     if (!wrote || !finished) {
         // Half a configuration command must never reach the printer: drop the job.

@@ -9,8 +9,8 @@ namespace corvane {
 constexpr const char* SPOOL_DOCUMENT_NAME = "My Document";
 
 constexpr int SPOOL_OK = 0;
-constexpr int SPOOL_OPEN_FAILED = 110;      // no such queue, or the scheduler cannot be reached
-constexpr int SPOOL_TRANSFER_FAILED = 29;   // job refused, not written or not finished
+constexpr int SPOOL_OPEN_FAILED = 110;     // no such queue, or the scheduler cannot be reached
+constexpr int SPOOL_TRANSFER_FAILED = 29;  // job refused, not written or not finished
 
 // One CUPS_FORMAT_RAW job named "My Document" holding all `count` bytes, to the queue
 // `printerName`. `written` receives the number of bytes the scheduler accepted.

@@ -28,7 +28,8 @@ constexpr std::array<std::string_view, 2> USB_DEVICE_CLASS_TEXTS{"PRINTER", "VCO
 constexpr std::array<std::string_view, 3> USB_VCOM_PROTOCOL_TEXTS{"AUTO", "DTR", "X-ON"};
 constexpr std::array<std::string_view, 2> TIMEOUT_ACTION_TEXTS{"CLOSE ALL", "MOVE NEXT"};
 constexpr std::array<std::string_view, 2> SEND_BUFFER_DATA_TEXTS{"DISABLE", "ENABLE"};
-constexpr std::array<std::string_view, 7> RS_232C_BAUD_TEXTS{"2400", "4800", "9600", "19200", "38400", "57600", "115200"};
+constexpr std::array<std::string_view, 7> RS_232C_BAUD_TEXTS{"2400",  "4800",  "9600",  "19200",
+                                                             "38400", "57600", "115200"};
 constexpr std::array<std::string_view, 3> RS_232C_PARITY_TEXTS{"NONE", "ODD", "EVEN"};
 constexpr std::array<std::string_view, 2> RS_232C_LENGTH_TEXTS{"7 BITS", "8 BITS"};
 constexpr std::array<std::string_view, 2> RS_232C_STOP_BIT_TEXTS{"1 BIT", "2 BITS"};
@@ -36,11 +37,15 @@ constexpr std::array<std::string_view, 2> RS_232C_X_ON_TEXTS{"NO", "YES"};
 constexpr std::array<std::string_view, 2> ON_OFF_TEXTS{"ON", "OFF"};
 constexpr std::array<std::string_view, 3> WEB_MONITOR_TEXTS{"AUTO", "ON", "OFF"};
 constexpr std::array<std::string_view, 3> WLAN_MODE_TEXTS{"INFRASTRUCTURE", "AUTO", "AD-HOC"};
-constexpr std::array<std::string_view, 7> WLAN_ENCRYPTION_TEXTS{"NONE", "WEP", "WEP(SHARED KEY)", "WPA(TKIP)", "WPA(AES)", "WPA2(TKIP)", "WPA2(AES)"};
+constexpr std::array<std::string_view, 7> WLAN_ENCRYPTION_TEXTS{
+    "NONE", "WEP", "WEP(SHARED KEY)", "WPA(TKIP)", "WPA(AES)", "WPA2(TKIP)", "WPA2(AES)"};
 constexpr std::array<std::string_view, 4> WLAN_WEP_KEY_ID_TEXTS{"KEY 1", "KEY 2", "KEY 3", "KEY 4"};
-constexpr std::array<std::string_view, 7> EAP_AUTHENTICATION_TEXTS{"OPEN SYSTEM", "SHARED KEY", "EAP-MD5", "EAP-TLS", "EAP-TTLS", "EAP-PEAP", "EAP-FAST"};
-constexpr std::array<std::string_view, 6> EAP_PEAP_FAST_OPTION_TEXTS{"NONE", "PEAP LABEL0", "PEAP LABEL1", "PEAP V0", "PEAP V1", "FAST INLINE PROVISIONING"};
-constexpr std::array<std::string_view, 9> EAP_INNER_AUTHENTICATION_TEXTS{"NONE", "MSCHAP", "MSCHAPv2", "PAP", "CHAP", "EAP-MD5", "EAP-MSCHAP", "EAP-MSCHAPv2", "EAP-TLS"};
+constexpr std::array<std::string_view, 7> EAP_AUTHENTICATION_TEXTS{
+    "OPEN SYSTEM", "SHARED KEY", "EAP-MD5", "EAP-TLS", "EAP-TTLS", "EAP-PEAP", "EAP-FAST"};
+constexpr std::array<std::string_view, 6> EAP_PEAP_FAST_OPTION_TEXTS{
+    "NONE", "PEAP LABEL0", "PEAP LABEL1", "PEAP V0", "PEAP V1", "FAST INLINE PROVISIONING"};
+constexpr std::array<std::string_view, 9> EAP_INNER_AUTHENTICATION_TEXTS{
+    "NONE", "MSCHAP", "MSCHAPv2", "PAP", "CHAP", "EAP-MD5", "EAP-MSCHAP", "EAP-MSCHAPv2", "EAP-TLS"};
 constexpr std::array<std::string_view, 3> LOW_MEDIUM_HIGH_TEXTS{"LOW", "MEDIUM", "HIGH"};
 constexpr std::array<std::string_view, 2> DARKNESS_RATE_TEXTS{"HIGH", "LOW"};
 constexpr std::array<std::string_view, 2> DPI_203DPI_300DPI_TEXTS{"203dpi", "300dpi"};
@@ -49,8 +54,10 @@ constexpr std::array<std::string_view, 2> CONFIG_PRINT_LAYOUT_TEXTS{"STANDARD", 
 constexpr std::array<std::string_view, 2> PRINT_PREFERENCE_TEXTS{"DARKNESS", "SPEED"};
 
 // Lists the pages put in at run time.
-constexpr std::array<std::string_view, 9> SPEED_TEXTS{"2 IPS", "3 IPS", "4 IPS", "5 IPS", "6 IPS", "7 IPS", "8 IPS", "9 IPS", "10 IPS"};
-constexpr std::array<std::string_view, 5> FUNCTION_SELECT_REWIND_TEXTS{"OFF", "TEAR", "PEEL ON", "CUT ON", "REWIND"};
+constexpr std::array<std::string_view, 9> SPEED_TEXTS{"2 IPS", "3 IPS", "4 IPS", "5 IPS", "6 IPS",
+                                                      "7 IPS", "8 IPS", "9 IPS", "10 IPS"};
+constexpr std::array<std::string_view, 5> FUNCTION_SELECT_REWIND_TEXTS{"OFF", "TEAR", "PEEL ON", "CUT ON",
+                                                                       "REWIND"};
 constexpr std::array<std::string_view, 4> EMULATION_SELECT_ENGLISH_TEXTS{"ZPL2", "DM4", "DMI", "DPP"};
 constexpr std::array<std::string_view, 3> RIBBON_END_DETECTION_QUICK_TEXTS{"QUICK", "NORMAL", "SLOW"};
 
@@ -58,6 +65,7 @@ ChoiceList Speeds(std::size_t count) { return ChoiceList(SPEED_TEXTS).first(coun
 
 }  // namespace
 
+// clang-format off
 constexpr std::array<ChoiceList, STANDARD_LIST_COUNT> STANDARD_CHOICE_LISTS{{
     ChoiceList(GLOBAL_CONFIG_TEXTS),  // 0 GLOBAL CONFIG
     ChoiceList(PRINT_SPEED_TEXTS),  // 1 PRINT SPEED
@@ -121,7 +129,9 @@ constexpr std::array<ChoiceList, STANDARD_LIST_COUNT> STANDARD_CHOICE_LISTS{{
     ChoiceList(EAP_PEAP_FAST_OPTION_TEXTS),  // 59 EAP PEAP/FAST OPTION
     ChoiceList(EAP_INNER_AUTHENTICATION_TEXTS),  // 60 EAP INNER AUTHENTICATION
 }};
+// clang-format on
 
+// clang-format off
 constexpr std::array<ChoiceList, ADVANCED_LIST_COUNT> ADVANCED_CHOICE_LISTS{{
     ChoiceList(OFF_ON_TEXTS),  // 0 AUTOCAL MODE
     ChoiceList(LOW_MEDIUM_HIGH_TEXTS),  // 1 SEETHROUGH SENSITIVITY
@@ -141,6 +151,7 @@ constexpr std::array<ChoiceList, ADVANCED_LIST_COUNT> ADVANCED_CHOICE_LISTS{{
     ChoiceList(PRINT_PREFERENCE_TEXTS),  // 15 PRINT PREFERENCE
 
 }};
+// clang-format on
 
 ChoiceList EmulationSelectList(UiLanguage language) {
     if (language == UiLanguage::English) {
@@ -152,17 +163,13 @@ ChoiceList EmulationSelectList(UiLanguage language) {
 ChoiceList SpeedList(PrinterModel model, int printMethodIndex) {
     const bool thermalTransfer = printMethodIndex == PRINT_METHOD_TT;
     switch (model) {
-    case 6:
-    case 7:
-        return Speeds(9);
-    case 4:
-    case 5:
-        return Speeds(thermalTransfer ? 3 : 5);
-    case 10:
-    case 11:
-        return Speeds(thermalTransfer ? 5 : 7);
-    default:
-        return Speeds(5);
+        case 6:
+        case 7: return Speeds(9);
+        case 4:
+        case 5: return Speeds(thermalTransfer ? 3 : 5);
+        case 10:
+        case 11: return Speeds(thermalTransfer ? 5 : 7);
+        default: return Speeds(5);
     }
 }
 
@@ -184,17 +191,14 @@ ChoiceList RibbonEndDetectionList(PrinterModel model) {
 
 ChoiceList StandardListFor(int listNumber, PrinterModel model, UiLanguage language) {
     switch (listNumber) {
-    case PRINT_SPEED_LIST:
-        return SpeedListAfterModelChange(model);
-    case EMULATION_SELECT_LIST:
-        return EmulationSelectList(language);
-    case FUNCTION_SELECT_LIST:
-        return FunctionSelectList(model);
-    default:
-        if (listNumber < 0 || listNumber >= STANDARD_LIST_COUNT) {
-            return {};
-        }
-        return STANDARD_CHOICE_LISTS[listNumber];
+        case PRINT_SPEED_LIST: return SpeedListAfterModelChange(model);
+        case EMULATION_SELECT_LIST: return EmulationSelectList(language);
+        case FUNCTION_SELECT_LIST: return FunctionSelectList(model);
+        default:
+            if (listNumber < 0 || listNumber >= STANDARD_LIST_COUNT) {
+                return {};
+            }
+            return STANDARD_CHOICE_LISTS[listNumber];
     }
 }
 

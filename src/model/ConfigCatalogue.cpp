@@ -2,6 +2,7 @@
 
 namespace corvane {
 
+// clang-format off
 const std::array<EntryDefinition, ENTRY_COUNT> ENTRY_DEFINITIONS = {{
     {"GLOBAL CONFIG", "", "Config Set"}, // 0
     {"PRINT SPEED", "", "Print Speed"}, // 1
@@ -143,6 +144,7 @@ const std::array<EntryDefinition, ENTRY_COUNT> ENTRY_DEFINITIONS = {{
     {"HEAD CLEAN MESSAGE", "\tM", "Head Clean Message"}, // 137
     {"PRINT PREFERENCE", "", "Print Preference"}, // 138
 }};
+// clang-format on
 
 ConfigCatalogue::ConfigCatalogue() { bindEntries(); }
 

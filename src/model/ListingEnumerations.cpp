@@ -7,26 +7,32 @@ namespace corvane {
 namespace {
 
 constexpr EnumerationChoice CUTTER_ACTION_CHOICES[] = {{"BACKFEED", 1}, {"THROUGH", 0}};
-constexpr EnumerationChoice FUNCTION_SELECT_CHOICES[] = {{"OFF", 0}, {"TEAR", 1}, {"PEEL ON", 2}, {"CUT ON", 3}, {"REWIND", 4}};
+constexpr EnumerationChoice FUNCTION_SELECT_CHOICES[] = {
+    {"OFF", 0}, {"TEAR", 1}, {"PEEL ON", 2}, {"CUT ON", 3}, {"REWIND", 4}};
 constexpr EnumerationChoice OFF_ON_CHOICES[] = {{"OFF", 0}, {"ON", 1}};
 constexpr EnumerationChoice MODE_REPEAT_KEY_CHOICES[] = {{"LABEL SET", 0}, {"LAST ONE", 1}, {"DISABLED", 2}};
-constexpr EnumerationChoice MENU_KEY_ACTION_CHOICES[] = {{"REPEAT SET", 0}, {"REPEAT ONE", 1}, {"ENTERS MENU", 2}};
+constexpr EnumerationChoice MENU_KEY_ACTION_CHOICES[] = {
+    {"REPEAT SET", 0}, {"REPEAT ONE", 1}, {"ENTERS MENU", 2}};
 constexpr EnumerationChoice ON_OFF_CHOICES[] = {{"ON", 0}, {"OFF", 1}};
-constexpr EnumerationChoice RS_232C_BAUD_CHOICES[] = {{"2400", 1}, {"4800", 2}, {"9600", 3}, {"19200", 5}, {"38400", 7}, {"57600", 8}, {"115200", 9}};
+constexpr EnumerationChoice RS_232C_BAUD_CHOICES[] = {{"2400", 1},  {"4800", 2},  {"9600", 3},  {"19200", 5},
+                                                      {"38400", 7}, {"57600", 8}, {"115200", 9}};
 constexpr EnumerationChoice RS_232C_LENGTH_CHOICES[] = {{"7 BITS", 0}, {"8 BITS", 1}};
 constexpr EnumerationChoice RS_232C_PARITY_CHOICES[] = {{"NONE", 0}, {"ODD", 1}, {"EVEN", 2}};
 constexpr EnumerationChoice RS_232C_STOP_BIT_CHOICES[] = {{"1 BIT", 0}, {"2 BITS", 1}};
 constexpr EnumerationChoice RS_232C_X_ON_CHOICES[] = {{"NO", 0}, {"YES", 1}};
 constexpr EnumerationChoice MEDIA_SENSOR_CHOICES[] = {{"SEE THROUGH", 0}, {"REFLECT", 1}, {"NONE", 2}};
 constexpr EnumerationChoice PRINT_METHOD_CHOICES[] = {{"DT", 1}, {"TT", 0}};
-constexpr EnumerationChoice PRINT_SPEED_CHOICES[] = {{"2 IPS", 0}, {"3 IPS", 1}, {"4 IPS", 2}, {"5 IPS", 3}, {"6 IPS", 4}, {"7 IPS", 5}, {"8 IPS", 6}, {"9 IPS", 7}, {"10 IPS", 8}};
+constexpr EnumerationChoice PRINT_SPEED_CHOICES[] = {{"2 IPS", 0}, {"3 IPS", 1}, {"4 IPS", 2},
+                                                     {"5 IPS", 3}, {"6 IPS", 4}, {"7 IPS", 5},
+                                                     {"8 IPS", 6}, {"9 IPS", 7}, {"10 IPS", 8}};
 constexpr EnumerationChoice EMULATION_SELECT_CHOICES[] = {{"DM4", 1}, {"DMI", 2}, {"DPP", 3}};
 constexpr EnumerationChoice CONTROL_CODE_CHOICES[] = {{"ALT", 0}, {"STD", 1}, {"ALT-2", 2}};
 constexpr EnumerationChoice METRIC_INCH_CHOICES[] = {{"MM", 0}, {"INCH", 1}};
 constexpr EnumerationChoice MACHINE_EMULATION_CODE_CHOICES[] = {{"CODE_ORVANTE", 0}, {"CODE_ZEBRA", 1}};
 constexpr EnumerationChoice RIBBON_END_DETECTION_CHOICES[] = {{"QUICK", 0}, {"NORMAL", 1}, {"SLOW", 2}};
 constexpr EnumerationChoice SENSOR_SELECT_CHOICES[] = {{"FRONT FIXED SENSOR", 0}, {"REAR ADJ SENSOR", 1}};
-constexpr EnumerationChoice GLOBAL_CONFIG_CHOICES[] = {{"CONFIG SET 1", 0}, {"CONFIG SET 2", 1}, {"CONFIG SET 3", 2}};
+constexpr EnumerationChoice GLOBAL_CONFIG_CHOICES[] = {
+    {"CONFIG SET 1", 0}, {"CONFIG SET 2", 1}, {"CONFIG SET 3", 2}};
 constexpr EnumerationChoice USB_DEVICE_CLASS_CHOICES[] = {{"PRINTER", 0}, {"VCOM", 1}};
 constexpr EnumerationChoice USB_VCOM_PROTOCOL_CHOICES[] = {{"AUTO", 0}, {"DTR", 1}, {"X-ON", 2}};
 constexpr EnumerationChoice EMULATION_AUTO_DETECT_CHOICES[] = {{"ON", 0}, {"OFF", 1}, {"FULL AUTO", 2}};
@@ -36,20 +42,29 @@ constexpr EnumerationChoice DARKNESS_RATE_CHOICES[] = {{"HIGH", 0}, {"LOW", 1}};
 constexpr EnumerationChoice CONFIG_PRINT_LAYOUT_CHOICES[] = {{"STANDARD", 0}, {"REVERSED", 1}};
 constexpr EnumerationChoice WEB_MONITOR_CHOICES[] = {{"AUTO", 0}, {"ON", 1}, {"OFF", 2}};
 constexpr EnumerationChoice WLAN_MODE_CHOICES[] = {{"INFRASTRUCTURE", 0}, {"AUTO", 1}, {"AD-HOC", 2}};
-constexpr EnumerationChoice WLAN_ENCRYPTION_CHOICES[] = {{"NONE", 0}, {"WEP", 1}, {"WEP(SHARED KEY)", 2}, {"WPA(TKIP)", 3}, {"WPA(AES)", 4}, {"WPA2(TKIP)", 5}, {"WPA2(AES)", 6}};
-constexpr EnumerationChoice WLAN_WEP_KEY_ID_CHOICES[] = {{"KEY 1", 0}, {"KEY 2", 1}, {"KEY 3", 2}, {"KEY 4", 3}};
-constexpr EnumerationChoice EAP_AUTHENTICATION_CHOICES[] = {{"OPEN SYSTEM", 0}, {"SHARED KEY", 1}, {"EAP-MD5", 2}, {"EAP-TLS", 3}, {"EAP-TTLS", 4}, {"EAP-PEAP", 5}, {"EAP-FAST", 6}};
-constexpr EnumerationChoice EAP_PEAP_FAST_OPTION_CHOICES[] = {{"NONE", 0}, {"PEAP LABEL0", 1}, {"PEAP LABEL1", 2}, {"PEAP V0", 3}, {"PEAP V1", 4}, {"FAST INLINE PROVISIONING", 5}};
-constexpr EnumerationChoice EAP_INNER_AUTHENTICATION_CHOICES[] = {{"NONE", 0}, {"MSCHAP", 1}, {"MSCHAPv2", 2}, {"PAP", 3}, {"CHAP", 4}, {"EAP-MD5", 5}, {"EAP-MSCHAP", 6}, {"EAP-MSCHAPv2", 7}, {"EAP-TLS", 8}};
+constexpr EnumerationChoice WLAN_ENCRYPTION_CHOICES[] = {
+    {"NONE", 0},     {"WEP", 1},        {"WEP(SHARED KEY)", 2}, {"WPA(TKIP)", 3},
+    {"WPA(AES)", 4}, {"WPA2(TKIP)", 5}, {"WPA2(AES)", 6}};
+constexpr EnumerationChoice WLAN_WEP_KEY_ID_CHOICES[] = {
+    {"KEY 1", 0}, {"KEY 2", 1}, {"KEY 3", 2}, {"KEY 4", 3}};
+constexpr EnumerationChoice EAP_AUTHENTICATION_CHOICES[] = {
+    {"OPEN SYSTEM", 0}, {"SHARED KEY", 1}, {"EAP-MD5", 2}, {"EAP-TLS", 3},
+    {"EAP-TTLS", 4},    {"EAP-PEAP", 5},   {"EAP-FAST", 6}};
+constexpr EnumerationChoice EAP_PEAP_FAST_OPTION_CHOICES[] = {
+    {"NONE", 0},    {"PEAP LABEL0", 1}, {"PEAP LABEL1", 2},
+    {"PEAP V0", 3}, {"PEAP V1", 4},     {"FAST INLINE PROVISIONING", 5}};
+constexpr EnumerationChoice EAP_INNER_AUTHENTICATION_CHOICES[] = {
+    {"NONE", 0},    {"MSCHAP", 1},     {"MSCHAPv2", 2},     {"PAP", 3},    {"CHAP", 4},
+    {"EAP-MD5", 5}, {"EAP-MSCHAP", 6}, {"EAP-MSCHAPv2", 7}, {"EAP-TLS", 8}};
 constexpr EnumerationChoice PRINT_PREFERENCE_CHOICES[] = {{"DARKNESS", 0}, {"SPEED", 1}};
 constexpr EnumerationChoice LOW_MEDIUM_HIGH_CHOICES[] = {{"LOW", 0}, {"MEDIUM", 1}, {"HIGH", 2}};
 constexpr EnumerationChoice RIBBON_WINDING_DIRECTION_CHOICES[] = {{"OUTSIDE", 0}, {"INSIDE", 1}};
 constexpr EnumerationChoice TIMEOUT_ACTION_CHOICES[] = {{"CLOSE ALL", 0}, {"MOVE NEXT", 1}};
 constexpr EnumerationChoice SEND_BUFFER_DATA_CHOICES[] = {{"DISABLE", 0}, {"ENABLE", 1}};
 
-
 }  // namespace
 
+// clang-format off
 constexpr std::array<ListingEnumeration, ENUMERATION_COUNT> LISTING_ENUMERATIONS{{
     ListingEnumeration{"CUTTER ACTION", CUTTER_ACTION_CHOICES},  // 0
     ListingEnumeration{"FUNCTION SELECT", FUNCTION_SELECT_CHOICES},  // 1
@@ -119,6 +134,7 @@ constexpr std::array<ListingEnumeration, ENUMERATION_COUNT> LISTING_ENUMERATIONS
     ListingEnumeration{"IPV6", OFF_ON_CHOICES},  // 65
     ListingEnumeration{"IPV6 FIXED ADDRESS", OFF_ON_CHOICES},  // 66
 }};
+// clang-format on
 
 int FindListingEnumeration(std::string_view name) {
     for (std::size_t i = 0; i < LISTING_ENUMERATIONS.size(); ++i) {

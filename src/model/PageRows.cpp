@@ -29,6 +29,7 @@ constexpr PerModel<std::string_view> Text(std::string_view text) {
 // List rows without their own default text and edit rows without a default position carry
 // Text("") and Choice(0); IP address rows have no default (restore sets 0.0.0.0).
 
+// clang-format off
 constexpr std::array<PageRow, STANDARD_ROW_COUNT> StandardRows{{
     {0, NO_LIST, false, false, false, false, false, Value, 0, "", "Config Set", 0, 0, 0, 0, Choice(0), Text(""), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 0},  // 0 GLOBAL CONFIG
     {1, NO_LIST, false, false, false, false, false, Value, 0, "", "Print Speed", 1, 0, 0, 0, {4, 4, 2, 2, 2, 2, 5, 5, 4, 4, 4, 4}, Text(""), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 0},  // 1 PRINT SPEED
@@ -124,9 +125,11 @@ constexpr std::array<PageRow, STANDARD_ROW_COUNT> StandardRows{{
     {60, NO_LIST, false, false, false, false, false, Value, 0, "", "EAP Inner Authentication", 91, 0, 0, 0, Choice(0), Text(""), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 1},  // 91 EAP INNER AUTHENTICATION
     {NO_LIST, NO_LIST, false, true, false, false, false, Value, 64, "", "EAP Anonymous Name", 92, 0, 0, 0, Choice(0), Text(""), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 1},  // 92 EAP ANONYMOUS NAME
 }};
+// clang-format on
 
 // "RIBBON END DETECTION" selects "NORMAL": position 1 of the three-entry list on models
 // 4, 5, 8, 9, position 0 of the two-entry list elsewhere.
+// clang-format off
 constexpr std::array<PageRow, ADVANCED_ROW_COUNT> AdvancedRows{{
     {NO_LIST, NO_LIST, true, true, false, false, false, Value, 4, "DOTS", "Through Sensor Position", 93, 0, -256, 256, Choice(0), {"0", "0", "0", "0", "0", "0", "", "", "0", "0", "0", "0"}, {1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1}, 0, 0},  // 0 THROUGH SENSOR POSITION
     {NO_LIST, NO_LIST, true, true, false, false, false, Value, 4, "DOTS", "Reflect Sensor Position", 94, 0, -256, 256, Choice(0), {"0", "0", "0", "0", "0", "0", "", "", "0", "0", "0", "0"}, {1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1}, 0, 0},  // 1 REFLECT SENSOR POSITION
@@ -175,6 +178,7 @@ constexpr std::array<PageRow, ADVANCED_ROW_COUNT> AdvancedRows{{
     {NO_LIST, NO_LIST, true, true, false, false, false, Value, 7, "M", "Head Clean Message", 137, 0, 0, 9999999, Choice(0), Text("0"), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 0},  // 44 HEAD CLEAN MESSAGE
     {15, NO_LIST, false, false, false, false, false, Value, 0, "", "Print Preference", 138, 0, 0, 0, Choice(0), Text(""), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 0},  // 45 PRINT PREFERENCE
 }};
+// clang-format on
 
 // A missing line would leave a zero row at the end of the table.
 constexpr bool RowsComplete(std::span<const PageRow> rows) {

@@ -30,9 +30,9 @@ enum class ListTarget : uint8_t {
 struct PageRow {
     // Controls. Every row has exactly one main value control; Advanced rows 36, 37 (list box
     // + edit box + up-down) and 41 (list box + edit box) are the exceptions with two.
-    int8_t valueList;    // number of the page's choice list its value list box shows, or NO_LIST
-    int8_t unitList;     // number of the page's choice list its unit list box shows, or NO_LIST
-    bool upDown;         // an up-down control attached to the edit box
+    int8_t valueList;  // number of the page's choice list its value list box shows, or NO_LIST
+    int8_t unitList;   // number of the page's choice list its unit list box shows, or NO_LIST
+    bool upDown;       // an up-down control attached to the edit box
     bool editBox;
     bool ipv6GroupForm;  // edit text converted between group and byte form (IPv6 rows)
     bool masked;         // edit text shown masked (keys, pass phrase, password)
@@ -42,9 +42,9 @@ struct PageRow {
     std::string_view fixedUnitLabel;  // static unit text beside the edit box ("DOTS", "V", …)
     std::string_view label;           // check box caption (the same in both languages)
     // Model data.
-    int16_t entry;          // catalogue entry (and item) the row shows
-    int32_t unitDefault;    // unit list position restored (0, "INCH")
-    int32_t rangeMinimum;   // up-down range; both 0 without up-down
+    int16_t entry;         // catalogue entry (and item) the row shows
+    int32_t unitDefault;   // unit list position restored (0, "INCH")
+    int32_t rangeMinimum;  // up-down range; both 0 without up-down
     int32_t rangeMaximum;
     PerModel<int32_t> defaultChoice;         // value list position restored, per model
     PerModel<std::string_view> defaultText;  // edit box text restored, per model

@@ -5,8 +5,8 @@
 namespace corvane {
 
 namespace {
-constexpr std::array<std::string_view, MODEL_COUNT / 2> FAMILY_NAMES = {
-    "LP-100", "LP-200", "LP-300", "LP-400", "LP-350", "LP-500"};
+constexpr std::array<std::string_view, MODEL_COUNT / 2> FAMILY_NAMES = {"LP-100", "LP-200", "LP-300",
+                                                                        "LP-400", "LP-350", "LP-500"};
 constexpr std::string_view EMULATION_SUFFIX = "Z (Zebra\u00AE Emulation)";
 }  // namespace
 

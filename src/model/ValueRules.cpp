@@ -18,6 +18,7 @@ constexpr std::array<ValueRange, 4> HEAD_CHECK_DOTS{{{1, 848}, {1, 1264}, {1, 13
 
 }  // namespace
 
+// clang-format off
 const std::array<ValueRule, VALUE_RULE_COUNT> VALUE_RULES = {{
     {"PAPER POSITION", R::PaperPosition, {{SHIFT_MM, SHIFT_INCH, {0, 508}, {0, 200}}}, 0},  // 0
     {"MACH CUT POS", R::Integer, {{POSITION_DOTS}}, 0},  // 1
@@ -89,6 +90,7 @@ const std::array<ValueRule, VALUE_RULE_COUNT> VALUE_RULES = {{
     {"DT HOT HEATRATE ADJUST", R::Tenths, {{HEATRATE_TENTHS}}, 0},  // 67
     {"DT COLD HEATRATE ADJUST", R::Tenths, {{HEATRATE_TENTHS}}, 0},  // 68
 }};
+// clang-format on
 
 namespace {
 
@@ -128,7 +130,8 @@ bool readPaperPosition(const ValueRule& rule, const ListingLine& line, const Rul
     const ValueRange extended = mm ? rule.ranges[2] : rule.ranges[3];
     const int32_t function = context.functionSelectCode;
     bool accepted = false;
-    if (function == FUNCTION_SELECT_OFF || (function == FUNCTION_SELECT_REWIND && isRewindModel(context.model))) {
+    if (function == FUNCTION_SELECT_OFF ||
+        (function == FUNCTION_SELECT_REWIND && isRewindModel(context.model))) {
         accepted = extended.holds(reading.value);
     } else if (function == NO_FUNCTION_SELECT || function == FUNCTION_SELECT_REWIND) {
         // Nothing usable received: either range may be meant.
@@ -199,17 +202,14 @@ bool ApplyValueRule(int ruleIndex, const ListingLine& line, const RuleContext& c
     const ValueRange range = rule.ranges[0];
     int32_t value = 0;
     switch (rule.reading) {
-        case R::Length:
-            return readLengthInRanges(line, rule.ranges[0], rule.ranges[1], stored, unitCode);
-        case R::PaperPosition:
-            return readPaperPosition(rule, line, context, stored, unitCode);
+        case R::Length: return readLengthInRanges(line, rule.ranges[0], rule.ranges[1], stored, unitCode);
+        case R::PaperPosition: return readPaperPosition(rule, line, context, stored, unitCode);
         case R::VerticalImageShift:
-            if (context.model % 2 == 0) return readLengthInRanges(line, rule.ranges[0], rule.ranges[1], stored, unitCode);
+            if (context.model % 2 == 0)
+                return readLengthInRanges(line, rule.ranges[0], rule.ranges[1], stored, unitCode);
             return readField(line, 0, value) && acceptNumber(value, rule.ranges[2], stored);
-        case R::Integer:
-            return readField(line, 0, value) && acceptNumber(value, range, stored);
-        case R::Tenths:
-            return readField(line, 1, value) && acceptNumber(value, range, stored);
+        case R::Integer: return readField(line, 0, value) && acceptNumber(value, range, stored);
+        case R::Tenths: return readField(line, 1, value) && acceptNumber(value, range, stored);
         case R::SensorLevel: {
             UnitReading reading;
             if (!readLength(line, reading) || !acceptNumber(reading.value, range, stored)) return false;
@@ -223,10 +223,8 @@ bool ApplyValueRule(int ruleIndex, const ListingLine& line, const RuleContext& c
             unitCode = reading.unitCode;
             return true;
         }
-        case R::HeadCheckStart:
-            return readHeadCheck(rule, 0, line, context, stored, unitCode);
-        case R::HeadCheckStop:
-            return readHeadCheck(rule, 1, line, context, stored, unitCode);
+        case R::HeadCheckStart: return readHeadCheck(rule, 0, line, context, stored, unitCode);
+        case R::HeadCheckStop: return readHeadCheck(rule, 1, line, context, stored, unitCode);
         case R::KeyboardLock: {
             const std::string_view word = line.upperField(1);
             if (word.empty() || word.size() > rule.maxLength) return false;
@@ -234,16 +232,11 @@ bool ApplyValueRule(int ruleIndex, const ListingLine& line, const RuleContext& c
             if (word == "OFF") return acceptNumber(0, {0, 1}, stored);
             return false;
         }
-        case R::IPv4Address:
-            return readAddress(line, 4, range, stored);
-        case R::IPv6Address:
-            return readAddress(line, 16, range, stored);
-        case R::Text:
-            return acceptText(line.writtenField(1), rule, true, stored);
-        case R::UpperText:
-            return acceptText(line.upperField(1), rule, true, stored);
-        case R::UncheckedText:
-            return acceptText(line.writtenField(1), rule, false, stored);
+        case R::IPv4Address: return readAddress(line, 4, range, stored);
+        case R::IPv6Address: return readAddress(line, 16, range, stored);
+        case R::Text: return acceptText(line.writtenField(1), rule, true, stored);
+        case R::UpperText: return acceptText(line.upperField(1), rule, true, stored);
+        case R::UncheckedText: return acceptText(line.writtenField(1), rule, false, stored);
         case R::Digits: {
             std::string text(line.upperField(1));
             uint32_t digits = 0;

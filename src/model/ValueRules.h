@@ -25,14 +25,14 @@ enum class RuleReading : uint8_t {
     Volts,               // readVolts, ranges[0] in hundredths; stored in thousandths
     HeadCheckStart,      // "DOT" then dots: ranges[0]/[1] at 203/300 dpi, [2]/[3] on models 8, 9
     HeadCheckStop,
-    KeyboardLock,        // "ON" or "OFF"
-    IPv4Address,         // exactly 5 fields, parts in ranges[0]
-    IPv6Address,         // exactly 17 fields, parts in ranges[0]
-    Text,                // field 1 as written, text check up to maxLength
-    UpperText,           // field 1 in upper case, text check up to maxLength
-    UncheckedText,       // field 1 as written, only its length checked
-    Digits,              // field 1, no decimals, readDigits, ranges[0]
-    SymbolSet,           // field 1 as written, one of the symbol-set codes
+    KeyboardLock,   // "ON" or "OFF"
+    IPv4Address,    // exactly 5 fields, parts in ranges[0]
+    IPv6Address,    // exactly 17 fields, parts in ranges[0]
+    Text,           // field 1 as written, text check up to maxLength
+    UpperText,      // field 1 in upper case, text check up to maxLength
+    UncheckedText,  // field 1 as written, only its length checked
+    Digits,         // field 1, no decimals, readDigits, ranges[0]
+    SymbolSet,      // field 1 as written, one of the symbol-set codes
 };
 
 struct ValueRange {

@@ -1,9 +1,9 @@
 #pragma once
 // The printer model the pages work with, from the model name the main window keeps.
 
+#include <string>
 #include <string_view>
 #include <vector>
-#include <string>
 
 #include "model/PrinterModel.h"
 

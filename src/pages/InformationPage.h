@@ -10,6 +10,7 @@
 
 namespace corvane {
 
+// clang-format off
 constexpr std::array<std::string_view, INFORMATION_ITEM_COUNT> INFORMATION_CAPTIONS = {
     "Serial Number : ", "Print Counter : ", "Service Counter : ", "Cut Counter : "};
 
@@ -24,5 +25,6 @@ public:
 private:
     std::array<std::string, INFORMATION_ITEM_COUNT> m_values{};
 };
+// clang-format on
 
 }  // namespace corvane

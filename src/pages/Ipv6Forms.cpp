@@ -63,7 +63,8 @@ std::string ByteFormToGroupForm(std::string_view text) {
     const std::vector<std::string> parts = SplitText(text, ",");
     std::string groups;
     for (size_t k = 0; k < BYTE_COUNT; ++k) {
-        const unsigned byte = k < parts.size() ? static_cast<unsigned>(ReadLeadingInteger(parts[k])) & 0xFFU : 0U;
+        const unsigned byte =
+            k < parts.size() ? static_cast<unsigned>(ReadLeadingInteger(parts[k])) & 0xFFU : 0U;
         if (k > 0 && k % 2 == 0) groups += ':';
         char digits[3];
         std::snprintf(digits, sizeof digits, "%02x", byte);

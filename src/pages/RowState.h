@@ -16,10 +16,10 @@ struct RowState {
     bool hidden = false;   // check box hidden (the save at exit hides and ticks all)
     std::string label;     // check box caption
     ListBoxState valueList;
-    ListBoxState unitList;  // "INCH" / "MM" on the Standard length rows
-    std::string editText;   // the edit box text, also the page's copy of it
+    ListBoxState unitList;              // "INCH" / "MM" on the Standard length rows
+    std::string editText;               // the edit box text, also the page's copy of it
     std::array<uint8_t, 4> ipFields{};  // IP address box, first field first
-    int32_t rangeMinimum = 0;  // up-down range; never changes the edit text
+    int32_t rangeMinimum = 0;           // up-down range; never changes the edit text
     int32_t rangeMaximum = 0;
 };
 

@@ -22,7 +22,8 @@ std::array<uint8_t, 4> AddressFields(uint32_t address) {
 
 }  // namespace
 
-SettingsPage::SettingsPage(std::span<const PageRow> rows, std::span<const ChoiceList> lists, UiLanguage language)
+SettingsPage::SettingsPage(std::span<const PageRow> rows, std::span<const ChoiceList> lists,
+                           UiLanguage language)
     : m_rows(rows), m_language(language), m_states(rows.size()) {
     for (size_t r = 0; r < rows.size(); ++r) {
         const PageRow& row = rows[r];
@@ -149,7 +150,8 @@ bool SettingsPage::ShowRow(int row, const ConfigCatalogue& catalogue) {
     RowState& state = MutableState(row);
     state.checked = true;
     if (definition.valueList != NO_LIST)
-        state.valueList.Select(definition.listTarget == ListTarget::UnitIndex ? item.unitIndex : item.choiceIndex);
+        state.valueList.Select(definition.listTarget == ListTarget::UnitIndex ? item.unitIndex
+                                                                              : item.choiceIndex);
     if (definition.unitList != NO_LIST) state.unitList.Select(item.unitIndex);
     if (definition.editBox) state.editText = item.value;
     if (definition.ipAddressBox) state.ipFields = AddressFields(DottedToAddress(item.value));

@@ -15,6 +15,7 @@ struct UnitStart {
     std::string_view millimetre;
 };
 
+// clang-format off
 constexpr std::array<UnitStart, 8> UNIT_STARTS = {{
     {6, "4.00", "101.6"},
     {7, "0.00", "0.0"},
@@ -25,6 +26,7 @@ constexpr std::array<UnitStart, 8> UNIT_STARTS = {{
     {25, "10.00", "254.0"},
     {45, "0.00", "0.0"},
 }};
+// clang-format on
 
 constexpr size_t MODEL_CHANGE_SPEED_COUNT_6_7 = 9;
 constexpr size_t MODEL_CHANGE_SPEED_COUNT = 5;

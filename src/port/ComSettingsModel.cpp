@@ -18,8 +18,8 @@ constexpr int FLOW_HARDWARE = 1;
 constexpr int FLOW_NONE = 2;
 
 constexpr std::string_view JAPANESE_TITLE = "COM設定";
-constexpr std::string_view JAPANESE_CAPTIONS[] = {"COM設定：", "ボーレート：", "データビット：",
-                                                  "ストップビット：", "パリティ：", "フロー制御："};
+constexpr std::string_view JAPANESE_CAPTIONS[] = {"COM設定：",        "ボーレート：", "データビット：",
+                                                  "ストップビット：", "パリティ：",   "フロー制御："};
 
 template <size_t N>
 void Fill(ComSettingsList& list, const std::string_view (&entries)[N]) {
@@ -27,7 +27,8 @@ void Fill(ComSettingsList& list, const std::string_view (&entries)[N]) {
 }
 
 std::string_view HardwareEntry(UiLanguage language) {
-    return language == UiLanguage::Japanese ? FLOW_ENTRIES_JAPANESE[FLOW_HARDWARE] : FLOW_ENTRIES_ENGLISH[FLOW_HARDWARE];
+    return language == UiLanguage::Japanese ? FLOW_ENTRIES_JAPANESE[FLOW_HARDWARE]
+                                            : FLOW_ENTRIES_ENGLISH[FLOW_HARDWARE];
 }
 }  // namespace
 
@@ -72,8 +73,9 @@ bool ComSettingsModel::OnInitDialog() {
     m_dataBits.selected = m_current.dataBits == 7 ? 0 : 1;
     m_stopBits.selected = m_current.stopBits == 0 ? 0 : 1;
     m_parity.selected = m_current.parity == 2 ? 2 : m_current.parity == 1 ? 1 : 0;
-    m_flowControl.selected = m_current.flowControl == "X" ? FLOW_XON
-                           : m_current.flowControl == "H" ? FLOW_HARDWARE : FLOW_NONE;
+    m_flowControl.selected = m_current.flowControl == "X"   ? FLOW_XON
+                             : m_current.flowControl == "H" ? FLOW_HARDWARE
+                                                            : FLOW_NONE;
 
     if (m_language == UiLanguage::Japanese) {
         m_title = JAPANESE_TITLE;

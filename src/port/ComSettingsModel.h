@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "port/ConnectionSettings.h"
 #include "model/PrinterModel.h"
+#include "port/ConnectionSettings.h"
 
 namespace corvane {
 
@@ -41,8 +41,8 @@ public:
 
     std::string m_title = "COM Settings";
     // Texts of 151 (group) to 156: group, baud rate, data bits, stop bits, parity, flow control.
-    std::array<std::string, 6> m_captions = {"COM Settings:", "Baud rate:", "Data bits:",
-                                             "Stop bits:", "Parity:", "Flow control:"};
+    std::array<std::string, 6> m_captions = {
+        "COM Settings:", "Baud rate:", "Data bits:", "Stop bits:", "Parity:", "Flow control:"};
 
 private:
     ConnectionSettings& m_current;

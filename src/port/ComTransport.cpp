@@ -1,7 +1,7 @@
-#include <cerrno>
-
 #include <poll.h>
 #include <sys/ioctl.h>
+
+#include <cerrno>
 
 #include "port/DeviceFile.h"
 #include "port/DeviceTransports.h"
@@ -25,7 +25,8 @@ int32_t ReadComDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs
         if (waiting <= 0 && limit.Reached()) break;
         size_t got = 0;
         if (waiting > 0) {
-            const size_t wanted = static_cast<size_t>(waiting) < sizeof chunk ? static_cast<size_t>(waiting) : sizeof chunk;
+            const size_t wanted =
+                static_cast<size_t>(waiting) < sizeof chunk ? static_cast<size_t>(waiting) : sizeof chunk;
             got = ReadAvailable(fd, chunk, wanted, lastError);
         }
         if (got > 0) {

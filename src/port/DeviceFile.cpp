@@ -1,13 +1,13 @@
 #include "port/DeviceFile.h"
 
-#include <cerrno>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "port/DeviceTransports.h"
 #include "port/PortResult.h"

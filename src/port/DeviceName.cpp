@@ -14,6 +14,7 @@ struct DevicePrefix {
 constexpr std::string_view PSEUDO_TERMINAL_PREFIX = "pts/";
 
 // "usb/lp" before "lp" would not matter (the root differs), but keep the longer one first.
+// clang-format off
 constexpr DevicePrefix DEVICE_PREFIXES[] = {
     {"usb/lp", PORT_USB},
     {"tty", PORT_COM},
@@ -22,10 +23,12 @@ constexpr DevicePrefix DEVICE_PREFIXES[] = {
     {"lp", PORT_LPT},
     {"parport", PORT_LPT},
 };
+// clang-format on
 
 // The name below the device root, or nothing when it is not below it.
 std::optional<std::string_view> BelowRoot(std::string_view name, std::string_view deviceRoot) {
-    if (name.size() <= deviceRoot.size() || name.substr(0, deviceRoot.size()) != deviceRoot) return std::nullopt;
+    if (name.size() <= deviceRoot.size() || name.substr(0, deviceRoot.size()) != deviceRoot)
+        return std::nullopt;
     std::string_view rest = name.substr(deviceRoot.size());
     if (rest.empty() || rest.front() != '/') return std::nullopt;
     rest.remove_prefix(1);

@@ -18,6 +18,7 @@ PortType ClassifyDeviceName(std::string_view name, std::string_view deviceRoot =
 // The kind a device is opened as when the connection asks for `requested`: its name's kind,
 // except that a pseudo-terminal stands in for whichever device is asked for (a virtual COM
 // port, or a test's LPT or USB printer).
-PortType DeviceKindFor(std::string_view name, PortType requested, std::string_view deviceRoot = DEFAULT_DEVICE_ROOT);
+PortType DeviceKindFor(std::string_view name, PortType requested,
+                       std::string_view deviceRoot = DEFAULT_DEVICE_ROOT);
 
 }  // namespace corvane

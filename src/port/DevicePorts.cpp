@@ -1,3 +1,5 @@
+#include "port/DevicePorts.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -5,9 +7,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "port/ListOrder.h"
-#include "port/DevicePorts.h"
 #include "base/TextHelpers.h"
+#include "port/ListOrder.h"
 
 namespace corvane {
 

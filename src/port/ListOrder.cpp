@@ -5,7 +5,9 @@
 namespace corvane {
 
 namespace {
-unsigned char Folded(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c; }
+unsigned char Folded(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
 }  // namespace
 
 bool ListOrderLess(const std::string& left, const std::string& right) {
@@ -21,6 +23,8 @@ bool ListOrderLess(const std::string& left, const std::string& right) {
     return left < right;
 }
 
-void SortLikeList(std::vector<std::string>& entries) { std::sort(entries.begin(), entries.end(), ListOrderLess); }
+void SortLikeList(std::vector<std::string>& entries) {
+    std::sort(entries.begin(), entries.end(), ListOrderLess);
+}
 
 }  // namespace corvane

@@ -1,10 +1,10 @@
 #include "port/NetAddress.h"
 
-#include <cstdio>
-
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <sys/socket.h>
+
+#include <cstdio>
 
 #include "base/TextHelpers.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 // Host texts of the network transport: an address in dotted form, or a name to look up.
 
+#include <netinet/in.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include <netinet/in.h>
 
 namespace corvane {
 

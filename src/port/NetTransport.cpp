@@ -1,11 +1,11 @@
 #include "port/NetTransport.h"
 
-#include <cerrno>
-
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "port/PortResult.h"
 #include "protocol/WireConstants.h"
@@ -19,7 +19,8 @@ bool WaitConnected(int fd, int timeoutMs) {
     pollfd entry{fd, POLLOUT, 0};
     int ready;
     do {
-        ready = poll(&entry, 1, clock.WaitMs(static_cast<uint32_t>(timeoutMs), static_cast<uint32_t>(timeoutMs)));
+        ready =
+            poll(&entry, 1, clock.WaitMs(static_cast<uint32_t>(timeoutMs), static_cast<uint32_t>(timeoutMs)));
     } while (ready < 0 && errno == EINTR && !clock.MoreThan(static_cast<uint32_t>(timeoutMs)));
     int error = 0;
     socklen_t length = sizeof error;

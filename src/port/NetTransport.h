@@ -1,9 +1,9 @@
 #pragma once
 // The TCP side of the printer port: connect, send, receive, shut down.
 
-#include <cstdint>
-
 #include <netinet/in.h>
+
+#include <cstdint>
 
 #include "port/PortWait.h"
 

@@ -1,15 +1,16 @@
 #include "port/PortWait.h"
 
+#include <poll.h>
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 
-#include <poll.h>
-
 namespace corvane {
 
 int64_t Stopwatch::ElapsedMicroseconds() const {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - m_start).count();
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - m_start)
+        .count();
 }
 
 bool Stopwatch::MoreThan(uint32_t limitMs) const { return ElapsedMicroseconds() > int64_t{limitMs} * 1000; }

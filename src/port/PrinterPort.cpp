@@ -23,39 +23,39 @@ PrinterPort::~PrinterPort() {
 
 bool PrinterPort::Open(const ConnectionSettings& settings) {
     switch (settings.portType) {
-    case PORT_COM:
-    case PORT_LPT:
-    case PORT_USB:
-        if (!OpenDevice(settings.portName, settings.portType)) return false;
-        break;
-    case PORT_NET: {
-        const uint16_t port = PortNumberOf(settings.portNumber);
-        // A host that does not answer the probe is not tried at all.
-        if (!ProbeHost(settings.portName, port) || !ConnectSocket(settings.portName, port)) return false;
-        break;
-    }
-    default: return false;
+        case PORT_COM:
+        case PORT_LPT:
+        case PORT_USB:
+            if (!OpenDevice(settings.portName, settings.portType)) return false;
+            break;
+        case PORT_NET: {
+            const uint16_t port = PortNumberOf(settings.portNumber);
+            // A host that does not answer the probe is not tried at all.
+            if (!ProbeHost(settings.portName, port) || !ConnectSocket(settings.portName, port)) return false;
+            break;
+        }
+        default: return false;
     }
     switch (m_kind) {
-    case PORT_COM:
-        if (!ApplySerialSettings(m_handle, settings)) return false;
-        m_baudRate = settings.baudRate;
-        m_deviceReadTimeout = READ_TIMEOUT_MS;
-        m_deviceWriteTimeout = WRITE_TIMEOUT_MS;
-        break;
-    case PORT_LPT:
-        m_deviceReadTimeout = READ_TIMEOUT_MS;
-        m_deviceWriteTimeout = WRITE_TIMEOUT_MS;
-        break;
-    case PORT_USB:
-        m_usbReadTimeout = READ_TIMEOUT_MS;
-        m_usbWriteTimeout = WRITE_TIMEOUT_MS;
-        break;
-    case PORT_NET:
-        m_netReceiveTimeout = READ_TIMEOUT_MS;
-        m_netSendTimeout = WRITE_TIMEOUT_MS;
-        break;
-    default: return false;
+        case PORT_COM:
+            if (!ApplySerialSettings(m_handle, settings)) return false;
+            m_baudRate = settings.baudRate;
+            m_deviceReadTimeout = READ_TIMEOUT_MS;
+            m_deviceWriteTimeout = WRITE_TIMEOUT_MS;
+            break;
+        case PORT_LPT:
+            m_deviceReadTimeout = READ_TIMEOUT_MS;
+            m_deviceWriteTimeout = WRITE_TIMEOUT_MS;
+            break;
+        case PORT_USB:
+            m_usbReadTimeout = READ_TIMEOUT_MS;
+            m_usbWriteTimeout = WRITE_TIMEOUT_MS;
+            break;
+        case PORT_NET:
+            m_netReceiveTimeout = READ_TIMEOUT_MS;
+            m_netSendTimeout = WRITE_TIMEOUT_MS;
+            break;
+        default: return false;
     }
     return true;
 }
@@ -66,19 +66,19 @@ bool PrinterPort::OpenDevice(const std::string& name, PortType requested) {
     m_kind = kind;
     m_deviceName = name;
     switch (kind) {
-    case PORT_COM:
-        // Queues on this device stay paused until Close, unless the open fails.
-        if (m_diversion) m_divertedPrinters = m_diversion->Divert(name);
-        m_handle = OpenDeviceFile(name);
-        if (m_handle < 0 && !m_divertedPrinters.empty()) m_diversion->Restore(m_divertedPrinters);
-        break;
-    case PORT_LPT:
-        // Only the open itself needs the queues out of the way.
-        if (m_diversion) m_divertedPrinters = m_diversion->Divert(name);
-        m_handle = OpenDeviceFile(name);
-        if (!m_divertedPrinters.empty()) m_diversion->Restore(m_divertedPrinters);
-        break;
-    default: m_handle = OpenDeviceFile(name); break;
+        case PORT_COM:
+            // Queues on this device stay paused until Close, unless the open fails.
+            if (m_diversion) m_divertedPrinters = m_diversion->Divert(name);
+            m_handle = OpenDeviceFile(name);
+            if (m_handle < 0 && !m_divertedPrinters.empty()) m_diversion->Restore(m_divertedPrinters);
+            break;
+        case PORT_LPT:
+            // Only the open itself needs the queues out of the way.
+            if (m_diversion) m_divertedPrinters = m_diversion->Divert(name);
+            m_handle = OpenDeviceFile(name);
+            if (!m_divertedPrinters.empty()) m_diversion->Restore(m_divertedPrinters);
+            break;
+        default: m_handle = OpenDeviceFile(name); break;
     }
     if (m_handle < 0) {
         m_kind = PORT_NONE;
@@ -138,31 +138,32 @@ bool PrinterPort::CloseSocket() {
 
 int32_t PrinterPort::Write(const char* data, uint32_t count, uint32_t* written) {
     switch (m_kind) {
-    case PORT_COM:
-    case PORT_LPT:
-    case PORT_USB:
-        if (m_handle < 0) return PORT_INVALID_HANDLE;
-        if (data == nullptr || written == nullptr) return PORT_BAD_ARGUMENTS;
-        if (count == 0) {
-            *written = 0;
-            return PORT_OK;
-        }
-        int32_t result;
-        if (m_kind == PORT_USB) {
-            result = WriteUsbDevice(m_handle, data, count, written, m_usbWriteTimeout);
-        } else if (m_kind == PORT_COM) {
-            result = WriteComDevice(m_handle, data, count, written, m_baudRate, m_deviceWriteTimeout);
-        } else {
-            result = WriteChunked(m_handle, data, count, written, DEVICE_WRITE_CHUNK, m_deviceWriteTimeout);
-        }
-        m_writeUnfinished = result != PORT_OK;
-        return result;
-    case PORT_NET:
-        if (m_socket < 0) return PORT_INVALID_HANDLE;
-        // Unlike a device, an empty send is an error.
-        if (data == nullptr || count == 0 || written == nullptr) return PORT_BAD_ARGUMENTS;
-        return SendTcp(m_socket, data, count, written, m_netSendTimeout);
-    default: return PORT_INVALID_HANDLE;
+        case PORT_COM:
+        case PORT_LPT:
+        case PORT_USB:
+            if (m_handle < 0) return PORT_INVALID_HANDLE;
+            if (data == nullptr || written == nullptr) return PORT_BAD_ARGUMENTS;
+            if (count == 0) {
+                *written = 0;
+                return PORT_OK;
+            }
+            int32_t result;
+            if (m_kind == PORT_USB) {
+                result = WriteUsbDevice(m_handle, data, count, written, m_usbWriteTimeout);
+            } else if (m_kind == PORT_COM) {
+                result = WriteComDevice(m_handle, data, count, written, m_baudRate, m_deviceWriteTimeout);
+            } else {
+                result =
+                    WriteChunked(m_handle, data, count, written, DEVICE_WRITE_CHUNK, m_deviceWriteTimeout);
+            }
+            m_writeUnfinished = result != PORT_OK;
+            return result;
+        case PORT_NET:
+            if (m_socket < 0) return PORT_INVALID_HANDLE;
+            // Unlike a device, an empty send is an error.
+            if (data == nullptr || count == 0 || written == nullptr) return PORT_BAD_ARGUMENTS;
+            return SendTcp(m_socket, data, count, written, m_netSendTimeout);
+        default: return PORT_INVALID_HANDLE;
     }
 }
 
@@ -174,10 +175,10 @@ int32_t PrinterPort::Read(char* buffer, uint32_t* count, int32_t scope) {
     ReceiveArea area(buffer, RECEIVE_CAPACITY);
     int32_t result;
     switch (m_kind) {
-    case PORT_COM: result = ReadComDevice(m_handle, area, scope, m_deviceReadTimeout); break;
-    case PORT_LPT: result = ReadLptDevice(m_handle, area, scope, m_deviceReadTimeout); break;
-    case PORT_USB: result = ReadUsbDevice(m_handle, area, scope, m_usbReadTimeout); break;
-    default: result = ReceiveTcp(m_socket, area, scope, m_netReceiveTimeout); break;
+        case PORT_COM: result = ReadComDevice(m_handle, area, scope, m_deviceReadTimeout); break;
+        case PORT_LPT: result = ReadLptDevice(m_handle, area, scope, m_deviceReadTimeout); break;
+        case PORT_USB: result = ReadUsbDevice(m_handle, area, scope, m_usbReadTimeout); break;
+        default: result = ReceiveTcp(m_socket, area, scope, m_netReceiveTimeout); break;
     }
     *count = static_cast<uint32_t>(area.Count());
     return result;
@@ -185,11 +186,11 @@ int32_t PrinterPort::Read(char* buffer, uint32_t* count, int32_t scope) {
 
 void PrinterPort::Close(PortType type) {
     switch (type) {
-    case PORT_COM:
-    case PORT_LPT:
-    case PORT_USB: CloseDevice(); break;
-    case PORT_NET: CloseSocket(); break;
-    default: break;
+        case PORT_COM:
+        case PORT_LPT:
+        case PORT_USB: CloseDevice(); break;
+        case PORT_NET: CloseSocket(); break;
+        default: break;
     }
 }
 

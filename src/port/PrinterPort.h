@@ -58,7 +58,7 @@ private:
     std::string m_deviceName;
     int m_socket = -1;
     uint32_t m_baudRate = 0;
-    bool m_writeUnfinished = false;  // the last device write gave up: drop its rest at close
+    bool m_writeUnfinished = false;     // the last device write gave up: drop its rest at close
     uint32_t m_deviceReadTimeout = 0;   // COM and LPT, ms
     uint32_t m_deviceWriteTimeout = 0;  // COM and LPT, ms
     uint32_t m_usbReadTimeout = 0;

@@ -1,14 +1,14 @@
 #include "port/ReachabilityProbe.h"
 
-#include <atomic>
-#include <cerrno>
-#include <cstring>
-
 #include <netinet/ip.h>
 #include <netinet/ip_icmp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 
 #include "port/PortWait.h"
 
@@ -38,8 +38,8 @@ const icmphdr* IcmpPart(const unsigned char* packet, size_t length, int socketTy
     return reinterpret_cast<const icmphdr*>(packet + offset);
 }
 
-bool IsOurReply(const unsigned char* packet, size_t length, int socketType, const sockaddr_in& from, in_addr address,
-                uint16_t identifier, uint16_t sequence) {
+bool IsOurReply(const unsigned char* packet, size_t length, int socketType, const sockaddr_in& from,
+                in_addr address, uint16_t identifier, uint16_t sequence) {
     size_t icmpLength = 0;
     const icmphdr* reply = IcmpPart(packet, length, socketType, icmpLength);
     if (reply == nullptr || reply->type != ICMP_ECHOREPLY || reply->code != 0) return false;
@@ -80,18 +80,21 @@ ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs) {
         unsigned char packet[1500];
         pollfd entry{fd, POLLIN, 0};
         while (!clock.MoreThan(static_cast<uint32_t>(timeoutMs))) {
-            const int ready = poll(&entry, 1, clock.WaitMs(static_cast<uint32_t>(timeoutMs), static_cast<uint32_t>(timeoutMs)));
+            const int ready = poll(
+                &entry, 1, clock.WaitMs(static_cast<uint32_t>(timeoutMs), static_cast<uint32_t>(timeoutMs)));
             if (ready < 0 && errno == EINTR) continue;
             if (ready <= 0) break;
             sockaddr_in from{};
             socklen_t fromLength = sizeof from;
-            const ssize_t got = recvfrom(fd, packet, sizeof packet, 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
+            const ssize_t got =
+                recvfrom(fd, packet, sizeof packet, 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
             if (got < 0) {
                 // An ICMP error for our request (unreachable, ...) arrives as a failed receive.
                 if (errno == EAGAIN || errno == EINTR) continue;
                 break;
             }
-            if (IsOurReply(packet, static_cast<size_t>(got), socketType, from, address, identifier, sequence)) {
+            if (IsOurReply(packet, static_cast<size_t>(got), socketType, from, address, identifier,
+                           sequence)) {
                 outcome = ProbeOutcome::Answered;
                 break;
             }

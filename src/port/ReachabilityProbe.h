@@ -1,9 +1,9 @@
 #pragma once
 // The reachability probe run before every network connection: one ICMP echo request.
 
-#include <cstdint>
-
 #include <netinet/in.h>
+
+#include <cstdint>
 
 namespace corvane {
 

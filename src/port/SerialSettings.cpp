@@ -1,9 +1,9 @@
 #include "port/SerialSettings.h"
 
-#include <cerrno>
-
 #include <sys/ioctl.h>
 #include <termios.h>
+
+#include <cerrno>
 
 #include "port/PortResult.h"
 
@@ -16,6 +16,7 @@ struct BaudSpeed {
     speed_t speed;
 };
 
+// clang-format off
 constexpr BaudSpeed BAUD_SPEEDS[] = {
     {50, B50},         {75, B75},           {110, B110},         {134, B134},         {150, B150},
     {200, B200},       {300, B300},         {600, B600},         {1200, B1200},       {1800, B1800},
@@ -24,6 +25,7 @@ constexpr BaudSpeed BAUD_SPEEDS[] = {
     {576000, B576000}, {921600, B921600},   {1000000, B1000000}, {1152000, B1152000}, {1500000, B1500000},
     {2000000, B2000000}, {2500000, B2500000}, {3000000, B3000000}, {3500000, B3500000}, {4000000, B4000000},
 };
+// clang-format on
 
 struct DataBitsSize {
     uint8_t bits;
@@ -48,16 +50,16 @@ bool FindRow(const Row (&table)[N], Key key, Value& value) {
 // that pairing exists), 2 two (not with 5 data bits).
 bool SetStopBits(termios& t, uint8_t stopBits, uint8_t dataBits) {
     switch (stopBits) {
-    case 0: t.c_cflag &= ~CSTOPB; return true;
-    case 1:
-        if (dataBits != 5) return false;
-        t.c_cflag |= CSTOPB;
-        return true;
-    case 2:
-        if (dataBits == 5) return false;
-        t.c_cflag |= CSTOPB;
-        return true;
-    default: return false;
+        case 0: t.c_cflag &= ~CSTOPB; return true;
+        case 1:
+            if (dataBits != 5) return false;
+            t.c_cflag |= CSTOPB;
+            return true;
+        case 2:
+            if (dataBits == 5) return false;
+            t.c_cflag |= CSTOPB;
+            return true;
+        default: return false;
     }
 }
 
@@ -66,12 +68,12 @@ bool SetParity(termios& t, uint8_t parity) {
     t.c_cflag &= ~(PARENB | PARODD | CMSPAR);
     t.c_iflag &= ~INPCK;
     switch (parity) {
-    case 0: return true;
-    case 1: t.c_cflag |= PARENB | PARODD; break;
-    case 2: t.c_cflag |= PARENB; break;
-    case 3: t.c_cflag |= PARENB | CMSPAR | PARODD; break;
-    case 4: t.c_cflag |= PARENB | CMSPAR; break;
-    default: return false;
+        case 0: return true;
+        case 1: t.c_cflag |= PARENB | PARODD; break;
+        case 2: t.c_cflag |= PARENB; break;
+        case 3: t.c_cflag |= PARENB | CMSPAR | PARODD; break;
+        case 4: t.c_cflag |= PARENB | CMSPAR; break;
+        default: return false;
     }
     t.c_iflag |= INPCK;
     return true;

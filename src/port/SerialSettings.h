@@ -1,9 +1,9 @@
 #pragma once
 // The serial side of a COM port: line settings at open, and waiting for the output queue.
 
-#include <cstdint>
-
 #include <termios.h>
+
+#include <cstdint>
 
 #include "port/ConnectionSettings.h"
 #include "port/PortWait.h"

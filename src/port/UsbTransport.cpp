@@ -1,8 +1,8 @@
-#include <cerrno>
-#include <string_view>
-
 #include <poll.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
 
 #include "port/DeviceFile.h"
 #include "port/DeviceTransports.h"

@@ -19,7 +19,8 @@ std::string WithSeparator(std::string folder) {
 
 std::string HomeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) return entry->pw_dir;
+    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr)
+        return entry->pw_dir;
     return {};
 }
 }  // namespace
@@ -27,7 +28,8 @@ std::string HomeFolder() {
 std::string ChooseApplicationFolder(const std::string& programFolder, bool programFolderWritable,
                                     const std::string& xdgConfigHome, const std::string& home) {
     if (programFolderWritable && !programFolder.empty()) return WithSeparator(programFolder);
-    if (!xdgConfigHome.empty() && xdgConfigHome.front() == '/') return WithSeparator(xdgConfigHome) + "corvane/";
+    if (!xdgConfigHome.empty() && xdgConfigHome.front() == '/')
+        return WithSeparator(xdgConfigHome) + "corvane/";
     return WithSeparator(home) + ".config/corvane/";
 }
 

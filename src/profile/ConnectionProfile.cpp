@@ -6,10 +6,10 @@
 #include <limits>
 #include <system_error>
 
+#include "base/TextHelpers.h"
+#include "port/NetAddress.h"
 #include "profile/ApplicationFolder.h"
 #include "profile/IniFile.h"
-#include "port/NetAddress.h"
-#include "base/TextHelpers.h"
 
 namespace corvane {
 
@@ -20,7 +20,8 @@ constexpr std::string_view DEFAULT_NET_PORT = "9100";
 constexpr size_t PORT_NUMBER_DIGITS = 5;
 
 bool AllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 template <typename Number>
@@ -80,7 +81,8 @@ std::string HalfWidth(std::string_view text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-        if (i + 2 < text.size() && byte(i) == 0xEF && byte(i + 1) == 0xBC && byte(i + 2) >= 0x81 && byte(i + 2) <= 0xBF) {
+        if (i + 2 < text.size() && byte(i) == 0xEF && byte(i + 1) == 0xBC && byte(i + 2) >= 0x81 &&
+            byte(i + 2) <= 0xBF) {
             out += static_cast<char>(byte(i + 2) - 0x81 + 0x21);  // U+FF01..U+FF3F
             i += 2;
         } else if (i + 2 < text.size() && byte(i) == 0xEF && byte(i + 1) == 0xBD && byte(i + 2) >= 0x80 &&
@@ -145,8 +147,8 @@ std::string FormatComSet(const ConnectionSettings& settings) {
     // The dialog and the loader know only one or two stop bits and none, odd or even parity.
     const char* stopBits = settings.stopBits == 0 ? "1" : "2";
     const char* parity = settings.parity == 1 ? "O" : settings.parity == 2 ? "E" : "N";
-    return std::to_string(settings.baudRate) + " " + std::to_string(settings.dataBits) + " " + stopBits + " " + parity +
-           " " + settings.flowControl;
+    return std::to_string(settings.baudRate) + " " + std::to_string(settings.dataBits) + " " + stopBits +
+           " " + parity + " " + settings.flowControl;
 }
 
 int LoadConnectionProfile(const std::string& applicationFolder, const std::vector<std::string>& modelNames,
@@ -163,13 +165,15 @@ int LoadConnectionProfile(const std::string& applicationFolder, const std::vecto
     const std::optional<IniFile> file = IniFile::Load(profilePath);
 
     if (const auto model = ProfileValue(file, "PRINTER_MODEL")) {
-        if (std::find(modelNames.begin(), modelNames.end(), *model) != modelNames.end()) stored.modelName = *model;
+        if (std::find(modelNames.begin(), modelNames.end(), *model) != modelNames.end())
+            stored.modelName = *model;
     } else {
         status = PROFILE_INCOMPLETE;
     }
     const auto portType = ProfileValue(file, "PORT_TYPE");
-    const auto type = portType ? std::find(std::begin(PORT_TYPE_TEXTS) + 1, std::end(PORT_TYPE_TEXTS), *portType)
-                               : std::end(PORT_TYPE_TEXTS);
+    const auto type = portType
+                          ? std::find(std::begin(PORT_TYPE_TEXTS) + 1, std::end(PORT_TYPE_TEXTS), *portType)
+                          : std::end(PORT_TYPE_TEXTS);
     if (type != std::end(PORT_TYPE_TEXTS)) {
         stored.portType = static_cast<PortType>(type - std::begin(PORT_TYPE_TEXTS));
     } else {
@@ -200,8 +204,8 @@ int LoadConnectionProfile(const std::string& applicationFolder, const std::vecto
     return status;
 }
 
-int CombineFolderAndFile(const std::string& folder, const std::string& fileName, const std::string& applicationFolder,
-                         std::string& result) {
+int CombineFolderAndFile(const std::string& folder, const std::string& fileName,
+                         const std::string& applicationFolder, std::string& result) {
     if (!fileName.empty() && fileName.find('/') != std::string::npos) {
         result = fileName;
     } else if (!folder.empty()) {
@@ -236,12 +240,12 @@ ProfileKeySet ProfileChanges(const ConnectionSettings& current, const Connection
         case PORT_NET: {
             const std::optional<std::string> storedAddress = StoredNetAddress(stored.portName, resolve);
             if (!storedAddress || current.portName != *storedAddress) keys |= KEY_PORT_NAME;
-            const std::string storedNumber = stored.portNumber.empty() ? std::string(DEFAULT_NET_PORT) : stored.portNumber;
+            const std::string storedNumber =
+                stored.portNumber.empty() ? std::string(DEFAULT_NET_PORT) : stored.portNumber;
             if (current.portNumber != storedNumber) keys |= KEY_PORT_NUMBER;
             break;
         }
-        default:
-            break;
+        default: break;
     }
     std::string storedPath;
     std::string currentPath;
@@ -254,10 +258,12 @@ ProfileKeySet ProfileChanges(const ConnectionSettings& current, const Connection
 
 ProfileKeySet ProfileChanges(const ConnectionSettings& current, const ConnectionSettings& stored,
                              const std::string& applicationFolder) {
-    return ProfileChanges(current, stored, applicationFolder, [](const std::string& host) { return ResolveHost(host); });
+    return ProfileChanges(current, stored, applicationFolder,
+                          [](const std::string& host) { return ResolveHost(host); });
 }
 
-bool WriteProfileChanges(const std::string& profilePath, ProfileKeySet keys, const ConnectionSettings& current) {
+bool WriteProfileChanges(const std::string& profilePath, ProfileKeySet keys,
+                         const ConnectionSettings& current) {
     if (keys == 0) return true;
     std::error_code error;
     std::optional<IniFile> file;

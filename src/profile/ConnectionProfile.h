@@ -55,8 +55,8 @@ int LoadConnectionProfile(const std::string& applicationFolder, const std::vecto
 // The full path of a remembered folder and file: a file name holding "/" on its own, else
 // folder + file (with one "/" between), else the application folder + file. With neither
 // folder nor file: PROFILE_INCOMPLETE and an empty result; else 0.
-int CombineFolderAndFile(const std::string& folder, const std::string& fileName, const std::string& applicationFolder,
-                         std::string& result);
+int CombineFolderAndFile(const std::string& folder, const std::string& fileName,
+                         const std::string& applicationFolder, std::string& result);
 
 // Dotted IPv4 text of a host name, or nothing when the name does not resolve.
 using HostResolver = std::function<std::optional<std::string>(const std::string&)>;
@@ -72,6 +72,7 @@ ProfileKeySet ProfileChanges(const ConnectionSettings& current, const Connection
 // creating the file (UTF-16LE, "[CorvaneSet]") when there is none; every other line of the
 // file stays. Nothing happens for an empty set. False when the file could not be written; the
 // caller goes on regardless.
-bool WriteProfileChanges(const std::string& profilePath, ProfileKeySet keys, const ConnectionSettings& current);
+bool WriteProfileChanges(const std::string& profilePath, ProfileKeySet keys,
+                         const ConnectionSettings& current);
 
 }  // namespace corvane

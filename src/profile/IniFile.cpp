@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "base/TextHelpers.h"
 #include "base/AtomicFileWriter.h"
+#include "base/TextHelpers.h"
 
 namespace corvane {
 
@@ -41,8 +41,10 @@ std::string Utf16LeToUtf8(std::string_view bytes) {
     };
     for (size_t i = 0; i < units; ++i) {
         const char16_t first = unit(i);
-        if (first >= 0xD800 && first <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF) {
-            AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(first) - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
+        if (first >= 0xD800 && first <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 &&
+            unit(i + 1) <= 0xDFFF) {
+            AppendUtf8(out,
+                       0x10000 + ((static_cast<char32_t>(first) - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
             ++i;
         } else if (first >= 0xD800 && first <= 0xDFFF) {
             AppendUtf8(out, REPLACEMENT);
@@ -57,7 +59,11 @@ std::string Utf16LeToUtf8(std::string_view bytes) {
 char32_t NextCodePoint(std::string_view text, size_t& i) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
-    size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    size_t length = lead < 0x80           ? 1
+                    : (lead >> 5) == 0x6  ? 2
+                    : (lead >> 4) == 0xE  ? 3
+                    : (lead >> 3) == 0x1E ? 4
+                                          : 0;
     if (length == 0 || i + length > text.size()) {
         ++i;
         return REPLACEMENT;
@@ -128,7 +134,8 @@ std::optional<std::string_view> KeyOf(std::string_view line) {
 }
 
 std::string Unquoted(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
     }
     return std::string(value);
@@ -137,8 +144,9 @@ std::string Unquoted(std::string_view value) {
 // Blanks at either end, or surrounding quotes, would be lost on reading: such a value is
 // written inside quotes, which reading removes again.
 std::string AsWritten(std::string_view value) {
-    const bool needsQuotes = !value.empty() && (value.front() == ' ' || value.front() == '\t' || value.back() == ' ' ||
-                                                value.back() == '\t' || Unquoted(value) != value);
+    const bool needsQuotes =
+        !value.empty() && (value.front() == ' ' || value.front() == '\t' || value.back() == ' ' ||
+                           value.back() == '\t' || Unquoted(value) != value);
     return needsQuotes ? "\"" + std::string(value) + "\"" : std::string(value);
 }
 
@@ -169,7 +177,8 @@ IniFile IniFile::FromBytes(std::string_view bytes) {
             start = text.size();
         } else {
             line.text = text.substr(start, stop - start);
-            const size_t endLength = (text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n') ? 2 : 1;
+            const size_t endLength =
+                (text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n') ? 2 : 1;
             line.end = text.substr(stop, endLength);
             start = stop + endLength;
             if (!endChosen) {
@@ -216,7 +225,8 @@ std::optional<std::string> IniFile::Get(std::string_view section, std::string_vi
 bool IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
     // A line break would start a line of its own: a value could then plant other keys.
     if (value.find_first_of("\r\n") != std::string_view::npos) return false;
-    if (Trim(key) != key || key.empty() || key.find_first_of("=[]\r\n") != std::string_view::npos) return false;
+    if (Trim(key) != key || key.empty() || key.find_first_of("=[]\r\n") != std::string_view::npos)
+        return false;
     const std::string text = std::string(key) + "=" + AsWritten(value);
 
     std::optional<size_t> header = FindSection(section);
@@ -236,7 +246,8 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
     }
     // After the section's last line that is not blank, so blank lines before the next
     // section stay where they are.
-    if (insertAt == m_lines.size() && !m_lines.empty() && m_lines.back().end.empty()) m_lines.back().end = m_lineEnd;
+    if (insertAt == m_lines.size() && !m_lines.empty() && m_lines.back().end.empty())
+        m_lines.back().end = m_lineEnd;
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt), Line{text, m_lineEnd});
     return true;
 }

@@ -42,6 +42,7 @@ struct RuleTarget {
 using F = OutputForm;
 using T = TargetModels;
 
+// clang-format off
 constexpr RuleTarget RULE_TARGETS[VALUE_RULE_COUNT] = {
     {"PAPER POSITION", 45, -1, T::All, F::Length},  // 0
     {"MACH CUT POS", 100, -1, T::All, F::Integer},  // 1
@@ -113,6 +114,7 @@ constexpr RuleTarget RULE_TARGETS[VALUE_RULE_COUNT] = {
     {"DT HOT HEATRATE ADJUST", 126, -1, T::All, F::Tenths},  // 67
     {"DT COLD HEATRATE ADJUST", 127, -1, T::All, F::Tenths},  // 68
 };
+// clang-format on
 
 bool isOneOf(PrinterModel model, std::initializer_list<PrinterModel> models) {
     for (const PrinterModel m : models) {
@@ -135,16 +137,17 @@ std::string integerText(int32_t number) {
 
 std::string dottedText(const std::array<uint8_t, 16>& bytes) {
     char buffer[20];
-    const int length = std::snprintf(buffer, sizeof buffer, "%d.%d.%d.%d", bytes[0], bytes[1], bytes[2], bytes[3]);
+    const int length =
+        std::snprintf(buffer, sizeof buffer, "%d.%d.%d.%d", bytes[0], bytes[1], bytes[2], bytes[3]);
     return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
 }
 
 std::string groupsText(const std::array<uint8_t, 16>& bytes) {
     char buffer[48];
     const int length = std::snprintf(
-        buffer, sizeof buffer, "%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x", bytes[0],
-        bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
-        bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+        buffer, sizeof buffer, "%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x",
+        bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9],
+        bytes[10], bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
     return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
 }
 
@@ -205,6 +208,7 @@ struct EnumerationRoute {
 };
 
 constexpr int EMULATION_SELECT_ENTRY = 33;
+// clang-format off
 constexpr EnumerationRoute ENUMERATION_ROUTES[] = {
     {"RS-232C BAUD", 65, EnumerationCheck::BaudPosition},
     {"EMULATION SELECT", EMULATION_SELECT_ENTRY, EnumerationCheck::EmulationSelect},
@@ -215,14 +219,17 @@ constexpr EnumerationRoute ENUMERATION_ROUTES[] = {
     {"DOUBLE HEAT", 123, EnumerationCheck::None},
     {"DOUBLE HEAT MENU", -1, EnumerationCheck::None},
 };
+// clang-format on
 
 // The baud codes in the order of the baud list.
 constexpr uint8_t BAUD_CODES[] = {1, 2, 3, 5, 7, 8, 9};
 
 // Fastest "PRINT SPEED" code per model with thermal transfer and with direct thermal.
 constexpr uint8_t NO_SPEED_LIMIT = 255;
-constexpr uint8_t FASTEST_SPEED_TT[MODEL_COUNT] = {4, 4, 4, 4, 2, 2, NO_SPEED_LIMIT, NO_SPEED_LIMIT, 4, 4, 4, 4};
-constexpr uint8_t FASTEST_SPEED_DT[MODEL_COUNT] = {4, 4, 4, 4, 4, 4, NO_SPEED_LIMIT, NO_SPEED_LIMIT, 4, 4, 6, 6};
+constexpr uint8_t FASTEST_SPEED_TT[MODEL_COUNT] = {4, 4, 4, 4, 2, 2, NO_SPEED_LIMIT, NO_SPEED_LIMIT,
+                                                   4, 4, 4, 4};
+constexpr uint8_t FASTEST_SPEED_DT[MODEL_COUNT] = {4, 4, 4, 4, 4, 4, NO_SPEED_LIMIT, NO_SPEED_LIMIT,
+                                                   4, 4, 6, 6};
 constexpr uint8_t PRINT_METHOD_DT = 1;
 
 constexpr uint8_t CODE_ZEBRA = 1;
@@ -230,10 +237,11 @@ constexpr uint8_t FUNCTION_SELECT_REWIND = 4;
 
 // How a "RIBBON END DETECTION" code becomes a list position on each model.
 enum class RibbonList : uint8_t {
-    NormalSlow,        // code; codes above 1 show as 0
-    QuickNormalSlow,   // code
-    NormalSlowNoQuick, // code - 1; "QUICK" is invalid
+    NormalSlow,         // code; codes above 1 show as 0
+    QuickNormalSlow,    // code
+    NormalSlowNoQuick,  // code - 1; "QUICK" is invalid
 };
+// clang-format off
 constexpr RibbonList RIBBON_LISTS[MODEL_COUNT] = {
     RibbonList::NormalSlow,        RibbonList::NormalSlow,        RibbonList::NormalSlow,
     RibbonList::NormalSlow,        RibbonList::QuickNormalSlow,   RibbonList::QuickNormalSlow,
@@ -244,8 +252,10 @@ struct EnumerationPlan {
     int16_t entry = -1;
     EnumerationCheck check = EnumerationCheck::None;
 };
+// clang-format on
 
 const std::array<EnumerationPlan, ENUMERATION_COUNT>& EnumerationPlans() {
+    // clang-format off
     static const std::array<EnumerationPlan, ENUMERATION_COUNT> plans = [] {
         std::array<EnumerationPlan, ENUMERATION_COUNT> built{};
         for (size_t e = 0; e < built.size(); ++e) {
@@ -262,6 +272,7 @@ const std::array<EnumerationPlan, ENUMERATION_COUNT>& EnumerationPlans() {
         }
         return built;
     }();
+    // clang-format on
     return plans;
 }
 
@@ -286,7 +297,8 @@ int32_t ListPosition(EnumerationCheck check, uint8_t code, const SettingsImage& 
             return language == UiLanguage::Japanese ? code - 1 : code;
         case EnumerationCheck::PrintSpeed: {
             const int printMethod = FindPrintMethod();
-            const bool directThermal = printMethod >= 0 && image.codes[static_cast<size_t>(printMethod)] == PRINT_METHOD_DT;
+            const bool directThermal =
+                printMethod >= 0 && image.codes[static_cast<size_t>(printMethod)] == PRINT_METHOD_DT;
             const uint8_t fastest = directThermal ? FASTEST_SPEED_DT[m] : FASTEST_SPEED_TT[m];
             if (code > fastest) invalid = 1;
             return code;
@@ -304,8 +316,7 @@ int32_t ListPosition(EnumerationCheck check, uint8_t code, const SettingsImage& 
             }
             return code;
         case EnumerationCheck::None:
-        case EnumerationCheck::MachineEmulationCode:
-            break;
+        case EnumerationCheck::MachineEmulationCode: break;
     }
     return code;
 }
@@ -351,13 +362,15 @@ void ConvertEnumerations(const SettingsImage& image, EnumerationStates& states, 
         if (plan.check == EnumerationCheck::MachineEmulationCode) {
             // Only stands in for an "EMULATION SELECT" that the listing did not carry;
             // otherwise it leaves no trace at all.
-            if (language == UiLanguage::English && state.invalid == 0 && item.selected != 1 && code == CODE_ZEBRA) {
+            if (language == UiLanguage::English && state.invalid == 0 && item.selected != 1 &&
+                code == CODE_ZEBRA) {
                 applyEnumeration(item, 0, 0, mode);
             }
             continue;
         }
         int32_t position = 0;
-        if (state.invalid == 0) position = ListPosition(plan.check, code, image, catalogue.model, language, state.invalid);
+        if (state.invalid == 0)
+            position = ListPosition(plan.check, code, image, catalogue.model, language, state.invalid);
         applyEnumeration(item, position, state.invalid, mode);
     }
 }

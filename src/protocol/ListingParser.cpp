@@ -153,7 +153,8 @@ int32_t ListingParser::parseInformation(ConfigCatalogue& catalogue) {
         for (size_t k = 0; k < std::size(INFORMATION_KEYS); ++k) {
             const size_t found = m_line.find(INFORMATION_KEYS[k]);
             if (found == std::string::npos) continue;
-            m_informationFields[k] = m_line.substr(found + INFORMATION_KEYS[k].size(), INFORMATION_FIELD_CAPACITY - 1);
+            m_informationFields[k] =
+                m_line.substr(found + INFORMATION_KEYS[k].size(), INFORMATION_FIELD_CAPACITY - 1);
             break;
         }
     }

@@ -21,8 +21,8 @@ constexpr uint8_t NO_FUNCTION_SELECT = 255;
 // Kept for the whole life of the parser: a cross-check against a field the current text does
 // not set sees what an earlier parse stored there (zero before the first).
 struct SettingsImage {
-    std::array<uint8_t, ENUMERATION_COUNT> codes{};      // enumerations, in table order
-    std::array<RuleValue, VALUE_RULE_COUNT> values{};    // value rules, in table order
+    std::array<uint8_t, ENUMERATION_COUNT> codes{};    // enumerations, in table order
+    std::array<RuleValue, VALUE_RULE_COUNT> values{};  // value rules, in table order
 };
 
 struct EnumerationState {

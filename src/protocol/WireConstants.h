@@ -22,8 +22,8 @@ constexpr std::string_view INFORMATION_REQUEST =
     "SERIAL NUMBER CHECK:\r\nPRINT COUNTER:\r\nSERVICE COUNTER:\r\nCUT COUNTER:\r\nEXIT\r\n";
 
 // Keys of the information answer, in the order the parser tries them.
-constexpr std::string_view INFORMATION_KEYS[] = {
-    "Serial Number : ", "Print Counter Length ", "Service Counter Length ", "Cut Counter "};
+constexpr std::string_view INFORMATION_KEYS[] = {"Serial Number : ", "Print Counter Length ",
+                                                 "Service Counter Length ", "Cut Counter "};
 
 constexpr int DEFAULT_TCP_PORT = 9100;
 

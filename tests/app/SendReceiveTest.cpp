@@ -1,8 +1,8 @@
 // Send Configuration and Receive end to end: the session, the printer port and the
 // simulated printer (TCP and pseudo-terminal), or an in-test peer where a fault is needed.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -96,12 +96,12 @@ TEST_F(SendReceiveTest, SendWritesTheFrameAndReceiveBringsTheValueBack) {
     EXPECT_EQ(m_session->m_standardPage.State(DARKNESS_ROW).editText, "15");
     EXPECT_TRUE(m_session->m_standardPage.State(DARKNESS_ROW).checked);
     EXPECT_FALSE(m_session->m_checkAllItems) << "box 190 is cleared";
-    EXPECT_TRUE(m_session->m_advancedPage.State(0).checked) << "ALL fills the Advanced page too, locked or not";
+    EXPECT_TRUE(m_session->m_advancedPage.State(0).checked)
+        << "ALL fills the Advanced page too, locked or not";
     EXPECT_EQ(m_session->m_port.Kind(), PORT_NONE) << "closed after the command";
 
     // What the printer got: the configuration frame, then the request of the scope.
-    EXPECT_EQ(testing::ReadWholeFile(Recording()),
-              frame + PREFIX + "SEND CONFIG\t:\tALL\r\nEND\r\n");
+    EXPECT_EQ(testing::ReadWholeFile(Recording()), frame + PREFIX + "SEND CONFIG\t:\tALL\r\nEND\r\n");
 }
 
 TEST_F(SendReceiveTest, SendOverAPseudoTerminalReachesTheSimulator) {
@@ -186,6 +186,7 @@ TEST_F(SendReceiveTest, PrefixAlignment) {
         std::vector<std::string> options;
         bool accepted;
     };
+    // clang-format off
     const Case cases[] = {
         {{"--one-prefix-line", "tilde"}, true},
         {{"--one-prefix-line", "esc"}, true},
@@ -194,6 +195,7 @@ TEST_F(SendReceiveTest, PrefixAlignment) {
         {{"--stray-bytes", "2"}, false},
         {{"--garbage", "200"}, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         auto printer = StartTcp(c.options);
         ASSERT_TRUE(printer);

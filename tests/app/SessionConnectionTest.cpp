@@ -2,7 +2,6 @@
 // lists, and the stored choice put into the interface controls.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -45,9 +44,7 @@ protected:
         std::ofstream(m_folder + "dev/usb/lp0");
         m_roots = {m_folder + "sys", m_folder + "dev", m_folder + "proc"};
     }
-    void TearDown() override {
-        m_session.reset();
-    }
+    void TearDown() override { m_session.reset(); }
     Session& Make() {
         m_session = std::make_unique<Session>(m_operator, ENGLISH, m_folder);
         return *m_session;
@@ -91,6 +88,7 @@ TEST_F(SessionConnection, ListsAreFilledSortedWithTheirFirstEntriesChosen) {
 }
 
 TEST_F(SessionConnection, StoredDriverPrinterAndItsFallbacks) {
+    // clang-format off
     const struct {
         const char* storedName;
         std::vector<std::string> printers;
@@ -102,6 +100,7 @@ TEST_F(SessionConnection, StoredDriverPrinterAndItsFallbacks) {
         {"gone", {"orvante lower", "mid", "zeta_net"}, "zeta_net", "zeta_net"},
         {"gone", {"mid", "zeta"}, "", "mid"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         WriteProfile(std::string("[CorvaneSet]\nPORT_TYPE=PRT\nPORT_NAME=") + c.storedName + "\n");
         Session& session = Start(Printers(c.printers, c.defaultPrinter));
@@ -128,6 +127,7 @@ TEST_F(SessionConnection, StoredDevicesAndNetworkAddresses) {
     EXPECT_EQ(usb.m_connectionControls.interfaceChoice, 3);
     EXPECT_EQ(usb.m_currentConnection.portName, m_roots.dev + "/usb/lp0");
 
+    // clang-format off
     const struct {
         const char* name;
         const char* number;
@@ -139,8 +139,10 @@ TEST_F(SessionConnection, StoredDevicesAndNetworkAddresses) {
         {"gone.lab", "6101", "192.168.0.1", "6101"},
         {"", "", "192.168.0.1", "9100"},
     };
+    // clang-format on
     for (const auto& c : cases) {
-        WriteProfile(std::string("[CorvaneSet]\nPORT_TYPE=NET\nPORT_NAME=") + c.name + "\nPORT_NUMBER=" + c.number + "\n");
+        WriteProfile(std::string("[CorvaneSet]\nPORT_TYPE=NET\nPORT_NAME=") + c.name +
+                     "\nPORT_NUMBER=" + c.number + "\n");
         Session& net = Start({});
         EXPECT_EQ(net.m_connectionControls.interfaceChoice, 4);
         EXPECT_EQ(net.m_currentConnection.portName, c.address) << c.name;
@@ -150,8 +152,9 @@ TEST_F(SessionConnection, StoredDevicesAndNetworkAddresses) {
 }
 
 TEST_F(SessionConnection, ExitWithoutChangeWritesNothing) {
-    const std::string profile = "; kept\r\n[CorvaneSet]\r\nPRINTER_MODEL=LP-100\r\nPORT_TYPE=NET\r\nPORT_NAME=localhost\r\n"
-                                "PORT_NUMBER=9100\r\nFILE_NAME=a.prn\r\n";
+    const std::string profile =
+        "; kept\r\n[CorvaneSet]\r\nPRINTER_MODEL=LP-100\r\nPORT_TYPE=NET\r\nPORT_NAME=localhost\r\n"
+        "PORT_NUMBER=9100\r\nFILE_NAME=a.prn\r\n";
     WriteProfile(profile);
     Session& session = Start({});
     m_operator.proceed = {true};
@@ -195,7 +198,8 @@ TEST_F(SessionConnection, UnwritableProfileStillExits) {
 }
 
 TEST_F(SessionConnection, StartReadsTheProfileIntoModelAndControls) {
-    WriteProfile("[CorvaneSet]\nPRINTER_MODEL=LP-200\nPORT_TYPE=LPT\nPORT_NAME=" + m_roots.dev + "/lp0\nFILE_NAME=a.prn\n");
+    WriteProfile("[CorvaneSet]\nPRINTER_MODEL=LP-200\nPORT_TYPE=LPT\nPORT_NAME=" + m_roots.dev +
+                 "/lp0\nFILE_NAME=a.prn\n");
     Session& session = Make();
     EXPECT_EQ(StartWithProfile(session, m_roots), PROFILE_COMPLETE);
     EXPECT_EQ(session.m_profilePath, m_profile);

@@ -2,17 +2,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 
 #include "ScriptedOperator.h"
-#include "support/ReadOnlyFolder.h"
-#include "support/TempFolder.h"
 #include "app/Session.h"
 #include "model/PageRows.h"
 #include "protocol/WireConstants.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/TempFolder.h"
 
 namespace corvane {
 namespace {
@@ -56,11 +56,13 @@ protected:
     static std::string Difference(const std::vector<RowState>& a, const std::vector<RowState>& b) {
         if (a.size() != b.size()) return "row count";
         for (size_t i = 0; i < a.size(); ++i) {
-            if (a[i].checked != b[i].checked || a[i].editText != b[i].editText || a[i].ipFields != b[i].ipFields ||
-                a[i].valueList.Selected() != b[i].valueList.Selected() ||
-                a[i].unitList.Selected() != b[i].unitList.Selected() || a[i].valueList.Entries() != b[i].valueList.Entries())
-                return "row " + std::to_string(i) + ": '" + a[i].editText + "' / '" + b[i].editText + "', choice " +
-                       std::to_string(a[i].valueList.Selected()) + " / " + std::to_string(b[i].valueList.Selected());
+            if (a[i].checked != b[i].checked || a[i].editText != b[i].editText ||
+                a[i].ipFields != b[i].ipFields || a[i].valueList.Selected() != b[i].valueList.Selected() ||
+                a[i].unitList.Selected() != b[i].unitList.Selected() ||
+                a[i].valueList.Entries() != b[i].valueList.Entries())
+                return "row " + std::to_string(i) + ": '" + a[i].editText + "' / '" + b[i].editText +
+                       "', choice " + std::to_string(a[i].valueList.Selected()) + " / " +
+                       std::to_string(b[i].valueList.Selected());
         }
         return "";
     }
@@ -76,6 +78,7 @@ const std::string PREFIX(COMMAND_PREFIX);
 // ---- Messages ----
 
 TEST_F(SessionTest, ErrorNumbersShowTheirCodeInTheInterfaceLanguage) {
+    // clang-format off
     const struct {
         uint16_t language;
         int32_t error;
@@ -97,6 +100,7 @@ TEST_F(SessionTest, ErrorNumbersShowTheirCodeInTheInterfaceLanguage) {
         {ENGLISH, 21, 0, ERROR_OK, ""},
         {ENGLISH, -1, 0, ERROR_OK, ""},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
         m_operator.boxes.clear();
@@ -113,6 +117,7 @@ TEST_F(SessionTest, ErrorNumbersShowTheirCodeInTheInterfaceLanguage) {
 }
 
 TEST_F(SessionTest, QuestionsOfferOkCancelInEnglishAndYesNoInJapanese) {
+    // clang-format off
     const struct {
         uint16_t language;
         int32_t question;
@@ -126,6 +131,7 @@ TEST_F(SessionTest, QuestionsOfferOkCancelInEnglishAndYesNoInJapanese) {
         {ENGLISH, MSG_IMPORT_INVALID, 206, ERROR_YES_NO},
         {JAPANESE, MSG_IMPORT_INVALID, 207, ERROR_YES_NO},
     };
+    // clang-format on
     for (const auto& c : cases) {
         for (const bool yes : {true, false}) {
             m_operator.boxes.clear();
@@ -192,8 +198,10 @@ TEST_F(SessionTest, CheckAllTicksEveryRowEnabledOrNot) {
     for (int row = 0; row < STANDARD_ROW_COUNT; ++row) EXPECT_TRUE(session.m_standardPage.State(row).checked);
     for (int row = 0; row < ADVANCED_ROW_COUNT; ++row) EXPECT_TRUE(session.m_advancedPage.State(row).checked);
     session.OnCheckAll(false);
-    for (int row = 0; row < STANDARD_ROW_COUNT; ++row) EXPECT_FALSE(session.m_standardPage.State(row).checked);
-    for (int row = 0; row < ADVANCED_ROW_COUNT; ++row) EXPECT_FALSE(session.m_advancedPage.State(row).checked);
+    for (int row = 0; row < STANDARD_ROW_COUNT; ++row)
+        EXPECT_FALSE(session.m_standardPage.State(row).checked);
+    for (int row = 0; row < ADVANCED_ROW_COUNT; ++row)
+        EXPECT_FALSE(session.m_advancedPage.State(row).checked);
 }
 
 TEST_F(SessionTest, RestoreDefaultsOnlyWhenConfirmed) {
@@ -300,7 +308,8 @@ TEST_F(SessionTest, ExportThenImportRestoresTheSameValues) {
     page.ChooseValue(PRINT_SPEED_ROW, 3, session.CurrentModel());
     page.ChooseUnit(MEDIA_LENGTH_ROW, 1);
     page.SetIpFields(IPV4_ADDRESS_ROW, {10, 0, 0, 7});
-    for (const int row : {PRINT_SPEED_ROW, DARKNESS_ROW, MEDIA_LENGTH_ROW, IPV4_ADDRESS_ROW, IPV6_ADDRESS_ROW}) {
+    for (const int row :
+         {PRINT_SPEED_ROW, DARKNESS_ROW, MEDIA_LENGTH_ROW, IPV4_ADDRESS_ROW, IPV6_ADDRESS_ROW}) {
         ASSERT_TRUE(page.State(row).enabled) << row;
         page.SetChecked(row, true);
     }
@@ -321,12 +330,14 @@ TEST_F(SessionTest, ExportThenImportRestoresTheSameValues) {
     EXPECT_TRUE(m_operator.boxes.empty()) << m_operator.boxes[0].text;
     EXPECT_FALSE(session.m_checkAllItems);
     EXPECT_EQ(Difference(States(page), exported), "");
-    for (int row = 0; row < ADVANCED_ROW_COUNT; ++row) EXPECT_FALSE(session.m_advancedPage.State(row).checked);
+    for (int row = 0; row < ADVANCED_ROW_COUNT; ++row)
+        EXPECT_FALSE(session.m_advancedPage.State(row).checked);
     EXPECT_EQ(m_operator.dialogs.back().kind, FileDialogKind::Open);
 }
 
 TEST_F(SessionTest, ImportAcceptsEitherPrefixLineAlone) {
     const std::string body = "PRINT DARKNESS\t:\t21\r\nEND\r\n";
+    // clang-format off
     const struct {
         std::string bytes;
         bool accepted;
@@ -339,6 +350,7 @@ TEST_F(SessionTest, ImportAcceptsEitherPrefixLineAlone) {
         {body, false},
         {"", false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
         Session& session = Make();
@@ -376,6 +388,7 @@ TEST_F(SessionTest, ImportRefusesMissingAndOversizedFiles) {
 TEST_F(SessionTest, AFaultyLineIsReportedWithTheFilesLineNumber) {
     const std::string body = "PRINT DARKNESS\t:\t22\r\nNO SUCH ITEM\t:\t1\r\nEND\r\n";
     // The faulty line is line 4 of a file with both prefix lines, line 3 of one with one.
+    // clang-format off
     const struct {
         std::string bytes;
         std::string lineBreak;
@@ -385,6 +398,7 @@ TEST_F(SessionTest, AFaultyLineIsReportedWithTheFilesLineNumber) {
         {std::string(PREFIX_TILDE_LINE) + body, "\n", "3"},
         {std::string(PREFIX_ESC_LINE) + body, "\n", "3"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Session& session = Make();
         session.m_standardPage.SetChecked(0, true);
@@ -436,7 +450,8 @@ TEST_F(SessionTest, AdvancedItemsArriveWhileLockedButLeaveOnlyOnceUnlocked) {
     session.OnExport();
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{210}));
     EXPECT_TRUE(session.m_advancedPage.IsMarked(TEAR_ROW, session.m_catalogue));
-    EXPECT_EQ(Read(Path("out.prn")), PREFIX + "PRINT DARKNESS\t:\t21\r\nEND\r\n") << "nothing written on code 23";
+    EXPECT_EQ(Read(Path("out.prn")), PREFIX + "PRINT DARKNESS\t:\t21\r\nEND\r\n")
+        << "nothing written on code 23";
 
     // The catalogue's model follows the list position, doubled in Japanese.
     Session& japanese = Make(JAPANESE);
@@ -462,12 +477,14 @@ TEST_F(SessionTest, ThePresetLeavesOutCredentialsAndHoldsTheLockedAdvancedRows) 
 
     // Every enabled row's item went into the command, but the credentials.
     const auto credential = [](int entry) {
-        return std::find(CREDENTIAL_ENTRIES.begin(), CREDENTIAL_ENTRIES.end(), entry) != CREDENTIAL_ENTRIES.end();
+        return std::find(CREDENTIAL_ENTRIES.begin(), CREDENTIAL_ENTRIES.end(), entry) !=
+               CREDENTIAL_ENTRIES.end();
     };
     for (int row = 0; row < STANDARD_ROW_COUNT + ADVANCED_ROW_COUNT; ++row) {
         const bool standard = row < STANDARD_ROW_COUNT;
         const PageRow& definition = standard ? StandardRows[row] : AdvancedRows[row - STANDARD_ROW_COUNT];
-        const bool expected = RowEnabled(definition, model, UiLanguage::English) && !credential(definition.entry);
+        const bool expected =
+            RowEnabled(definition, model, UiLanguage::English) && !credential(definition.entry);
         EXPECT_EQ(session.m_catalogue.items[definition.entry].selected, expected ? 1 : 0) << definition.entry;
     }
     for (const int entry : CREDENTIAL_ENTRIES) {

@@ -11,6 +11,7 @@ namespace corvane {
 namespace {
 
 TEST(SettingsFile, LinesEndInLfOrCrLfAndGetCrLf) {
+    // clang-format off
     const struct {
         std::string bytes;
         std::string text;
@@ -24,6 +25,7 @@ TEST(SettingsFile, LinesEndInLfOrCrLfAndGetCrLf) {
         {"\n\n", "\r\n\r\n"},            // empty lines are lines
         {std::string("x\0y\n", 4), std::string("x\0y\r\n", 5)},
     };
+    // clang-format on
     for (const auto& c : cases) {
         std::string text = "kept";
         AppendAsCrLfLines(c.bytes, text);
@@ -33,6 +35,7 @@ TEST(SettingsFile, LinesEndInLfOrCrLfAndGetCrLf) {
 
 TEST(SettingsFile, PrefixLinesAreAlignedToTwo) {
     const std::string tilde(PREFIX_TILDE_LINE), esc(PREFIX_ESC_LINE), whole(COMMAND_PREFIX);
+    // clang-format off
     const struct {
         std::string text;
         std::optional<int> shift;
@@ -46,6 +49,7 @@ TEST(SettingsFile, PrefixLinesAreAlignedToTwo) {
         {"X" + whole, std::nullopt, "X" + whole},
         {"", std::nullopt, ""},
     };
+    // clang-format on
     for (const auto& c : cases) {
         std::string text = c.text;
         EXPECT_EQ(AlignPrefixLines(text), c.shift) << testing::PrintToString(c.text);
@@ -64,7 +68,8 @@ TEST(SettingsFile, ReadsFilesUpToOneMebibyte) {
     EXPECT_EQ(AppendSettingsLines(write("limit.prn", MAX_SETTINGS_FILE_BYTES), text), SettingsReadResult::Ok);
     EXPECT_EQ(text.size(), MAX_SETTINGS_FILE_BYTES + 2);
     text.clear();
-    EXPECT_EQ(AppendSettingsLines(write("over.prn", MAX_SETTINGS_FILE_BYTES + 1), text), SettingsReadResult::TooLarge);
+    EXPECT_EQ(AppendSettingsLines(write("over.prn", MAX_SETTINGS_FILE_BYTES + 1), text),
+              SettingsReadResult::TooLarge);
     EXPECT_EQ(AppendSettingsLines((folder / "missing.prn").string(), text), SettingsReadResult::CannotOpen);
     EXPECT_EQ(AppendSettingsLines(folder.string(), text), SettingsReadResult::CannotOpen);
     EXPECT_TRUE(text.empty());

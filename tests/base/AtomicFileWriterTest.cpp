@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <csignal>
-
 #include <filesystem>
 #include <iterator>
 
@@ -28,7 +27,9 @@ protected:
         stat(path.c_str(), &info);
         return info.st_mode & 07777;
     }
-    size_t EntriesInFolder() const { return static_cast<size_t>(std::distance(fs::directory_iterator(m_folder), {})); }
+    size_t EntriesInFolder() const {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(m_folder), {}));
+    }
 
     const test::TempFolder m_temp{"corvane-atomic"};
     const fs::path m_folder = m_temp.path();
@@ -97,10 +98,11 @@ TEST_F(AtomicFileWriterTest, AWriteThatFailsHalfwayLeavesTheOldFile) {
     // A file size limit makes write() fail part way, for root as well.
     const fs::path target = m_folder / "kept.prn";
     Write(target, "previous");
-    struct sigaction ignore {}, previous {};
+    struct sigaction ignore {
+    }, previous{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit oldLimit {};
+    rlimit oldLimit{};
     getrlimit(RLIMIT_FSIZE, &oldLimit);
     rlimit small = oldLimit;
     small.rlim_cur = 4;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -34,21 +33,30 @@ json RunJson(const std::vector<std::string>& arguments, const std::string& input
 
 TEST(ParseCommand, PrintsTheParseOfAFileInTheContractShape) {
     const std::string path = WriteTemporary(
-        "load.prn", PREFIX + "PRINT DARKNESS\t:\t010\r\nVERTICAL POSITION\t:\t1.5\tMM\r\nNO SUCH\t:\tcaf\xe9\r\nEND\r\n");
+        "load.prn",
+        PREFIX + "PRINT DARKNESS\t:\t010\r\nVERTICAL POSITION\t:\t1.5\tMM\r\nNO SUCH\t:\tcaf\xe9\r\nEND\r\n");
     const CliRun run = RunCorvaneCli({"parse", path});
     std::remove(path.c_str());
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out.rfind("{\"result\":1,\"unrecognisedLineNumber\":\"5\",\"unrecognisedLineText\":", 0), 0u)
+    EXPECT_EQ(run.out.rfind("{\"result\":1,\"unrecognisedLineNumber\":\"5\",\"unrecognisedLineText\":", 0),
+              0u)
         << run.out.substr(0, 120);
     const json result = json::parse(run.out);
     EXPECT_EQ(result["unrecognisedLineText"], "NO SUCH\t:\tcaf\u00e9");  // Latin-1 read, UTF-8 written
     ASSERT_EQ(result["items"].size(), 143u);
-    EXPECT_EQ(result["items"][2], json::parse(R"({"selected":1,"value":"10","unit":"","invalid":0,"choiceIndex":0,"unitIndex":0})"));
+    EXPECT_EQ(
+        result["items"][2],
+        json::parse(R"({"selected":1,"value":"10","unit":"","invalid":0,"choiceIndex":0,"unitIndex":0})"));
     EXPECT_EQ(result["items"][7]["value"], "1.5");
     EXPECT_EQ(result["items"][7]["unitIndex"], 1);
     EXPECT_EQ(result["items"][0]["selected"], 0);
     const std::string keys = run.out.substr(run.out.find("\"items\":[{") + 10, 90);
-    EXPECT_EQ(keys.rfind("\"selected\":0,\"value\":\"\",\"unit\":\"\",\"invalid\":0,\"choiceIndex\":0,\"unitIndex\":0}", 0), 0u) << keys;
+    EXPECT_EQ(
+        keys.rfind(
+            "\"selected\":0,\"value\":\"\",\"unit\":\"\",\"invalid\":0,\"choiceIndex\":0,\"unitIndex\":0}",
+            0),
+        0u)
+        << keys;
 }
 
 TEST(ParseCommand, ModeModelAndLanguageReachTheParser) {
@@ -72,14 +80,16 @@ TEST(ParseCommand, ModeModelAndLanguageReachTheParser) {
 }
 
 TEST(ParseCommand, ParsesTheComplete10Listing) {
-    const json result = RunJson({"parse", std::string(CORVANE_TEST_DATA_DIR) + "/listings/lp500-all.prn", "--model", "10"});
+    const json result =
+        RunJson({"parse", std::string(CORVANE_TEST_DATA_DIR) + "/listings/lp500-all.prn", "--model", "10"});
     EXPECT_EQ(result["result"], 0);
     EXPECT_EQ(result["items"][51]["value"], "192.168.10.20");
 }
 
 TEST(ParseInformationCommand, FillsTheFourInformationItems) {
     const json result = RunJson({"parse-information", "-"},
-                                "Serial Number : SN\xb5" "1\r\nPrint Counter Length 12.5 M\r\nCut Counter 9\r\n");
+                                "Serial Number : SN\xb5"
+                                "1\r\nPrint Counter Length 12.5 M\r\nCut Counter 9\r\n");
     EXPECT_EQ(result["result"], 0);
     EXPECT_EQ(result["unrecognisedLineNumber"], "");
     ASSERT_EQ(result["items"].size(), 143u);
@@ -92,6 +102,7 @@ TEST(ParseInformationCommand, FillsTheFourInformationItems) {
 }
 
 TEST(ParseCommand, UsageErrors) {
+    // clang-format off
     const std::vector<std::vector<std::string>> cases = {
         {"parse"},
         {"parse", "/nonexistent/corvane/listing.prn"},
@@ -102,6 +113,7 @@ TEST(ParseCommand, UsageErrors) {
         {"parse", CORVANE_TEST_DATA_DIR},
         {"parse-information", CORVANE_TEST_DATA_DIR},
     };
+    // clang-format on
     for (const auto& arguments : cases) {
         const CliRun run = RunCorvaneCli(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.back();

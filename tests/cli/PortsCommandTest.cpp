@@ -1,15 +1,14 @@
 // corvane-cli ports: what discovery sees, as text and as JSON.
 
-#include <gtest/gtest.h>
-
 #include <cups/cups.h>
-#include <nlohmann/json.hpp>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
-#include "support/PrivateCupsd.h"
 #include "CliRunner.h"
+#include "support/PrivateCupsd.h"
 #include "support/TempFolder.h"
 
 namespace corvane {
@@ -28,7 +27,7 @@ protected:
         std::ofstream(m_root / "dev/usb/lp0");
         std::ofstream(m_root / "sys/class/usbmisc/lp0/device/ieee1284_id") << "MFG:Maker;MDL:LP-300;";
         m_arguments = {"--sysfs-root", (m_root / "sys").string(), "--dev-root", (m_root / "dev").string(),
-                       "--proc-root", (m_root / "proc").string()};
+                       "--proc-root",  (m_root / "proc").string()};
     }
 
     test::CliRun Run(bool json) {
@@ -48,25 +47,34 @@ TEST_F(PortsCommand, PrintersAndPortsAsTextAndJson) {
     auto cupsd = test::PrivateCupsd::Start(whyNot);
     if (!cupsd) GTEST_SKIP() << "CUPS cannot be started here: " << whyNot;
     ASSERT_TRUE(cupsd->AddQueue("net_printer", "socket://10.0.0.5"));
-    ASSERT_TRUE(cupsd->AddQueue("com_printer", "serial:/dev/ttyUSB0?baud=19200+bits=8+parity=none+flow=hard"));
+    ASSERT_TRUE(
+        cupsd->AddQueue("com_printer", "serial:/dev/ttyUSB0?baud=19200+bits=8+parity=none+flow=hard"));
     ASSERT_EQ(test::RunProgram({"lpadmin", "-d", "net_printer"}), 0);
     const std::string dev = (m_root / "dev").string();
 
     const test::CliRun text = Run(false);
     EXPECT_EQ(text.exitCode, 0) << text.err;
-    EXPECT_EQ(text.out, "printer\tcom_printer\t2\t/dev/ttyUSB0, 19200, 8, 1, None, Hardware\t0\n"
-                        "printer\tnet_printer\t5\t10.0.0.5, 9100\t1\n"
-                        "serial\t" + dev + "/ttyUSB0\n"
-                        "lpt\t" + dev + "/lp0\t\n"
-                        "usb\t" + dev + "/usb/lp0\tLP-300\n");
+    EXPECT_EQ(text.out,
+              "printer\tcom_printer\t2\t/dev/ttyUSB0, 19200, 8, 1, None, Hardware\t0\n"
+              "printer\tnet_printer\t5\t10.0.0.5, 9100\t1\n"
+              "serial\t" +
+                  dev +
+                  "/ttyUSB0\n"
+                  "lpt\t" +
+                  dev +
+                  "/lp0\t\n"
+                  "usb\t" +
+                  dev + "/usb/lp0\tLP-300\n");
 
     const test::CliRun json = Run(true);
     EXPECT_EQ(json.exitCode, 0) << json.err;
     const auto parsed = nlohmann::json::parse(json.out);
     EXPECT_EQ(parsed["defaultPrinter"], "net_printer");
     ASSERT_EQ(parsed["printers"].size(), 2u);
-    EXPECT_EQ(parsed["printers"][1],
-              (nlohmann::json{{"name", "net_printer"}, {"portType", 5}, {"detail", "10.0.0.5, 9100"}, {"default", true}}));
+    EXPECT_EQ(
+        parsed["printers"][1],
+        (nlohmann::json{
+            {"name", "net_printer"}, {"portType", 5}, {"detail", "10.0.0.5, 9100"}, {"default", true}}));
     EXPECT_EQ(parsed["serial"], (nlohmann::json{dev + "/ttyUSB0"}));
     EXPECT_EQ(parsed["lpt"], (nlohmann::json{{{"device", dev + "/lp0"}, {"model", ""}}}));
     EXPECT_EQ(parsed["usb"], (nlohmann::json{{{"device", dev + "/usb/lp0"}, {"model", "LP-300"}}}));

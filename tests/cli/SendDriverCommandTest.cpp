@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/PrivateCupsd.h"
 #include "CliRunner.h"
+#include "support/PrivateCupsd.h"
 
 namespace corvane {
 namespace {
@@ -25,17 +25,21 @@ TEST(SendDriverCommand, ThroughARawQueue) {
     ASSERT_EQ(exported.exitCode, 0) << exported.err;
     ASSERT_GT(exported.out.size(), 11u);
 
-    const test::CliRun sent = test::RunCorvaneCli({"send", SETTINGS_FILE, "--model", "10", "--yes", "--driver", "label_raw"});
+    const test::CliRun sent =
+        test::RunCorvaneCli({"send", SETTINGS_FILE, "--model", "10", "--yes", "--driver", "label_raw"});
     EXPECT_EQ(sent.exitCode, 0) << sent.err;
     const auto jobs = printer.WaitForJobs(1);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_TRUE(jobs[0] == exported.out) << "received " << jobs[0].size() << " of " << exported.out.size() << " bytes";
+    EXPECT_TRUE(jobs[0] == exported.out)
+        << "received " << jobs[0].size() << " of " << exported.out.size() << " bytes";
 
-    const test::CliRun missing = test::RunCorvaneCli({"send", SETTINGS_FILE, "--model", "10", "--yes", "--driver", "gone"});
+    const test::CliRun missing =
+        test::RunCorvaneCli({"send", SETTINGS_FILE, "--model", "10", "--yes", "--driver", "gone"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("code : 30"), std::string::npos) << missing.err;
 
-    const test::CliRun refused = test::RunCorvaneCli({"send", SETTINGS_FILE, "--model", "10", "--yes", "--driver", "refusing"});
+    const test::CliRun refused =
+        test::RunCorvaneCli({"send", SETTINGS_FILE, "--model", "10", "--yes", "--driver", "refusing"});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_NE(refused.err.find("code : 31"), std::string::npos) << refused.err;
     EXPECT_EQ(printer.WaitForJobs(2, std::chrono::milliseconds(300)).size(), 1u);

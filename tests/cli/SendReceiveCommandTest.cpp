@@ -4,9 +4,8 @@
 
 #include <filesystem>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "CliRunner.h"
 #include "protocol/WireConstants.h"
@@ -27,13 +26,16 @@ protected:
     std::string File(const std::string& name, const std::string& bytes) const {
         return m_temp.File(name, bytes);
     }
-    std::unique_ptr<SimulatedPrinter> Printer(const std::string& recording, std::vector<std::string> options = {}) {
+    std::unique_ptr<SimulatedPrinter> Printer(const std::string& recording,
+                                              std::vector<std::string> options = {}) {
         options.insert(options.end(), {"--record", m_folder + recording});
         auto printer = SimulatedPrinter::StartTcp(options);
         EXPECT_TRUE(printer) << SimulatedPrinter::LastError();
         return printer;
     }
-    static std::string Net(const SimulatedPrinter& printer) { return "127.0.0.1:" + std::to_string(printer.port()); }
+    static std::string Net(const SimulatedPrinter& printer) {
+        return "127.0.0.1:" + std::to_string(printer.port());
+    }
     std::string Recorded(const std::string& recording) const { return ReadWholeFile(m_folder + recording); }
     const TempFolder m_temp{"corvane-cli-port"};
     const std::string m_folder = m_temp.path() + "/";
@@ -42,14 +44,15 @@ protected:
 TEST_F(SendReceiveCommandTest, SendThenReceiveTheValueBack) {
     auto printer = Printer("rec.bin");
     ASSERT_TRUE(printer);
-    const CliRun sent = RunCorvaneCli({"send", File("in.prn", DARKNESS_FILE), "--net", Net(*printer), "--yes"});
+    const CliRun sent =
+        RunCorvaneCli({"send", File("in.prn", DARKNESS_FILE), "--net", Net(*printer), "--yes"});
     EXPECT_EQ(sent.exitCode, 0) << sent.err;
     EXPECT_EQ(sent.out, "");
     ASSERT_TRUE(testing::WaitForFileSize(m_folder + "rec.bin", DARKNESS_FILE.size()));
     EXPECT_EQ(Recorded("rec.bin"), DARKNESS_FILE) << "the printer gets exactly the file's frame";
 
-    const CliRun received =
-        RunCorvaneCli({"receive", "--scope", "standard", "--net", Net(*printer), "--yes", "-o", m_folder + "out.prn"});
+    const CliRun received = RunCorvaneCli(
+        {"receive", "--scope", "standard", "--net", Net(*printer), "--yes", "-o", m_folder + "out.prn"});
     EXPECT_EQ(received.exitCode, 0) << received.err;
     const std::string exported = testing::ReadWholeFile(m_folder + "out.prn");
     EXPECT_EQ(exported.substr(0, PREFIX.size()), PREFIX);
@@ -60,7 +63,8 @@ TEST_F(SendReceiveCommandTest, SendThenReceiveTheValueBack) {
     const CliRun toStdout = RunCorvaneCli({"receive", "--scope", "all", "--net", Net(*printer), "--yes"});
     EXPECT_EQ(toStdout.exitCode, 0);
     EXPECT_EQ(toStdout.out, exported) << "ALL without --advanced exports the Standard rows";
-    const CliRun json = RunCorvaneCli({"receive", "--scope", "standard", "--net", Net(*printer), "--yes", "--json"});
+    const CliRun json =
+        RunCorvaneCli({"receive", "--scope", "standard", "--net", Net(*printer), "--yes", "--json"});
     EXPECT_EQ(json.exitCode, 0);
     const nlohmann::json pages = nlohmann::json::parse(json.out);
     EXPECT_EQ(pages["standard"][2]["text"], "14");
@@ -113,11 +117,11 @@ TEST_F(SendReceiveCommandTest, FailuresShowTheirCode) {
 TEST_F(SendReceiveCommandTest, SerialPrinterOnAPseudoTerminal) {
     auto printer = SimulatedPrinter::StartPty({"--record", m_folder + "rec.bin"});
     ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
-    const CliRun sent = RunCorvaneCli({"send", File("in.prn", DARKNESS_FILE), "--serial", printer->devicePath(),
-                                       "--com-set", "115200 8 1 N N", "--yes"});
+    const CliRun sent = RunCorvaneCli({"send", File("in.prn", DARKNESS_FILE), "--serial",
+                                       printer->devicePath(), "--com-set", "115200 8 1 N N", "--yes"});
     EXPECT_EQ(sent.exitCode, 0) << sent.err;
-    const CliRun json =
-        RunCorvaneCli({"receive", "--scope", "standard", "--serial", printer->devicePath(), "--yes", "--json"});
+    const CliRun json = RunCorvaneCli(
+        {"receive", "--scope", "standard", "--serial", printer->devicePath(), "--yes", "--json"});
     EXPECT_EQ(json.exitCode, 0) << json.err;
     EXPECT_EQ(nlohmann::json::parse(json.out)["standard"][2]["text"], "14");
 }
@@ -127,10 +131,11 @@ TEST_F(SendReceiveCommandTest, ParallelAndUsbPrintersOnAPseudoTerminal) {
     for (const char* target : {"--lpt", "--usb"}) {
         auto printer = SimulatedPrinter::StartPty({"--record", m_folder + target + ".bin"});
         ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
-        const CliRun sent = RunCorvaneCli({"send", File("in.prn", DARKNESS_FILE), target, printer->devicePath(), "--yes"});
+        const CliRun sent =
+            RunCorvaneCli({"send", File("in.prn", DARKNESS_FILE), target, printer->devicePath(), "--yes"});
         EXPECT_EQ(sent.exitCode, 0) << target << sent.err;
-        const CliRun json =
-            RunCorvaneCli({"receive", "--scope", "standard", target, printer->devicePath(), "--yes", "--json"});
+        const CliRun json = RunCorvaneCli(
+            {"receive", "--scope", "standard", target, printer->devicePath(), "--yes", "--json"});
         EXPECT_EQ(json.exitCode, 0) << target << json.err;
         EXPECT_EQ(nlohmann::json::parse(json.out)["standard"][2]["text"], "14") << target;
     }
@@ -160,6 +165,7 @@ TEST_F(SendReceiveCommandTest, ManyPrintersSideBySide) {
 
 TEST_F(SendReceiveCommandTest, TargetUsageErrors) {
     const std::string file = File("in.prn", DARKNESS_FILE);
+    // clang-format off
     const std::vector<std::vector<std::string>> runs = {
         {"send", file, "--yes"},
         {"send", file, "--net", "127.0.0.1", "--serial", "/dev/ttyS0"},
@@ -173,6 +179,7 @@ TEST_F(SendReceiveCommandTest, TargetUsageErrors) {
         {"receive", "--scope", "everything", "--net", "127.0.0.1"},
         {"receive", "--net", "127.0.0.1"},
     };
+    // clang-format on
     for (const std::vector<std::string>& arguments : runs) {
         const CliRun run = RunCorvaneCli(arguments);
         std::string label;

@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "CliRunner.h"
@@ -33,7 +32,8 @@ TEST_F(SessionCommandsTest, DefaultsPrintsThePresetOfAFirstRun) {
     EXPECT_EQ(run.out.substr(0, PREFIX.size()), PREFIX);
     EXPECT_EQ(run.out.substr(run.out.size() - 5), "END\r\n");
     EXPECT_NE(run.out.find("\r\nHOST NAME\t:\t"), std::string::npos);
-    EXPECT_NE(run.out.find("\r\nTHROUGH SENSOR POSITION\t:\t"), std::string::npos) << "Advanced rows without --advanced";
+    EXPECT_NE(run.out.find("\r\nTHROUGH SENSOR POSITION\t:\t"), std::string::npos)
+        << "Advanced rows without --advanced";
     EXPECT_EQ(run.out.find("WLAN PSK"), std::string::npos);
     EXPECT_EQ(run.out.find("EAP PASSWORD"), std::string::npos);
 
@@ -55,7 +55,8 @@ TEST_F(SessionCommandsTest, TheJapaneseInterfaceTakesEvenModelNumbersAndNativeNa
     ASSERT_EQ(byNumber.exitCode, 0) << byNumber.err;
     EXPECT_EQ(byNumber.out, byName.out);
     EXPECT_EQ(RunCorvaneCli({"defaults", "--japanese", "--model", "3"}).exitCode, 2);
-    EXPECT_EQ(RunCorvaneCli({"defaults", "--japanese", "--model", "LP-200Z (Zebra\u00AE Emulation)"}).exitCode, 2);
+    EXPECT_EQ(
+        RunCorvaneCli({"defaults", "--japanese", "--model", "LP-200Z (Zebra\u00AE Emulation)"}).exitCode, 2);
 
     // Japanese texts on stderr, and the Japanese resource number in the JSON.
     const CliRun missing = RunCorvaneCli({"show", m_folder + "missing.prn", "--json", "--japanese"});
@@ -65,19 +66,25 @@ TEST_F(SessionCommandsTest, TheJapaneseInterfaceTakesEvenModelNumbersAndNativeNa
 }
 
 TEST_F(SessionCommandsTest, ShowPrintsEveryRowOfBothPages) {
-    const std::string file = File("a.prn", PREFIX + "PRINT DARKNESS\t:\t21\r\nIPV4 ADDRESS\t:\t10,1,2,3\r\nEND\r\n");
+    const std::string file =
+        File("a.prn", PREFIX + "PRINT DARKNESS\t:\t21\r\nIPV4 ADDRESS\t:\t10,1,2,3\r\nEND\r\n");
     const CliRun run = RunCorvaneCli({"show", file, "--json", "--model", "10"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(run.err.empty());
     ASSERT_EQ(run.out.back(), '\n');
-    EXPECT_EQ(run.out.rfind("{\"messages\":[],\"standard\":[{\"row\":0,\"entry\":0,\"enabled\":true,\"checked\":false,\"list\":[", 0), 0u)
+    EXPECT_EQ(
+        run.out.rfind(
+            "{\"messages\":[],\"standard\":[{\"row\":0,\"entry\":0,\"enabled\":true,\"checked\":false,\"list\":[",
+            0),
+        0u)
         << run.out.substr(0, 200);
     const nlohmann::json json = nlohmann::json::parse(run.out);
     ASSERT_EQ(json["standard"].size(), 93u);
     ASSERT_EQ(json["advanced"].size(), 46u);
     const nlohmann::json& darkness = json["standard"][2];
-    EXPECT_EQ(darkness.dump(),
-              R"({"checked":true,"choice":-1,"enabled":true,"entry":2,"ip":null,"list":null,"range":[0,30],"row":2,"text":"21","unit":-1})");
+    EXPECT_EQ(
+        darkness.dump(),
+        R"({"checked":true,"choice":-1,"enabled":true,"entry":2,"ip":null,"list":null,"range":[0,30],"row":2,"text":"21","unit":-1})");
     const nlohmann::json& address = json["standard"][51];
     EXPECT_EQ(address["ip"], "10.1.2.3");
     EXPECT_EQ(address["text"], nullptr);
@@ -93,12 +100,16 @@ TEST_F(SessionCommandsTest, ShowReportsEveryMessageAndStillPrintsThePages) {
     const std::string faulty = File("f.prn", PREFIX + "PRINT DARKNESS\t:\t21\r\nBOGUS\r\nEND\r\n");
     const CliRun declined = RunCorvaneCli({"show", faulty, "--json"});
     EXPECT_EQ(declined.exitCode, 1);
-    const std::string question = "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n4:BOGUS";
+    const std::string question =
+        "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n4:BOGUS";
     EXPECT_EQ(declined.err, question + "\n");
     nlohmann::json json = nlohmann::json::parse(declined.out);
-    EXPECT_EQ(json["messages"], nlohmann::json::parse(R"([{"number":206,"text":")" +
-                                                      std::string("code : 21\\r\\nInvalid data error. Are you sure to continue to import?\\r\\n4:BOGUS") +
-                                                      "\"}]"));
+    EXPECT_EQ(json["messages"],
+              nlohmann::json::parse(
+                  R"([{"number":206,"text":")" +
+                  std::string(
+                      "code : 21\\r\\nInvalid data error. Are you sure to continue to import?\\r\\n4:BOGUS") +
+                  "\"}]"));
     EXPECT_EQ(json["standard"][2]["text"], "10") << "declined: the pages keep the defaults";
 
     const CliRun accepted = RunCorvaneCli({"show", faulty, "--json", "--yes"});
@@ -106,7 +117,8 @@ TEST_F(SessionCommandsTest, ShowReportsEveryMessageAndStillPrintsThePages) {
     json = nlohmann::json::parse(accepted.out);
     EXPECT_EQ(json["standard"][2]["text"], "21");
 
-    const CliRun invalid = RunCorvaneCli({"show", File("i.prn", PREFIX + "PRINT DARKNESS\t:\t99\r\nEND\r\n"), "--json"});
+    const CliRun invalid =
+        RunCorvaneCli({"show", File("i.prn", PREFIX + "PRINT DARKNESS\t:\t99\r\nEND\r\n"), "--json"});
     EXPECT_EQ(invalid.exitCode, 1);
     EXPECT_EQ(invalid.err, "code : 23\r\nError. Please check the item(s) in red.\n");
     json = nlohmann::json::parse(invalid.out);
@@ -122,7 +134,9 @@ TEST_F(SessionCommandsTest, AQuotedLineReachesTheTerminalDefused) {
     const std::string file = File("e.prn", PREFIX + "caf\xE9\x1B[2J\r\nEND\r\n");
     const CliRun run = RunCorvaneCli({"show", file, "--json"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n3:caf\u00E9\\x1b[2J\n");
+    EXPECT_EQ(
+        run.err,
+        "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n3:caf\u00E9\\x1b[2J\n");
     const nlohmann::json json = nlohmann::json::parse(run.out);
     EXPECT_EQ(json["messages"][0]["text"],
               "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n3:caf\u00E9\x1B[2J");
@@ -142,7 +156,8 @@ TEST_F(SessionCommandsTest, CheckExportsTheImportedItemsAgain) {
     EXPECT_EQ(Read(out), bytes);
 
     // An Advanced item takes part only once the Advanced rows are unlocked.
-    const std::string advanced = File("adv.prn", PREFIX + "PRINT DARKNESS\t:\t21\r\nMACH TEAR POS\t:\t10\r\nEND\r\n");
+    const std::string advanced =
+        File("adv.prn", PREFIX + "PRINT DARKNESS\t:\t21\r\nMACH TEAR POS\t:\t10\r\nEND\r\n");
     const CliRun locked = RunCorvaneCli({"check", advanced});
     ASSERT_EQ(locked.exitCode, 0) << locked.err;
     EXPECT_EQ(locked.out, PREFIX + "PRINT DARKNESS\t:\t21\r\nEND\r\n");
@@ -152,6 +167,7 @@ TEST_F(SessionCommandsTest, CheckExportsTheImportedItemsAgain) {
 }
 
 TEST_F(SessionCommandsTest, CheckStopsWhereTheFlowsStop) {
+    // clang-format off
     const struct {
         std::string bytes;
         std::vector<std::string> flags;
@@ -164,6 +180,7 @@ TEST_F(SessionCommandsTest, CheckStopsWhereTheFlowsStop) {
          "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n3:BOGUS\n"
          "code : 24\r\nPlease select item(s) to configure.\n"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         std::vector<std::string> arguments = {"check", File("c.prn", c.bytes)};
         arguments.insert(arguments.end(), c.flags.begin(), c.flags.end());

@@ -1,16 +1,15 @@
 // Port discovery: queue device URIs, the printers of a private scheduler, and fake sysfs and
 // /dev trees for the serial, parallel and USB ports.
 
-#include <gtest/gtest.h>
-
 #include <cups/cups.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "support/PrivateCupsd.h"
 #include "cups/QueueDiscovery.h"
 #include "port/DevicePorts.h"
+#include "support/PrivateCupsd.h"
 #include "support/TempFolder.h"
 
 namespace corvane {
@@ -19,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ClassifyPrinterPort, DeviceUris) {
+    // clang-format off
     const struct {
         const char* uri;
         PortType type;
@@ -42,6 +42,7 @@ TEST(ClassifyPrinterPort, DeviceUris) {
         {"SOCKET://10.0.0.5:9100", PORT_NONE, "SOCKET://10.0.0.5:9100"},
         {"", PORT_NONE, ""},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const PrinterPortClass port = ClassifyPrinterPort(c.uri);
         EXPECT_EQ(port.portType, c.type) << c.uri;
@@ -84,7 +85,8 @@ TEST_F(FakeTree, SerialPortsAreTheTtysWithHardwareBehindThem) {
     Folder("sys/class/tty/console");
     Folder("sys/class/tty/ptmx");
     EXPECT_EQ(ListSerialPorts(m_roots),
-              (std::vector<std::string>{m_roots.dev + "/ttyACM0", m_roots.dev + "/ttyS0", m_roots.dev + "/ttyUSB0"}));
+              (std::vector<std::string>{m_roots.dev + "/ttyACM0", m_roots.dev + "/ttyS0",
+                                        m_roots.dev + "/ttyUSB0"}));
 }
 
 TEST_F(FakeTree, ParallelAndUsbPrinterDevicesWithTheirModels) {

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <map>
 
-#include "support/PrivateCupsd.h"
 #include "cups/CupsQueues.h"
 #include "cups/PrinterDiversion.h"
+#include "support/PrivateCupsd.h"
 #include "support/TempFolder.h"
 
 namespace corvane {
@@ -36,9 +36,11 @@ TEST(DeviceUriNamesDevice, ExactDeviceOfSerialAndParallelUris) {
     std::ofstream(folder / "ttyUSB1");
     std::filesystem::create_symlink(folder / "ttyUSB0", folder / "usb-Maker_LP-300-if00");
     const std::string device = (folder / "ttyUSB0").string();
-    EXPECT_TRUE(DeviceUriNamesDevice("serial:" + (folder / "usb-Maker_LP-300-if00").string() + "?baud=9600", device));
+    EXPECT_TRUE(
+        DeviceUriNamesDevice("serial:" + (folder / "usb-Maker_LP-300-if00").string() + "?baud=9600", device));
     EXPECT_FALSE(DeviceUriNamesDevice("serial:" + (folder / "ttyUSB1").string(), device));
-    EXPECT_FALSE(DeviceUriNamesDevice("serial:" + (folder / "missing").string(), (folder / "missing").string() + "x"));
+    EXPECT_FALSE(
+        DeviceUriNamesDevice("serial:" + (folder / "missing").string(), (folder / "missing").string() + "x"));
 }
 
 TEST(PrinterDiversion, PausesTheQueuesOnTheDeviceAndResumesThem) {

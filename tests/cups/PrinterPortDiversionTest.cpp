@@ -5,11 +5,11 @@
 
 #include <map>
 
-#include "support/PortPeers.h"
-#include "support/PrivateCupsd.h"
 #include "cups/CupsQueues.h"
 #include "cups/PrinterDiversion.h"
 #include "port/PrinterPort.h"
+#include "support/PortPeers.h"
+#include "support/PrivateCupsd.h"
 
 namespace corvane {
 namespace {

@@ -1,12 +1,11 @@
 // The spool transport against a private CUPS scheduler with raw queues.
 
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
-#include <cups/cups.h>
-
-#include "support/PrivateCupsd.h"
 #include "cups/SpoolTransport.h"
 #include "protocol/WireConstants.h"
+#include "support/PrivateCupsd.h"
 
 namespace corvane {
 namespace {
@@ -76,10 +75,12 @@ TEST_F(SpoolTransportTest, RefusingOrStoppedQueueIsATransferFailure) {
 
 TEST_F(SpoolTransportTest, QueueWhosePrinterIsDownStillTakesTheJob) {
     // Nothing listens on the port: the scheduler keeps the job and retries, which is success.
+    // clang-format off
     const int port = [] {
         test::RecordingPrinter gone;
         return gone.port();
     }();
+    // clang-format on
     ASSERT_TRUE(m_cupsd->AddQueue("down", "socket://127.0.0.1:" + std::to_string(port)));
     size_t written = 0;
     EXPECT_EQ(SpoolWrite("down", "abc", 3, written), SPOOL_OK);

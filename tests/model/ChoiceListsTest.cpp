@@ -20,6 +20,7 @@ std::string Joined(ChoiceList list) {
 
 TEST(ChoiceLists, PageListsInFillOrder) {
     // Number of texts of Standard lists 0..60 and Advanced lists 0..15.
+    // clang-format off
     const std::vector<std::size_t> STANDARD_SIZES = {
         3, 5, 2, 2, 2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 84, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 2, 2, 2,
         4, 2, 2, 2, 2, 3, 3, 2, 3, 2, 2, 2, 2, 2, 2, 7, 3, 2, 2, 2, 2, 3, 2, 2, 3, 7, 4, 7, 6, 9};
@@ -40,6 +41,8 @@ TEST(ChoiceLists, PageListsInFillOrder) {
         int list;
         std::string_view texts;
     };
+    // clang-format on
+    // clang-format off
     const Case cases[] = {
         {false, 0, "CONFIG SET 1|CONFIG SET 2|CONFIG SET 3"},
         {false, 1, "2 IPS|3 IPS|4 IPS|5 IPS|6 IPS"},
@@ -65,6 +68,7 @@ TEST(ChoiceLists, PageListsInFillOrder) {
         {true, 14, "STANDARD|REVERSED"},
         {true, 15, "DARKNESS|SPEED"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const ChoiceList list = c.advanced ? ADVANCED_CHOICE_LISTS[c.list] : STANDARD_CHOICE_LISTS[c.list];
         EXPECT_EQ(Joined(list), c.texts) << (c.advanced ? "advanced " : "standard ") << c.list;
@@ -88,11 +92,12 @@ TEST(ChoiceLists, SpeedListByModelAndPrintMethod) {
         std::size_t withTT;
         std::size_t withDT;
     };
-    const Case cases[] = {{0, 5, 5}, {1, 5, 5}, {2, 5, 5},  {3, 5, 5},  {4, 3, 5},  {5, 3, 5},
-                          {6, 9, 9}, {7, 9, 9}, {8, 5, 5},  {9, 5, 5},  {10, 5, 7}, {11, 5, 7}};
+    const Case cases[] = {{0, 5, 5}, {1, 5, 5}, {2, 5, 5}, {3, 5, 5}, {4, 3, 5},  {5, 3, 5},
+                          {6, 9, 9}, {7, 9, 9}, {8, 5, 5}, {9, 5, 5}, {10, 5, 7}, {11, 5, 7}};
     const std::string_view ALL = "2 IPS|3 IPS|4 IPS|5 IPS|6 IPS|7 IPS|8 IPS|9 IPS|10 IPS";
     for (const Case& c : cases) {
-        for (auto [method, size] : {std::pair{PRINT_METHOD_TT, c.withTT}, std::pair{PRINT_METHOD_DT, c.withDT}}) {
+        for (auto [method, size] :
+             {std::pair{PRINT_METHOD_TT, c.withTT}, std::pair{PRINT_METHOD_DT, c.withDT}}) {
             const ChoiceList list = SpeedList(c.model, method);
             ASSERT_EQ(list.size(), size) << "model " << c.model << " method " << method;
             // Always a leading run of the full speed range.

@@ -15,12 +15,13 @@ TEST(ConfigCatalogue, LaysOutEntriesOverTheirItems) {
         EXPECT_FALSE(catalogue.entries[k].name.empty()) << k;
     }
     const std::pair<int, const char*> samples[] = {
-        {0, "GLOBAL CONFIG"}, {10, "VERTICAL IMAGE SHIFT"}, {92, "EAP ANONYMOUS NAME"},
-        {93, "THROUGH SENSOR POSITION"}, {129, "HEAD CHECK START POS"}, {138, "PRINT PREFERENCE"}};
+        {0, "GLOBAL CONFIG"},          {10, "VERTICAL IMAGE SHIFT"},
+        {92, "EAP ANONYMOUS NAME"},    {93, "THROUGH SENSOR POSITION"},
+        {129, "HEAD CHECK START POS"}, {138, "PRINT PREFERENCE"}};
     for (const auto& [k, name] : samples) EXPECT_EQ(catalogue.entries[k].name, name) << k;
 
-    const std::pair<int, const char*> units[] = {{10, "\tDOTS"}, {19, "\tV"}, {29, "\tMIN"}, {42, "\tSEC"},
-                                                 {124, "\t%"},   {129, "DOT"}, {137, "\tM"}, {9, ""}};
+    const std::pair<int, const char*> units[] = {{10, "\tDOTS"}, {19, "\tV"},  {29, "\tMIN"}, {42, "\tSEC"},
+                                                 {124, "\t%"},   {129, "DOT"}, {137, "\tM"},  {9, ""}};
     for (const auto& [k, unit] : units) EXPECT_EQ(catalogue.entries[k].fixedUnit, unit) << k;
 }
 

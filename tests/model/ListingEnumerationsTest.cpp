@@ -21,6 +21,7 @@ std::string Choices(const ListingEnumeration& enumeration) {
 }
 
 TEST(ListingEnumerations, NamesInSearchOrder) {
+    // clang-format off
     constexpr std::string_view NAMES[ENUMERATION_COUNT] = {
         "CUTTER ACTION", "FUNCTION SELECT", "AUTOCONFIGURE", "MODE/REPEAT KEY", "MENU KEY ACTION",
         "AUTOCAL MODE", "DOUBLE HEAT MENU", "IEEE1284", "RS-232C BAUD", "RS-232C LENGTH",
@@ -55,6 +56,8 @@ TEST(ListingEnumerations, WordsAndCodes) {
         int position;
         std::string_view choices;
     };
+    // clang-format on
+    // clang-format off
     const Case cases[] = {
         {"CUTTER ACTION", 0, "BACKFEED=1, THROUGH=0"},
         {"FUNCTION SELECT", 1, "OFF=0, TEAR=1, PEEL ON=2, CUT ON=3, REWIND=4"},
@@ -75,12 +78,14 @@ TEST(ListingEnumerations, WordsAndCodes) {
         {"STANDBY MODE", 55, "OFF=0, ON=1"},
         {"IPV6 FIXED ADDRESS", 66, "OFF=0, ON=1"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ASSERT_EQ(FindListingEnumeration(c.name), c.position) << c.name;
         EXPECT_EQ(Choices(LISTING_ENUMERATIONS[c.position]), c.choices) << c.name;
     }
     // The "OFF"/"ON" and "ON"/"OFF" families as the table groups them.
-    constexpr int OFF_ON[] = {2, 5, 6, 13, 17, 18, 22, 23, 29, 31, 34, 39, 44, 45, 53, 55, 59, 60, 61, 62, 65, 66};
+    constexpr int OFF_ON[] = {2,  5,  6,  13, 17, 18, 22, 23, 29, 31, 34,
+                              39, 44, 45, 53, 55, 59, 60, 61, 62, 65, 66};
     constexpr int ON_OFF[] = {7, 26, 27, 36, 40};
     int offOn = 0;
     int onOff = 0;
@@ -104,15 +109,18 @@ TEST(ListingEnumerations, WordLookupIgnoresCase) {
         std::string_view word;
         std::optional<uint8_t> code;
     };
+    // clang-format off
     const Case cases[] = {
         {"CONFIG SET 3", 2}, {"config set 2", 1}, {"Config Set 1", 0},
         {"CONFIG SET 4", std::nullopt}, {"CONFIG SET", std::nullopt}, {"", std::nullopt},
         {"CONFIG SET 1 ", std::nullopt},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(ListingCode(global, c.word), c.code) << c.word;
     }
-    const ListingEnumeration& inner = LISTING_ENUMERATIONS[FindListingEnumeration("EAP INNER AUTHENTICATION")];
+    const ListingEnumeration& inner =
+        LISTING_ENUMERATIONS[FindListingEnumeration("EAP INNER AUTHENTICATION")];
     EXPECT_EQ(ListingCode(inner, "mschapv2"), 2);
     EXPECT_EQ(ListingCode(inner, "EAP-MSCHAPV2"), 7);
 }

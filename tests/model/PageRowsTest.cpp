@@ -77,6 +77,7 @@ struct ExpectedRow {
 };
 
 // Row 33's default is the first list entry: "ZPL2" in English (checked in Japanese below).
+// clang-format off
 constexpr ExpectedRow EXPECTED_STANDARD[] = {
     {0, "all", "CONFIG SET 1", nullptr},
     {1, "all", "0-1,8-11: 6 IPS; 2-5: 4 IPS; 6-7: 7 IPS", nullptr},
@@ -172,7 +173,9 @@ constexpr ExpectedRow EXPECTED_STANDARD[] = {
     {91, "all", "NONE", nullptr},
     {92, "all", nullptr, "(empty)"},
 };
+// clang-format on
 
+// clang-format off
 constexpr ExpectedRow EXPECTED_ADVANCED[] = {
     {0, "0-5,8-11", nullptr, "0-5,8-11: 0; 6-7: (empty)"},
     {1, "0-5,8-11", nullptr, "0-5,8-11: 0; 6-7: (empty)"},
@@ -221,6 +224,7 @@ constexpr ExpectedRow EXPECTED_ADVANCED[] = {
     {44, "all", nullptr, "0"},
     {45, "all", "DARKNESS", nullptr},
 };
+// clang-format on
 
 void ExpectRowsMatch(std::span<const PageRow> rows, std::span<const ExpectedRow> expected, bool advanced) {
     ASSERT_EQ(rows.size(), expected.size());
@@ -290,6 +294,7 @@ TEST(PageRows, NamedRestoreCases) {
         PrinterModel model;
         std::string_view shown;
     };
+    // clang-format off
     const Case cases[] = {
         {PRINT_SPEED_ROW, 6, "7 IPS"}, {2, 6, "12"},  {PRINT_SPEED_ROW, 2, "4 IPS"}, {2, 2, "10"},
         {PRINT_SPEED_ROW, 4, "4 IPS"}, {PRINT_SPEED_ROW, 10, "6 IPS"},
@@ -299,6 +304,7 @@ TEST(PageRows, NamedRestoreCases) {
         {IPV6_GATEWAY_ROW, 11, "0000:0000:0000:0000:0000:0000:0000:0000"},
         {16, 0, "PM"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const PageRow& row = StandardRows[c.row];
         const std::string_view shown = row.valueList != NO_LIST
@@ -312,7 +318,8 @@ TEST(PageRows, NamedRestoreCases) {
     // The first emulation entry in either language.
     for (int m = 0; m < MODEL_COUNT; ++m) {
         EXPECT_EQ(DefaultChoiceText(StandardRows[EMULATION_SELECT_ROW], m, UiLanguage::Japanese), "DM4");
-        EXPECT_EQ(DefaultChoiceText(AdvancedRows[RIBBON_END_DETECTION_ROW], m, UiLanguage::Japanese), "NORMAL");
+        EXPECT_EQ(DefaultChoiceText(AdvancedRows[RIBBON_END_DETECTION_ROW], m, UiLanguage::Japanese),
+                  "NORMAL");
     }
     EXPECT_EQ(DefaultChoiceText(StandardRows[0], -1, UiLanguage::English), "");
     EXPECT_EQ(DefaultChoiceText(StandardRows[0], MODEL_COUNT, UiLanguage::English), "");
@@ -325,6 +332,7 @@ TEST(PageRows, EnabledRowsByLanguage) {
         UiLanguage language;
         const char* enabledOn;
     };
+    // clang-format off
     const Case cases[] = {
         {false, 28, UiLanguage::English, "none"},
         {false, 28, UiLanguage::Japanese, "none"},
@@ -340,6 +348,7 @@ TEST(PageRows, EnabledRowsByLanguage) {
         {false, 51, UiLanguage::Japanese, "10-11"},
         {false, 1, UiLanguage::Japanese, "all"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const PageRow& row = c.advanced ? AdvancedRows[c.row] : StandardRows[c.row];
         const auto want = Models(c.enabledOn);
@@ -369,6 +378,7 @@ TEST(PageRows, UpDownRanges) {
         int32_t minimum;
         int32_t maximum;
     };
+    // clang-format off
     const Case cases[] = {
         {false, 2, 0, 30},     {false, 3, -10, 10},  {false, 10, -120, 120}, {false, 11, 0, 15},
         {false, 29, 1, 99},    {false, 42, 1, 10},   {false, 43, 1, 7},      {false, 57, 0, 300},
@@ -377,6 +387,7 @@ TEST(PageRows, UpDownRanges) {
         {true, 7, -256, 256},  {true, 8, -256, 256}, {true, 9, -16, 32},     {true, 36, 1, 848},
         {true, 37, 1, 848},    {true, 44, 0, 9999999},
     };
+    // clang-format on
     int standardUpDowns = 0;
     int advancedUpDowns = 0;
     for (const PageRow& row : StandardRows) {
@@ -407,7 +418,7 @@ TEST(PageRows, HeadCheckBoundsByModelAndResolution) {
         int32_t dpi203;
         int32_t dpi300;
     };
-    const Case cases[] = {{0, 848, 1264}, {7, 848, 1264}, {8, 1344, 1984},
+    const Case cases[] = {{0, 848, 1264},  {7, 848, 1264},  {8, 1344, 1984},
                           {9, 1344, 1984}, {10, 848, 1264}, {11, 848, 1264}};
     for (const Case& c : cases) {
         EXPECT_EQ(HeadCheckMaximum(c.model, 0), c.dpi203) << c.model;
@@ -501,9 +512,12 @@ TEST(PageRows, CheckBoxLabels) {
         PrinterModel model;
         std::string_view label;
     };
-    const Case cases[] = {{STANDBY_MODE_ROW, 0, "Standby Mode"}, {STANDBY_MODE_ROW, 9, "Standby Mode"},
-                          {STANDBY_MODE_ROW, 10, "LCD Standby"}, {STANDBY_MODE_ROW, 11, "LCD Standby"},
-                          {71, 10, "Web Monitor"},               {50, 0, "USB 2.0 Hi Speed"}};
+    const Case cases[] = {{STANDBY_MODE_ROW, 0, "Standby Mode"},
+                          {STANDBY_MODE_ROW, 9, "Standby Mode"},
+                          {STANDBY_MODE_ROW, 10, "LCD Standby"},
+                          {STANDBY_MODE_ROW, 11, "LCD Standby"},
+                          {71, 10, "Web Monitor"},
+                          {50, 0, "USB 2.0 Hi Speed"}};
     for (const Case& c : cases) {
         for (UiLanguage language : {UiLanguage::English, UiLanguage::Japanese}) {
             EXPECT_EQ(CheckBoxLabel(StandardRows[c.row], c.model, language), c.label);

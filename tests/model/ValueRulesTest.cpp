@@ -13,6 +13,7 @@ TEST(NormaliseDecimals, BringsNumbersToTheirDecimalsOrRejects) {
         int decimals;
         const char* normal;  // nullptr: rejected
     };
+    // clang-format off
     const Case cases[] = {
         {"1", 1, "1.0"},      {"1.", 1, "1.0"},     {"1.5", 1, "1.5"},    {"1.50", 1, "1.5"},
         {"1.55", 1, nullptr}, {".5", 1, nullptr},   {"-.5", 1, nullptr},  {"-1.5", 1, "-1.5"},
@@ -22,6 +23,7 @@ TEST(NormaliseDecimals, BringsNumbersToTheirDecimalsOrRejects) {
         {"--1", 0, nullptr},  {"", 0, nullptr},     {"", 1, nullptr},     {"1 000", 0, "1 000"},
         {"-", 1, nullptr},    {"-", 2, nullptr},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::string text = c.text;
         const bool accepted = normaliseDecimals(text, c.decimals);
@@ -39,12 +41,14 @@ TEST(ReadNumber, ReadsAllDigitsWithinSixteenBits) {
         int32_t value;
         int32_t divisor;
     };
+    // clang-format off
     const Case cases[] = {
         {"0", true, 0, 1},         {"32767", true, 32767, 1}, {"32768", false, 0, 0}, {"-32768", false, 0, 0},
         {"-5", true, -5, 1},       {"5-", true, -5, 1},       {"1.25", true, 125, 100}, {"", false, 0, 0},
         {"-", false, 0, 0},        {".", false, 0, 0},        {"1.2.3", false, 0, 0}, {"1a", false, 0, 0},
         {" 1", false, 0, 0},       {"99999999999", false, 0, 0}, {"0.0000000001", true, 1, 100000},
     };
+    // clang-format on
     for (const Case& c : cases) {
         NumberReading reading;
         EXPECT_EQ(readNumber(c.text, reading), c.accepted) << c.text;
@@ -56,6 +60,7 @@ TEST(ReadNumber, ReadsAllDigitsWithinSixteenBits) {
 }
 
 TEST(ReadDigits, SkipsBlanksAndFitsThirtyTwoBits) {
+    // clang-format off
     const std::pair<const char*, int64_t> cases[] = {
         {"1 000", 1000}, {"0", 0}, {"4294967295", 4294967295}, {"4294967296", -1}, {" ", -1}, {"", -1},
         {"12a", -1},     {"-1", -1}};
@@ -178,10 +183,12 @@ TEST(ValueRules, NumbersAndTheirRanges) {
         {"HEAD CLEAN MESSAGE\t:\t-1", false},
         {"HEAD CLEAN MESSAGE\t:\t1.0", false},
     };
+    // clang-format on
     ExpectCases(cases);
 }
 
 TEST(ValueRules, LengthsByTheirUnit) {
+    // clang-format off
     const RuleCase cases[] = {
         {"CONTINUOUS MEDIA LENGTH\t:\t32\tINCH", true, 3200, UNIT_INCH},
         {"CONTINUOUS MEDIA LENGTH\t:\t32.01\tINCH", false},
@@ -208,10 +215,12 @@ TEST(ValueRules, LengthsByTheirUnit) {
         {"VERTICAL IMAGE SHIFT\t:\t121\tDOTS", false, 0, UNIT_NONE, 1},
         {"VERTICAL IMAGE SHIFT\t:\t0.00\tMM", false, 0, UNIT_NONE, 1},
     };
+    // clang-format on
     ExpectCases(cases);
 }
 
 TEST(ValueRules, PaperPositionFollowsFunctionSelect) {
+    // clang-format off
     const RuleCase cases[] = {
         {"PAPER POSITION\t:\t2.00\tINCH", false, 0, 0, 0, 1},                // TEAR
         {"PAPER POSITION\t:\t2.00\tINCH", true, 200, UNIT_INCH, 0, 0},      // OFF
@@ -226,10 +235,12 @@ TEST(ValueRules, PaperPositionFollowsFunctionSelect) {
         {"PAPER POSITION\t:\t50.8\tMM", false, 0, 0, 0, 3},                  // CUT ON
         {"PAPER POSITION\t:\t-25.4\tMM", true, -254, UNIT_MM, 0, 2},
     };
+    // clang-format on
     ExpectCases(cases);
 }
 
 TEST(ValueRules, VoltsAreStoredInThousandths) {
+    // clang-format off
     const RuleCase cases[] = {
         {"PAPER END LEVEL\t:\t2.80\tV", true, 2800, UNIT_VOLT},
         {"PAPER END LEVEL\t:\t3.00\tV", true, 3000, UNIT_VOLT},
@@ -242,10 +253,12 @@ TEST(ValueRules, VoltsAreStoredInThousandths) {
         {"ADJ SENSNONE CAL LEVEL\t:\t3.31\tV", false},
         {"ADJ REFLECT CAL LEVEL\t:\t2.1\tv", true, 2100, UNIT_VOLT},
     };
+    // clang-format on
     ExpectCases(cases);
 }
 
 TEST(ValueRules, HeadCheckPositionsAndTheirResolution) {
+    // clang-format off
     const RuleCase cases[] = {
         {"HEAD CHECK STOP POS\t:\tDOT\t848", true, 848, UNIT_DOTS, 0},
         {"HEAD CHECK STOP POS\t:\tDOT\t1000", true, 1000, UNIT_300_DPI, 0, 255, 1},
@@ -260,10 +273,12 @@ TEST(ValueRules, HeadCheckPositionsAndTheirResolution) {
         {"HEAD CHECK START POS\t:\t1", false},
         {"HEAD CHECK START POS\t:\tDOT", false},
     };
+    // clang-format on
     ExpectCases(cases);
 }
 
 TEST(ValueRules, WordsAndSymbolSets) {
+    // clang-format off
     const RuleCase cases[] = {
         {"KEYBOARD LOCK\t:\ton", true, 1},
         {"KEYBOARD LOCK\t:\tOFF", true, 0},
@@ -277,6 +292,7 @@ TEST(ValueRules, WordsAndSymbolSets) {
         {"SYMBOL SET\t:\tXX", false},
         {"SYMBOL SET", false},
     };
+    // clang-format on
     ExpectCases(cases);
 }
 
@@ -287,6 +303,7 @@ TEST(ValueRules, AddressesNeedTheirExactNumberOfDecimalParts) {
     };
     std::string ipv6 = "IPV6 ADDRESS";
     for (int k = 0; k < 16; ++k) ipv6 += "," + std::to_string(k * 17);
+    // clang-format off
     const Case cases[] = {
         {"IPV4 ADDRESS\t:\t192,168,0,1", true},
         {"IPV4 ADDRESS\t:\t192,168,0,1,5", false},  // five parts: six fields
@@ -299,6 +316,7 @@ TEST(ValueRules, AddressesNeedTheirExactNumberOfDecimalParts) {
         {ipv6 + ",1", false},  // 18 fields: beyond the 17 kept, still counted
         {"IPV6 GATEWAY\t:\t0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ListingLine line;
         line.split(c.line);
@@ -325,6 +343,7 @@ TEST(ValueRules, TextsAreCheckedForLengthAndPrintableBytes) {
     };
     const std::string s31(31, 'h');
     const std::string s32(32, 's');
+    // clang-format off
     const Case cases[] = {
         {"WLAN SSID\t:\t" + s32, true, s32},
         {"WLAN SSID\t:\t" + s32 + "s", false, ""},
@@ -344,13 +363,15 @@ TEST(ValueRules, TextsAreCheckedForLengthAndPrintableBytes) {
         {"SERIAL NUMBER\t:\tab12", true, "AB12"},
         {"SERIAL NUMBER\t:\t" + std::string(33, '1'), false, ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ListingLine line;
         line.split(c.line);
         RuleValue value;
         value.text = "before";
         int32_t unitCode = UNIT_NONE;
-        const bool accepted = ApplyValueRule(FindValueRule(line.upperField(0)), line, RuleContext{}, value, unitCode);
+        const bool accepted =
+            ApplyValueRule(FindValueRule(line.upperField(0)), line, RuleContext{}, value, unitCode);
         EXPECT_EQ(accepted, c.accepted) << c.line;
         EXPECT_EQ(value.text, accepted ? c.stored : "before") << c.line;
     }
@@ -361,7 +382,8 @@ TEST(ValueRules, TableHoldsEveryRuleOnceInSearchOrder) {
     EXPECT_EQ(VALUE_RULES[17].name, "SERIAL NUMBER");
     EXPECT_EQ(VALUE_RULES[55].name, "SYMBOL SET");
     EXPECT_EQ(VALUE_RULES.back().name, "DT COLD HEATRATE ADJUST");
-    for (size_t k = 0; k < VALUE_RULES.size(); ++k) EXPECT_EQ(FindValueRule(VALUE_RULES[k].name), static_cast<int>(k));
+    for (size_t k = 0; k < VALUE_RULES.size(); ++k)
+        EXPECT_EQ(FindValueRule(VALUE_RULES[k].name), static_cast<int>(k));
     EXPECT_EQ(FindValueRule("print darkness"), -1);  // callers pass the upper-case name
     EXPECT_EQ(FindValueRule("PRINT SPEED"), -1);
     RuleValue value;

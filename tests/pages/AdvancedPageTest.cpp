@@ -21,12 +21,14 @@ TEST(AdvancedPage, Model0KeepsTheFixReflectRowsOffInEnglishOnly) {
         int row;
         bool enabled;
     };
+    // clang-format off
     const Case cases[] = {
         {EN, 0, 3, false}, {EN, 0, 14, false}, {JA, 0, 3, true},  {JA, 0, 14, true},
         {EN, 6, 3, true},  {EN, 6, 14, true},  {EN, 1, 3, false}, {EN, 0, 2, false},
         {EN, 0, 19, false}, {JA, 0, 19, true}, {JA, 1, 19, false},  // FIX REFLECT SENSITIVITY
         {EN, 0, 0, true},  {EN, 6, 0, false},  {EN, 10, 31, true}, {EN, 9, 31, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         AdvancedPage page(c.language, 2);
         page.ApplyModel(c.model);
@@ -42,12 +44,14 @@ TEST(AdvancedPage, RibbonEndDetectionListFollowsTheModels) {
     };
     // One page through a series of model changes: models 0 to 3 keep whichever list the
     // previous model left, and select position 0 of it.
+    // clang-format off
     const Step steps[] = {
         {0, TWO_RIBBON, "NORMAL"},    {4, THREE_RIBBON, "NORMAL"}, {6, TWO_RIBBON, "NORMAL"},
         {2, TWO_RIBBON, "NORMAL"},    {8, THREE_RIBBON, "NORMAL"}, {5, THREE_RIBBON, "NORMAL"},
         {0, THREE_RIBBON, "QUICK"},   {3, THREE_RIBBON, "QUICK"},  {11, TWO_RIBBON, "NORMAL"},
         {9, THREE_RIBBON, "NORMAL"},  {10, TWO_RIBBON, "NORMAL"},
     };
+    // clang-format on
     AdvancedPage page(EN, 0);
     for (const Step& step : steps) {
         page.ApplyModel(step.model);
@@ -60,9 +64,10 @@ TEST(AdvancedPage, RestoreDefaultsPerModel) {
     struct Case {
         PrinterModel model;
         int row;
-        std::string shown;  // list text, or edit text for edit rows
+        std::string shown;     // list text, or edit text for edit rows
         int32_t rangeMaximum;  // 0: not checked
     };
+    // clang-format off
     const Case cases[] = {
         {0, HEAD_CHECK_START_ROW, "1", 848},   {0, HEAD_CHECK_STOP_ROW, "848", 848},
         {8, HEAD_CHECK_START_ROW, "1", 1344},  {9, HEAD_CHECK_STOP_ROW, "1344", 1344},
@@ -70,6 +75,7 @@ TEST(AdvancedPage, RestoreDefaultsPerModel) {
         {0, 44, "0", 9999999},                 {6, 2, "0", 256},  {0, 2, "", 256},
         {6, 23, "2.30", 0},                    {10, 31, "0.0", 0}, {0, 29, "HIGH", 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         AdvancedPage page(EN, 0);
         page.ApplyModel(c.model);
@@ -95,6 +101,7 @@ TEST(AdvancedPage, HeadCheckResolutionChange) {
         std::string text;
         int32_t maximum;
     };
+    // clang-format off
     const Case cases[] = {
         {8, HEAD_CHECK_START_ROW, 0, "1", 1344}, {8, HEAD_CHECK_START_ROW, 1, "1", 1984},
         {9, HEAD_CHECK_STOP_ROW, 1, "1984", 1984}, {8, HEAD_CHECK_STOP_ROW, 0, "1344", 1344},
@@ -102,6 +109,7 @@ TEST(AdvancedPage, HeadCheckResolutionChange) {
         {4, HEAD_CHECK_STOP_ROW, 1, "1264", 1264}, {4, HEAD_CHECK_STOP_ROW, 0, "848", 848},
         {10, HEAD_CHECK_STOP_ROW, 0, "848", 848},
     };
+    // clang-format on
     for (const Case& c : cases) {
         AdvancedPage page(EN, c.model);
         page.SetEditText(c.row, "77");
@@ -109,7 +117,8 @@ TEST(AdvancedPage, HeadCheckResolutionChange) {
         page.ChooseValue(c.row, c.resolution, c.model);
         EXPECT_EQ(page.State(c.row).editText, c.text) << c.model << "/" << c.row << "/" << c.resolution;
         EXPECT_EQ(page.State(c.row).rangeMinimum, 1);
-        EXPECT_EQ(page.State(c.row).rangeMaximum, c.maximum) << c.model << "/" << c.row << "/" << c.resolution;
+        EXPECT_EQ(page.State(c.row).rangeMaximum, c.maximum)
+            << c.model << "/" << c.row << "/" << c.resolution;
     }
 }
 
@@ -145,7 +154,8 @@ TEST(AdvancedPage, CollectUsesTheRowsValueForms) {
     page.SetEditText(USB_SERIAL_NUMBER_ROW, "SN-0042");
     page.SetEditText(9, "-3");
     page.ChooseValue(17, 2, 8);
-    for (const int row : {HEAD_CHECK_START_ROW, HEAD_CHECK_STOP_ROW, USB_SERIAL_NUMBER_ROW, 9, 17}) page.SetChecked(row, true);
+    for (const int row : {HEAD_CHECK_START_ROW, HEAD_CHECK_STOP_ROW, USB_SERIAL_NUMBER_ROW, 9, 17})
+        page.SetChecked(row, true);
     catalogue.items[129].unitIndex = 9;
     ASSERT_TRUE(page.CollectSelected(catalogue));
 
@@ -158,7 +168,8 @@ TEST(AdvancedPage, CollectUsesTheRowsValueForms) {
     EXPECT_EQ(catalogue.items[134].value, "SN-0042");
     EXPECT_EQ(catalogue.items[102].value, "-3");
     EXPECT_EQ(catalogue.items[110].value, "HIGH");
-    for (const int entry : {129, 130, 134, 102, 110}) EXPECT_EQ(catalogue.items[static_cast<size_t>(entry)].selected, 1);
+    for (const int entry : {129, 130, 134, 102, 110})
+        EXPECT_EQ(catalogue.items[static_cast<size_t>(entry)].selected, 1);
 }
 
 TEST(AdvancedPage, ShowItemsShowsTheSerialNumberRowAndEmptiesInvalidItems) {

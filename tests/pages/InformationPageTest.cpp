@@ -28,6 +28,7 @@ TEST(CurrentModel, PositionInTheModelListDoubledInJapanese) {
         std::string name;
         PrinterModel model;
     };
+    // clang-format off
     const Case cases[] = {
         {UiLanguage::English, "LP-100", 0},
         {UiLanguage::English, "LP-200Z (Zebra\u00AE Emulation)", 3},
@@ -39,6 +40,7 @@ TEST(CurrentModel, PositionInTheModelListDoubledInJapanese) {
         {UiLanguage::Japanese, "LP-500", 10},
         {UiLanguage::Japanese, "LP-400Z (Zebra\u00AE Emulation)", 0},  // not in the Japanese list
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(CurrentModel(c.name, ModelListNames(c.language), c.language), c.model) << c.name;
 }

@@ -15,12 +15,13 @@ TEST(ListBoxState, SelectionRules) {
     EXPECT_EQ(list.Entries(), (std::vector<std::string>{"OFF", "ON", "AUTO"}));  // empty texts skipped
     EXPECT_EQ(list.Selected(), NO_SELECTION);
 
-    const std::pair<int32_t, int32_t> selections[] = {{2, 2}, {0, 0}, {3, NO_SELECTION}, {-1, NO_SELECTION},
-                                                      {1, 1}, {-7, NO_SELECTION}};
+    const std::pair<int32_t, int32_t> selections[] = {
+        {2, 2}, {0, 0}, {3, NO_SELECTION}, {-1, NO_SELECTION}, {1, 1}, {-7, NO_SELECTION}};
     for (const auto& [position, selected] : selections) {
         list.Select(position);
         EXPECT_EQ(list.Selected(), selected) << position;
-        EXPECT_EQ(list.SelectedText(), selected == NO_SELECTION ? "" : list.Entries()[static_cast<size_t>(selected)]);
+        EXPECT_EQ(list.SelectedText(),
+                  selected == NO_SELECTION ? "" : list.Entries()[static_cast<size_t>(selected)]);
     }
 
     list.Select(1);

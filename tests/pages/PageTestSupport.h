@@ -8,7 +8,9 @@
 
 namespace corvane::test {
 
-inline std::string Shown(const SettingsPage& page, int row) { return page.State(row).valueList.SelectedText(); }
+inline std::string Shown(const SettingsPage& page, int row) {
+    return page.State(row).valueList.SelectedText();
+}
 
 inline std::vector<std::string> Entries(const SettingsPage& page, int row) {
     return page.State(row).valueList.Entries();

@@ -41,7 +41,8 @@ std::vector<int> MarkedRows(const SettingsPage& page, const ConfigCatalogue& cat
 // What an enabled row shows, in one comparable text.
 std::string Showing(const SettingsPage& page, int row) {
     const RowState& state = page.State(row);
-    std::string shown = state.valueList.SelectedText() + "|" + state.unitList.SelectedText() + "|" + state.editText;
+    std::string shown =
+        state.valueList.SelectedText() + "|" + state.unitList.SelectedText() + "|" + state.editText;
     for (const uint8_t field : state.ipFields) shown += "|" + std::to_string(field);
     return shown;
 }
@@ -107,7 +108,8 @@ TEST(PreSendCheck, LoadedCommandShowsWhatWasCollected) {
         sent.advanced.ShowSentValues(catalogue);
         ConfigCatalogue loaded;
         loaded.model = m;
-        loaded.text = std::string(PREFIX_TILDE_LINE) + std::string(PREFIX_ESC_LINE) + catalogue.text;  // as a file holds it
+        loaded.text = std::string(PREFIX_TILDE_LINE) + std::string(PREFIX_ESC_LINE) +
+                      catalogue.text;  // as a file holds it
         ListingParser loadParser;
         loadParser.parseListing(loaded, PARSE_LOAD, language);
         Pages shown(language, m);
@@ -115,8 +117,9 @@ TEST(PreSendCheck, LoadedCommandShowsWhatWasCollected) {
         shown.advanced.UncheckAll();
         EXPECT_TRUE(shown.standard.ShowItems(loaded, m)) << m;
         EXPECT_TRUE(shown.advanced.ShowItems(loaded, m)) << m;
-        for (const auto& [before, after] : {std::pair<const SettingsPage*, const SettingsPage*>{&sent.standard, &shown.standard},
-                                            {&sent.advanced, &shown.advanced}}) {
+        for (const auto& [before, after] :
+             {std::pair<const SettingsPage*, const SettingsPage*>{&sent.standard, &shown.standard},
+              {&sent.advanced, &shown.advanced}}) {
             for (int r = 0; r < before->RowCount(); ++r) {
                 if (!before->State(r).enabled) continue;
                 EXPECT_EQ(Showing(*after, r), Showing(*before, r)) << "model " << m << " row " << r;

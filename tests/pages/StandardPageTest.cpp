@@ -41,6 +41,7 @@ TEST(StandardPage, RestoreDefaultsPerModel) {
         int row;
         std::string shown;  // list text, or edit text for edit rows
     };
+    // clang-format off
     const Case cases[] = {
         {6, EN, 1, "7 IPS"},  {6, EN, 2, "12"},   {2, EN, 1, "4 IPS"},  {2, EN, 2, "10"},
         {0, EN, 1, "6 IPS"},  {4, EN, 1, "4 IPS"}, {10, EN, 1, "6 IPS"}, {5, EN, 4, "TT"},
@@ -51,6 +52,7 @@ TEST(StandardPage, RestoreDefaultsPerModel) {
         {1, EN, 10, "000"},   {1, EN, 9, ""},      {0, EN, 9, "0.00"},   {0, EN, 18, "1.38"},
         {6, EN, 38, "TEAR"},  {0, EN, 33, "ZPL2"}, {0, JA, 33, "DM4"},   {0, JA, 24, "INCH"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         StandardPage page(c.language, 0);
         page.ApplyModel(c.model);
@@ -85,6 +87,7 @@ TEST(StandardPage, AvailabilityAndLanguageFlags) {
         int row;
         std::set<PrinterModel> enabled;
     };
+    // clang-format off
     const Case cases[] = {
         {EN, 28, NONE},  {JA, 28, NONE},  // STANDBY MODE: no model
         {EN, 17, NONE},  {JA, 17, {0}},   {EN, 18, NONE}, {JA, 18, {0}},  // top form: model 0 in Japanese
@@ -94,6 +97,7 @@ TEST(StandardPage, AvailabilityAndLanguageFlags) {
         {EN, 51, LP500}, {EN, 62, LP500},  {EN, 4, {4, 5, 6, 7, 8, 9, 10, 11}},
         {EN, 72, ALL},   {EN, 0, ALL},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(ModelsEnablingRow(c.language, c.row), c.enabled) << "row " << c.row;
 }
 
@@ -118,8 +122,8 @@ TEST(StandardPage, ModelChangeBuildsSpeedAndFunctionLists) {
     std::vector<std::string> fiveFunctions = fourFunctions;
     fiveFunctions.push_back("REWIND");
     // From a page that last showed another model's lists, so every rebuild path runs.
-    const std::pair<PrinterModel, PrinterModel> changes[] = {{0, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 10}, {10, 0},
-                                                             {6, 4}, {4, 6}, {0, 2}};
+    const std::pair<PrinterModel, PrinterModel> changes[] = {{0, 4},  {4, 5}, {5, 6}, {6, 7}, {7, 10},
+                                                             {10, 0}, {6, 4}, {4, 6}, {0, 2}};
     for (const auto& [from, to] : changes) {
         StandardPage page(EN, from);
         page.ApplyModel(to);
@@ -137,12 +141,14 @@ TEST(StandardPage, PrintMethodChangeRebuildsTheSpeedList) {
         int count;
         std::string selected;
     };
+    // clang-format off
     const Case cases[] = {
         {4, 0, 3, "4 IPS"}, {4, 1, 5, "4 IPS"}, {5, 1, 5, "4 IPS"},
         {10, 0, 5, "6 IPS"}, {10, 1, 7, "6 IPS"}, {11, 1, 7, "6 IPS"},
         {6, 1, 9, "7 IPS"},  // other models: nothing changes
         {8, 1, 5, "6 IPS"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         StandardPage page(EN, c.model);
         page.ChooseValue(PRINT_METHOD_ROW, c.method, c.model);
@@ -157,8 +163,9 @@ TEST(StandardPage, UnitChangeRestartsTheEditText) {
         std::string inch;
         std::string millimetre;
     };
-    const Case cases[] = {{6, "4.00", "101.6"}, {7, "0.00", "0.0"},   {8, "0.00", "0.0"},    {9, "0.00", "0.0"},
-                          {15, "1.00", "25.4"}, {18, "1.38", "35.0"}, {25, "10.00", "254.0"}, {45, "0.00", "0.0"}};
+    const Case cases[] = {{6, "4.00", "101.6"},   {7, "0.00", "0.0"},   {8, "0.00", "0.0"},
+                          {9, "0.00", "0.0"},     {15, "1.00", "25.4"}, {18, "1.38", "35.0"},
+                          {25, "10.00", "254.0"}, {45, "0.00", "0.0"}};
     StandardPage page(EN, 0);
     for (const Case& c : cases) {
         page.SetEditText(c.row, "7.77");
@@ -214,6 +221,7 @@ TEST(StandardPage, CollectWritesEachControlsValueForm) {
         std::string value;
         std::string unit;
     };
+    // clang-format off
     const Expect expects[] = {
         {1, "5 IPS", ""},
         {2, "10", ""},
@@ -225,6 +233,7 @@ TEST(StandardPage, CollectWritesEachControlsValueForm) {
         {64, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", ""},
         {13, "untouched", ""},
     };
+    // clang-format on
     for (const Expect& e : expects) {
         const ConfigItem& item = catalogue.items[static_cast<size_t>(e.entry)];
         EXPECT_EQ(item.value, e.value) << e.entry;
@@ -246,7 +255,8 @@ TEST(StandardPage, ShowItemsShowsSelectedItemsAndEmptiesInvalidOnes) {
     StandardPage page(EN, 10);
     ConfigCatalogue catalogue;
     page.SetEditText(19, "1.7");  // row 19 is not received: it keeps what it showed
-    auto receive = [&](int entry, std::string value, int choiceIndex = 0, int unitIndex = 0, int invalid = 0) {
+    auto receive = [&](int entry, std::string value, int choiceIndex = 0, int unitIndex = 0,
+                       int invalid = 0) {
         ConfigItem& item = catalogue.items[static_cast<size_t>(entry)];
         item = ConfigItem{1, std::move(value), "", invalid, choiceIndex, unitIndex};
     };
@@ -292,16 +302,18 @@ TEST(StandardPage, ShowItemsWithoutInvalidItemsSucceeds) {
 TEST(StandardPage, ShowItemsRebuildsTheSpeedListForTheLoadedPrintMethod) {
     struct Case {
         PrinterModel model;
-        int method;            // the PRINT METHOD item's choiceIndex as parsed
-        int speedChoice;       // the PRINT SPEED item's choiceIndex; -1: speed not received
+        int method;       // the PRINT METHOD item's choiceIndex as parsed
+        int speedChoice;  // the PRINT SPEED item's choiceIndex; -1: speed not received
         int count;
         std::string selected;
     };
+    // clang-format off
     const Case cases[] = {
         {4, 0, -1, 3, "4 IPS"}, {4, 1, -1, 5, "4 IPS"}, {5, 1, 4, 5, "6 IPS"}, {4, 2, -1, 5, "4 IPS"},
         {10, 0, -1, 5, "6 IPS"}, {10, 1, -1, 7, "6 IPS"}, {11, 1, 6, 7, "8 IPS"},
         {0, 1, -1, 5, "6 IPS"}, {6, 0, 8, 9, "10 IPS"},  // other models keep their list
     };
+    // clang-format on
     for (const Case& c : cases) {
         StandardPage page(EN, c.model);
         // A list left over from an earlier Print Method change.
@@ -367,7 +379,8 @@ TEST(StandardPage, CheckAllHiddenHidesAndTicksEveryRow) {
 TEST(StandardPage, EmulationSelectListDependsOnTheLanguage) {
     EXPECT_EQ(Entries(StandardPage(EN, 0), EMULATION_SELECT_ROW),
               (std::vector<std::string>{"ZPL2", "DM4", "DMI", "DPP"}));
-    EXPECT_EQ(Entries(StandardPage(JA, 0), EMULATION_SELECT_ROW), (std::vector<std::string>{"DM4", "DMI", "DPP"}));
+    EXPECT_EQ(Entries(StandardPage(JA, 0), EMULATION_SELECT_ROW),
+              (std::vector<std::string>{"DM4", "DMI", "DPP"}));
 }
 
 }  // namespace corvane::test

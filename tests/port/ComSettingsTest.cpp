@@ -9,6 +9,7 @@ namespace corvane {
 namespace {
 
 TEST(ComSettingsText, Pieces) {
+    // clang-format off
     const struct {
         SerialControlBlock block;
         const char* text;
@@ -20,6 +21,7 @@ TEST(ComSettingsText, Pieces) {
         {{9600, 8, 7, 1, false, false, true}, "9600, 8, Odd, None"},  // unknown stop bits: no piece
         {{9600, 8, 0, 9, false, false, false}, "9600, 8, 1, , None"},  // unknown parity: empty piece
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(ComSettingsText(c.block), c.text);
 }
 
@@ -39,7 +41,8 @@ TEST(ComSettingsModel, EntriesInBothLanguages) {
     ConnectionSettings settings = Serial(9600, 8, 0, 0, "X");
     ComSettingsModel english(settings, UiLanguage::English);
     english.OnInitDialog();
-    EXPECT_EQ(english.m_baudRate.entries, (std::vector<std::string>{"9600", "19200", "38400", "57600", "115200"}));
+    EXPECT_EQ(english.m_baudRate.entries,
+              (std::vector<std::string>{"9600", "19200", "38400", "57600", "115200"}));
     EXPECT_EQ(english.m_dataBits.entries, (std::vector<std::string>{"7", "8"}));
     EXPECT_EQ(english.m_stopBits.entries, (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(english.m_parity.entries, (std::vector<std::string>{"None", "Odd", "Even"}));
@@ -54,10 +57,12 @@ TEST(ComSettingsModel, EntriesInBothLanguages) {
     EXPECT_EQ(japanese.m_parity.entries, english.m_parity.entries);
     EXPECT_EQ(japanese.m_title, "COM設定");
     EXPECT_EQ(japanese.m_captions,
-              (std::array<std::string, 6>{"COM設定：", "ボーレート：", "データビット：", "ストップビット：", "パリティ：", "フロー制御："}));
+              (std::array<std::string, 6>{"COM設定：", "ボーレート：", "データビット：", "ストップビット：",
+                                          "パリティ：", "フロー制御："}));
 }
 
 TEST(ComSettingsModel, SelectionFromTheCurrentSettingsAndWhatOkStores) {
+    // clang-format off
     const struct {
         ConnectionSettings before;
         const char* selected;  // baud|bits|stop|parity|flow as shown
@@ -70,13 +75,14 @@ TEST(ComSettingsModel, SelectionFromTheCurrentSettingsAndWhatOkStores) {
         {Serial(38400, 8, 0, 4, "x"), "38400|8|1|None|None", Serial(38400, 8, 0, 0, "N")},
         {Serial(19200, 8, 0, 2, ""), "19200|8|1|Even|None", Serial(19200, 8, 0, 2, "N")},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ConnectionSettings settings = c.before;
         ComSettingsModel dialog(settings, UiLanguage::English);
         ASSERT_TRUE(dialog.OnInitDialog());
-        const std::string shown = dialog.m_baudRate.SelectedText() + "|" + dialog.m_dataBits.SelectedText() + "|" +
-                                  dialog.m_stopBits.SelectedText() + "|" + dialog.m_parity.SelectedText() + "|" +
-                                  dialog.m_flowControl.SelectedText();
+        const std::string shown = dialog.m_baudRate.SelectedText() + "|" + dialog.m_dataBits.SelectedText() +
+                                  "|" + dialog.m_stopBits.SelectedText() + "|" +
+                                  dialog.m_parity.SelectedText() + "|" + dialog.m_flowControl.SelectedText();
         EXPECT_EQ(shown, c.selected);
         dialog.OnOK();
         EXPECT_EQ(settings, c.after) << c.selected;

@@ -1,19 +1,19 @@
 // The network side of the printer port: names, port numbers, the probe, refused connections.
 
-#include <cstdlib>
-#include <string>
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/PortPeers.h"
+#include <cstdlib>
+#include <string>
+
 #include "port/NetAddress.h"
 #include "port/PortWait.h"
 #include "port/PrinterPort.h"
 #include "port/ReachabilityProbe.h"
+#include "support/PortPeers.h"
 
 namespace corvane {
 namespace {
@@ -101,9 +101,10 @@ TEST(ReachabilityProbe, HostThatDropsEchoRequestsCannotBeOpened) {
         PrinterPort port;
         if (!port.Open(test::NetSettings("127.0.0.1", peer.Port()))) _exit(10);  // reachable before the rule
         port.Close(PORT_NET);
-        if (std::system("nft add table ip corvane_test >/dev/null 2>&1 && "
-                        "nft add chain ip corvane_test in '{ type filter hook input priority 0; }' >/dev/null 2>&1 && "
-                        "nft add rule ip corvane_test in ip protocol icmp drop >/dev/null 2>&1") != 0)
+        if (std::system(
+                "nft add table ip corvane_test >/dev/null 2>&1 && "
+                "nft add chain ip corvane_test in '{ type filter hook input priority 0; }' >/dev/null 2>&1 && "
+                "nft add rule ip corvane_test in ip protocol icmp drop >/dev/null 2>&1") != 0)
             _exit(77);
         if (!TcpProbe(Loopback(), peer.Port())) _exit(11);  // TCP still accepts
         Stopwatch clock;
@@ -124,8 +125,9 @@ TEST(ReachabilityProbe, HostThatDropsEchoRequestsCannotBeOpened) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no network namespace or nftables here";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 unreachable before the rule, 11 TCP refused, 12 opened, 13 too slow, "
-                                          "14 ICMP sockets still allowed, 15/16 TCP fallback wrong";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "10 unreachable before the rule, 11 TCP refused, 12 opened, 13 too slow, "
+           "14 ICMP sockets still allowed, 15/16 TCP fallback wrong";
 }
 
 }  // namespace

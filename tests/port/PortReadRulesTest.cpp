@@ -1,18 +1,18 @@
 // How a read ends on each kind of port: the markers, INFORMATION, time limits, answers too
 // large for the receive area, and a printer that hangs up.
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "support/PortPeers.h"
-#include "port/PrinterPort.h"
 #include "port/PortWait.h"
+#include "port/PrinterPort.h"
 #include "protocol/CommandWriter.h"
 #include "protocol/WireConstants.h"
+#include "support/PortPeers.h"
 
 namespace corvane {
 namespace {
@@ -60,7 +60,8 @@ std::string Exactly4095() {
 // read's 1000 ms limit while it keeps arriving.
 std::vector<PeerStep> DripPastTheLimit() {
     std::vector<PeerStep> script;
-    for (int i = 0; i < 14; ++i) script.push_back({i == 0 ? 50 : 100, "ITEM " + std::to_string(10 + i) + "\t:\t1\r\n"});
+    for (int i = 0; i < 14; ++i)
+        script.push_back({i == 0 ? 50 : 100, "ITEM " + std::to_string(10 + i) + "\t:\t1\r\n"});
     script.push_back({100, "END\r\n"});
     return script;
 }
@@ -97,6 +98,7 @@ const std::vector<ReadCase>& ReadCases() {
     const std::string tail = LISTING.substr(L - 3);
     const std::vector<PeerStep> drip = DripPastTheLimit();
     const size_t D = BytesOf(drip, drip.size());
+    // clang-format off
     static const std::vector<ReadCase> cases = {
         {"WholeAnswer", {{0, LISTING}}, SCOPE_ALL, {Ok(L), Ok(L), Ok(L), Ok(L)}},
         // USB looks for the marker inside one chunk only, so it reads on to the limit.
@@ -131,6 +133,7 @@ const std::vector<ReadCase>& ReadCases() {
         {"HangsUpBeforeTheEnd", {{0, head}, {100, {}, true}}, SCOPE_ALL,
          {Ok(L - 3, Timing::AtLimit), Ok(L - 3, Timing::AtLimit), Ok(L - 3, Timing::AtLimit), Ok(L - 3)}},
     };
+    // clang-format on
     return cases;
 }
 
@@ -138,10 +141,10 @@ constexpr PortType KINDS[] = {PORT_COM, PORT_LPT, PORT_USB, PORT_NET};
 
 const char* KindName(PortType kind) {
     switch (kind) {
-    case PORT_COM: return "Com";
-    case PORT_LPT: return "Lpt";
-    case PORT_USB: return "Usb";
-    default: return "Net";
+        case PORT_COM: return "Com";
+        case PORT_LPT: return "Lpt";
+        case PORT_USB: return "Usb";
+        default: return "Net";
     }
 }
 
@@ -183,12 +186,13 @@ TEST_P(PortReadRules, EndsAsItsKindDemands) {
     EXPECT_LT(cpuMs, 150);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllKinds, PortReadRules,
-    ::testing::Combine(::testing::Range<size_t>(0, std::size(KINDS)), ::testing::Range<size_t>(0, ReadCases().size())),
-    [](const ::testing::TestParamInfo<PortReadRules::ParamType>& info) {
-        return std::string{KindName(KINDS[std::get<0>(info.param)])} + "_" + ReadCases()[std::get<1>(info.param)].name;
-    });
+INSTANTIATE_TEST_SUITE_P(AllKinds, PortReadRules,
+                         ::testing::Combine(::testing::Range<size_t>(0, std::size(KINDS)),
+                                            ::testing::Range<size_t>(0, ReadCases().size())),
+                         [](const ::testing::TestParamInfo<PortReadRules::ParamType>& info) {
+                             return std::string{KindName(KINDS[std::get<0>(info.param)])} + "_" +
+                                    ReadCases()[std::get<1>(info.param)].name;
+                         });
 
 }  // namespace
 }  // namespace corvane

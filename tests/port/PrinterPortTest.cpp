@@ -1,24 +1,24 @@
 // Opening, writing and closing the printer port on every kind, and what it refuses.
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 
-#include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include "support/PortPeers.h"
 #include "port/DeviceName.h"
 #include "port/DeviceTransports.h"
 #include "port/PortWait.h"
 #include "port/PrinterPort.h"
 #include "port/SerialSettings.h"
 #include "protocol/CommandWriter.h"
+#include "support/PortPeers.h"
 
 namespace corvane {
 namespace {
@@ -28,6 +28,7 @@ TEST(DeviceName, ClassifiesByTheBeginningOfThePath) {
         const char* name;
         PortType kind;
     };
+    // clang-format off
     const Case cases[] = {
         {"/dev/ttyS0", PORT_COM},     {"/dev/ttyUSB0", PORT_COM},  {"/dev/ttyACM1", PORT_COM},
         {"/dev/rfcomm0", PORT_COM},   {"/dev/pts/3", PORT_COM},    {"/dev/lp0", PORT_LPT},
@@ -36,6 +37,7 @@ TEST(DeviceName, ClassifiesByTheBeginningOfThePath) {
         {"/dev", PORT_NONE},          {"/devx/ttyS0", PORT_NONE},  {"dev/ttyS0", PORT_NONE},
         {"COM1:", PORT_NONE},         {"", PORT_NONE},             {"/tmp/ttyS0", PORT_NONE},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(ClassifyDeviceName(c.name), c.kind) << c.name;
     EXPECT_EQ(ClassifyDeviceName("/tmp/root/usb/lp1", "/tmp/root"), PORT_USB);
     EXPECT_EQ(ClassifyDeviceName("/dev/usb/lp1", "/tmp/root"), PORT_NONE);
@@ -109,7 +111,8 @@ TEST(PrinterPort, SecondOpenOfAHeldDeviceFails) {
         EXPECT_FALSE(second.Open(test::DeviceSettings(kind, pty.DevicePath(kind)))) << kind;
         second.Close(kind);
         first.Close(kind);
-        EXPECT_TRUE(second.Open(test::DeviceSettings(kind, pty.DevicePath(kind)))) << "free again after Close";
+        EXPECT_TRUE(second.Open(test::DeviceSettings(kind, pty.DevicePath(kind))))
+            << "free again after Close";
         second.Close(kind);
     }
 }
@@ -123,6 +126,7 @@ TEST(SerialSettings, TermiosForEachChoice) {
         tcflag_t cflagSet, cflagClear, iflagSet, iflagClear;
         speed_t speed;
     };
+    // clang-format off
     const Case cases[] = {
         {9600, 8, 0, 0, "N", true, CS8, CSTOPB | PARENB | CRTSCTS, 0, IXON | IXOFF | INPCK, B9600},
         {115200, 7, 2, 2, "X", true, CS7 | CSTOPB | PARENB, PARODD | CRTSCTS, IXON | IXOFF | INPCK, 0, B115200},
@@ -137,6 +141,7 @@ TEST(SerialSettings, TermiosForEachChoice) {
         {9600, 8, 0, 5, "N", false, 0, 0, 0, 0, 0},
         {9600, 8, 3, 0, "N", false, 0, 0, 0, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ConnectionSettings settings;
         settings.baudRate = c.baud;
@@ -189,7 +194,8 @@ TEST(SerialSettings, PseudoTerminalOpensAsComInRawMode) {
     EXPECT_FALSE(port.Open(settings)) << "a refused setting fails the open";
     port.Close(PORT_COM);
     EXPECT_EQ(port.Kind(), PORT_NONE);
-    EXPECT_TRUE(port.Open(test::DeviceSettings(PORT_COM, pty.DevicePath(PORT_COM)))) << "and releases the device";
+    EXPECT_TRUE(port.Open(test::DeviceSettings(PORT_COM, pty.DevicePath(PORT_COM))))
+        << "and releases the device";
     port.Close(PORT_COM);
 }
 
@@ -216,7 +222,8 @@ TEST(PrinterPort, WriteDeliversEveryByteOnEveryKind) {
         std::string received;
         std::thread reader([&] { received = peer->ReceiveFor(500); });
         uint32_t written = 0;
-        EXPECT_EQ(port->Write(payload.data(), static_cast<uint32_t>(payload.size()), &written), PORT_OK) << kind;
+        EXPECT_EQ(port->Write(payload.data(), static_cast<uint32_t>(payload.size()), &written), PORT_OK)
+            << kind;
         EXPECT_EQ(written, payload.size()) << kind;
         reader.join();
         port->Close(kind);

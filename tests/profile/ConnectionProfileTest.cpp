@@ -1,7 +1,6 @@
 // The connection profile: COM_SET pieces, loading, the changes found at exit and writing them.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -28,11 +27,12 @@ ConnectionSettings Defaults() {
 }
 
 std::string Serial(const ConnectionSettings& s) {
-    return std::to_string(s.baudRate) + " " + std::to_string(s.dataBits) + " " + std::to_string(s.stopBits) + " " +
-           std::to_string(s.parity) + " " + s.flowControl;
+    return std::to_string(s.baudRate) + " " + std::to_string(s.dataBits) + " " + std::to_string(s.stopBits) +
+           " " + std::to_string(s.parity) + " " + s.flowControl;
 }
 
 TEST(ParseComSet, Pieces) {
+    // clang-format off
     const struct {
         const char* value;
         bool valid;
@@ -54,6 +54,7 @@ TEST(ParseComSet, Pieces) {
         {"99999999999 300 1 N X", false, "9600 8 0 0 X"},  // values that do not fit are faults
         {"", false, "9600 8 0 0 X"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ConnectionSettings settings = Defaults();
         EXPECT_EQ(ParseComSet(c.value, settings), c.valid) << c.value;
@@ -81,6 +82,7 @@ TEST(HalfWidth, FullWidthAsciiOnly) {
 }
 
 TEST(CombineFolderAndFile, Rule) {
+    // clang-format off
     const struct {
         const char* folder;
         const char* file;
@@ -94,9 +96,11 @@ TEST(CombineFolderAndFile, Rule) {
         {"/data/", "", 0, "/data/"},
         {"", "", 11, ""},
     };
+    // clang-format on
     for (const auto& c : cases) {
         std::string result = "stale";
-        EXPECT_EQ(CombineFolderAndFile(c.folder, c.file, "/opt/corvane/", result), c.status) << c.folder << c.file;
+        EXPECT_EQ(CombineFolderAndFile(c.folder, c.file, "/opt/corvane/", result), c.status)
+            << c.folder << c.file;
         EXPECT_EQ(result, c.result);
     }
 }
@@ -134,8 +138,9 @@ TEST_F(ProfileFolder, NoFileGivesTheDefaults) {
 }
 
 TEST_F(ProfileFolder, CompleteProfileLoads) {
-    WriteText("[CorvaneSet]\nPRINTER_MODEL=LP-200\nPORT_TYPE=COM\nPORT_NAME=/dev/ttyUSB0\nCOM_SET=19200 7 2 E H\n"
-              "PORT_NUMBER=9101\nDEFAULT_FOLDER=/data/\nFILE_NAME=a.prn\n");
+    WriteText(
+        "[CorvaneSet]\nPRINTER_MODEL=LP-200\nPORT_TYPE=COM\nPORT_NAME=/dev/ttyUSB0\nCOM_SET=19200 7 2 E H\n"
+        "PORT_NUMBER=9101\nDEFAULT_FOLDER=/data/\nFILE_NAME=a.prn\n");
     EXPECT_EQ(Load(), PROFILE_COMPLETE);
     EXPECT_EQ(m_stored.modelName, "LP-200");
     EXPECT_EQ(m_stored.portType, PORT_COM);
@@ -148,6 +153,7 @@ TEST_F(ProfileFolder, CompleteProfileLoads) {
 }
 
 TEST_F(ProfileFolder, FaultsKeepTheDefaultsAndMarkTheProfile) {
+    // clang-format off
     const struct {
         const char* body;
         int status;
@@ -175,6 +181,7 @@ TEST_F(ProfileFolder, FaultsKeepTheDefaultsAndMarkTheProfile) {
         {"PRINTER_MODEL=\nPORT_TYPE=PRT\nPORT_NAME=q\nFILE_NAME=f\n", 11, "LP-100", PORT_PRT, "", "9600 8 0 0 X"},
         {"PRINTER_MODEL=LP-200\nPORT_TYPE=PRT\nPORT_NAME=q\nFILE_NAME=\n", 11, "LP-200", PORT_PRT, "", "9600 8 0 0 X"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         WriteText(std::string("[CorvaneSet]\n") + c.body);
         EXPECT_EQ(Load(), c.status) << c.body;
@@ -214,7 +221,8 @@ TEST(ProfileChanges, NothingChangedNothingToWrite) {
     EXPECT_EQ(Changes(Stored(PORT_NET, "10.0.0.5", "9100"), Stored(PORT_NET, "10.0.0.5", "9100")), Keys{});
     // The window shows 9100 for an empty stored port number and 192.168.0.1 for no address.
     EXPECT_EQ(Changes(Stored(PORT_NET, "192.168.0.1", "9100"), Stored(PORT_NET, "", "")), Keys{});
-    EXPECT_EQ(Changes(Stored(PORT_NET, "10.0.0.5", "9101"), Stored(PORT_NET, "10.0.0.5", "")), Keys{"PORT_NUMBER"});
+    EXPECT_EQ(Changes(Stored(PORT_NET, "10.0.0.5", "9101"), Stored(PORT_NET, "10.0.0.5", "")),
+              Keys{"PORT_NUMBER"});
 }
 
 TEST(ProfileChanges, OnlyTheChangedKeys) {
@@ -225,7 +233,8 @@ TEST(ProfileChanges, OnlyTheChangedKeys) {
     current.portType = PORT_LPT;
     EXPECT_EQ(Changes(current, Stored(PORT_LPT, "/dev/ttyS0")), Keys{});
 
-    EXPECT_EQ(Changes(Stored(PORT_COM, "/dev/ttyS1"), Stored(PORT_LPT, "/dev/ttyS0")), (Keys{"PORT_TYPE", "PORT_NAME"}));
+    EXPECT_EQ(Changes(Stored(PORT_COM, "/dev/ttyS1"), Stored(PORT_LPT, "/dev/ttyS0")),
+              (Keys{"PORT_TYPE", "PORT_NAME"}));
     ConnectionSettings model = Stored(PORT_PRT, "q");
     model.modelName = "LP-200";
     EXPECT_EQ(Changes(model, Stored(PORT_PRT, "q")), Keys{"PRINTER_MODEL"});
@@ -241,11 +250,15 @@ TEST(ProfileChanges, OnlyTheChangedKeys) {
 TEST(ProfileChanges, StoredHostNames) {
     // Still resolves to the address shown: not rewritten.
     EXPECT_EQ(Changes(Stored(PORT_NET, "10.1.2.3", "9100"), Stored(PORT_NET, "printer.lab", "9100")), Keys{});
-    EXPECT_EQ(Changes(Stored(PORT_NET, "10.1.2.4", "9100"), Stored(PORT_NET, "printer.lab", "9100")), Keys{"PORT_NAME"});
+    EXPECT_EQ(Changes(Stored(PORT_NET, "10.1.2.4", "9100"), Stored(PORT_NET, "printer.lab", "9100")),
+              Keys{"PORT_NAME"});
     // No longer resolves: the address in use is written.
-    EXPECT_EQ(Changes(Stored(PORT_NET, "192.168.0.1", "9100"), Stored(PORT_NET, "gone.lab", "9100")), Keys{"PORT_NAME"});
+    EXPECT_EQ(Changes(Stored(PORT_NET, "192.168.0.1", "9100"), Stored(PORT_NET, "gone.lab", "9100")),
+              Keys{"PORT_NAME"});
     // The real resolver: localhost is in every hosts file.
-    EXPECT_EQ(ProfileChanges(Stored(PORT_NET, "127.0.0.1", "9100"), Stored(PORT_NET, "localhost", "9100"), "/opt/"), 0u);
+    EXPECT_EQ(
+        ProfileChanges(Stored(PORT_NET, "127.0.0.1", "9100"), Stored(PORT_NET, "localhost", "9100"), "/opt/"),
+        0u);
 }
 
 TEST(ProfileChanges, FolderAndFileThroughTheCombinedPath) {

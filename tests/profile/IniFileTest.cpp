@@ -1,7 +1,6 @@
 // The initialisation-file reader and writer under the connection profile.
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -26,7 +25,8 @@ TEST(IniFile, ReadsUtf16AndUtf8) {
     EXPECT_EQ(wide.encoding(), IniFile::Encoding::Utf16Le);
     EXPECT_EQ(wide.Get("CorvaneSet", "PORT_NAME"), "ポート\xF0\x9F\x98\x80");
 
-    const IniFile narrow = IniFile::FromBytes("; comment\n[corvaneset]\n  port_type =  COM \nFILE_NAME=\"  a b \"\n");
+    const IniFile narrow =
+        IniFile::FromBytes("; comment\n[corvaneset]\n  port_type =  COM \nFILE_NAME=\"  a b \"\n");
     EXPECT_EQ(narrow.encoding(), IniFile::Encoding::Utf8);
     EXPECT_EQ(narrow.Get("CorvaneSet", "PORT_TYPE"), "COM");  // names compared without case, blanks trimmed
     EXPECT_EQ(narrow.Get("CorvaneSet", "FILE_NAME"), "  a b ");  // quotes keep the blanks
@@ -38,8 +38,9 @@ TEST(IniFile, ReadsUtf16AndUtf8) {
 }
 
 TEST(IniFile, KeysOfOtherSectionsAndLongValues) {
-    const IniFile file = IniFile::FromBytes("[Other]\nPORT_TYPE=LPT\n[CorvaneSet]\nPORT_NAME=" + std::string(5000, 'a') +
-                                            "\n[Later]\nFILE_NAME=x\n");
+    const IniFile file =
+        IniFile::FromBytes("[Other]\nPORT_TYPE=LPT\n[CorvaneSet]\nPORT_NAME=" + std::string(5000, 'a') +
+                           "\n[Later]\nFILE_NAME=x\n");
     EXPECT_EQ(file.Get("CorvaneSet", "PORT_TYPE"), std::nullopt);
     EXPECT_EQ(file.Get("CorvaneSet", "FILE_NAME"), std::nullopt);
     EXPECT_EQ(file.Get("CorvaneSet", "PORT_NAME")->size(), IniFile::VALUE_LIMIT);
@@ -57,9 +58,10 @@ TEST(IniFile, WritingAKeyChangesOnlyItsLine) {
     ASSERT_TRUE(file.Set("CorvaneSet", "port_name", "/dev/ttyUSB0"));
     ASSERT_TRUE(file.Set("CorvaneSet", "COM_SET", "9600 8 1 N X"));
     ASSERT_TRUE(file.Set("New", "K", " padded "));
-    EXPECT_EQ(file.ToBytes(),
-              "; written by hand\n[Other]\nPORT_NAME=keep\n\n[CorvaneSet]\nPORT_TYPE=COM\n# note\nport_name=/dev/ttyUSB0\n"
-              "COM_SET=9600 8 1 N X\n\n[Tail]\nX=1\n[New]\nK=\" padded \"\n");
+    EXPECT_EQ(
+        file.ToBytes(),
+        "; written by hand\n[Other]\nPORT_NAME=keep\n\n[CorvaneSet]\nPORT_TYPE=COM\n# note\nport_name=/dev/ttyUSB0\n"
+        "COM_SET=9600 8 1 N X\n\n[Tail]\nX=1\n[New]\nK=\" padded \"\n");
     EXPECT_EQ(IniFile::FromBytes(file.ToBytes()).Get("New", "K"), " padded ");
 }
 

@@ -12,7 +12,8 @@ struct SelectedItem {
     std::string unit;
 };
 
-std::string Written(const std::vector<SelectedItem>& selection, WriterContext context, PrinterModel model = 0) {
+std::string Written(const std::vector<SelectedItem>& selection, WriterContext context,
+                    PrinterModel model = 0) {
     ConfigCatalogue catalogue;
     catalogue.model = model;
     for (const SelectedItem& item : selection) {
@@ -36,6 +37,7 @@ TEST(CommandWriter, WritesEachSpecialRuleExactly) {
         PrinterModel model;
         std::string expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"nothing selected", {}, ENGLISH, 0, "END\r\n"},
         {"plain item", {{2, "10", ""}}, ENGLISH, 0, "PRINT DARKNESS\t:\t10\r\nEND\r\n"},
@@ -77,6 +79,7 @@ TEST(CommandWriter, WritesEachSpecialRuleExactly) {
         {"unlocked Advanced items are written", {{92, "anon", ""}, {99, "5", ""}}, ENGLISH_ADVANCED, 0,
          "EAP ANONYMOUS NAME\t:\tanon\r\nMACH TEAR POS\t:\t5\tDOTS\r\nEND\r\n"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(Written(c.selection, c.context, c.model), c.expected) << c.what;
     }
@@ -98,6 +101,7 @@ TEST(CommandWriter, AppendsToTheText) {
 }
 
 TEST(CommandWriter, WritesRequests) {
+    // clang-format off
     const std::pair<int32_t, std::string> cases[] = {
         {SCOPE_STANDARD, "SEND CONFIG\t:\tSTANDARD\r\nEND\r\n"},
         {SCOPE_ADVANCED, "SEND CONFIG\t:\tADVANCED\r\nEND\r\n"},
@@ -106,6 +110,7 @@ TEST(CommandWriter, WritesRequests) {
          "SERIAL NUMBER CHECK:\r\nPRINT COUNTER:\r\nSERVICE COUNTER:\r\nCUT COUNTER:\r\nEXIT\r\n"},
         {7, "SEND CONFIG\t:\t\r\nEND\r\n"},
     };
+    // clang-format on
     for (const auto& [scope, expected] : cases) {
         ConfigCatalogue catalogue;
         catalogue.text = "left over";

@@ -52,11 +52,13 @@ TEST(ListingConversion, EveryRuleAndEnumerationWritesTheEntryOfItsName) {
                 continue;
             }
             ASSERT_GE(entry, 0) << name;
-            const std::string_view expected = name == "SERIAL NUMBER"               ? "USB SERIAL NUMBER"
-                                              : name == "FIX REFLECT SENSOR"          ? "REFLECT SENSOR"
-                                              : name == "FIX REFLECT SENSOR POSITION" ? "REFLECT SENSOR POSITION"
-                                                                                      : name;
-            EXPECT_EQ(ENTRY_DEFINITIONS[static_cast<size_t>(entry)].name, expected) << name << " on model " << model;
+            const std::string_view expected = name == "SERIAL NUMBER"        ? "USB SERIAL NUMBER"
+                                              : name == "FIX REFLECT SENSOR" ? "REFLECT SENSOR"
+                                              : name == "FIX REFLECT SENSOR POSITION"
+                                                  ? "REFLECT SENSOR POSITION"
+                                                  : name;
+            EXPECT_EQ(ENTRY_DEFINITIONS[static_cast<size_t>(entry)].name, expected)
+                << name << " on model " << model;
         }
     }
     for (int e = 0; e < ENUMERATION_COUNT; ++e) {
@@ -159,16 +161,19 @@ TEST(ListingParser, PrintSpeedLimitFollowsThePrintMethodOfThisOrAnEarlierParse) 
         const char* speed;
         int32_t invalid;
     };
+    // clang-format off
     const Case cases[] = {
         {4, "DT", "6 IPS", 0}, {4, "DT", "7 IPS", 1}, {5, "TT", "4 IPS", 0}, {5, "TT", "5 IPS", 1},
         {10, "DT", "8 IPS", 0}, {10, "DT", "9 IPS", 1}, {11, "TT", "6 IPS", 0}, {11, "TT", "7 IPS", 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         // PRINT METHOD after PRINT SPEED in the same text counts as well.
-        const Parsed parsed = Load(Listing({std::string("PRINT SPEED\t:\t") + c.speed,
-                                            std::string("PRINT METHOD\t:\t") + c.method}),
-                                   c.model);
-        EXPECT_EQ(parsed.catalogue.items[1].invalid, c.invalid) << c.model << " " << c.method << " " << c.speed;
+        const Parsed parsed = Load(
+            Listing({std::string("PRINT SPEED\t:\t") + c.speed, std::string("PRINT METHOD\t:\t") + c.method}),
+            c.model);
+        EXPECT_EQ(parsed.catalogue.items[1].invalid, c.invalid)
+            << c.model << " " << c.method << " " << c.speed;
     }
     ConfigCatalogue catalogue;
     catalogue.model = 4;
@@ -190,6 +195,7 @@ TEST(ListingParser, EmulationCodeOnlyStandsInForAMissingEmulationSelect) {
         int32_t choiceIndex;
         int32_t invalid;
     };
+    // clang-format off
     const Case cases[] = {
         {{"MACHINE EMULATION CODE\t:\tCODE_ZEBRA"}, UiLanguage::English, 1, 0, 0},
         {{"MACHINE EMULATION CODE\t:\tCODE_ORVANTE"}, UiLanguage::English, 0, 0, 0},
@@ -200,6 +206,7 @@ TEST(ListingParser, EmulationCodeOnlyStandsInForAMissingEmulationSelect) {
         {{"EMULATION SELECT\t:\tDPP"}, UiLanguage::Japanese, 1, 2, 0},
         {{"EMULATION SELECT\t:\tZPL2"}, UiLanguage::English, 1, 0, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::string text(COMMAND_PREFIX);
         for (const std::string& line : c.lines) text += line + "\r\n";
@@ -252,6 +259,7 @@ TEST(ListingParser, TargetsDependOnTheModel) {
         int entry;
         std::string value;
     };
+    // clang-format off
     const Case cases[] = {
         {"SEE THROUGH SENSOR\t:\t1.2\tV", 0, 104, "1.2"},
         {"SEE THROUGH SENSOR\t:\t1.2\tV", 7, 106, "1.2"},
@@ -266,6 +274,7 @@ TEST(ListingParser, TargetsDependOnTheModel) {
         {"FIX REFLECT SENSOR\t:\t0.5", 0, 107, "0.5"},
         {"FIX REFLECT SENSOR POSITION\t:\t3\tDOTS", 0, 96, "3"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const Parsed parsed = Load(Listing({c.line}), c.model);
         int selectedCount = 0;
@@ -275,7 +284,8 @@ TEST(ListingParser, TargetsDependOnTheModel) {
         EXPECT_EQ(parsed.catalogue.items[c.entry].value, c.value) << c.line << " on model " << c.model;
     }
     // Elsewhere the FIX names are known but write nothing.
-    const Parsed elsewhere = Load(Listing({"FIX REFLECT SENSOR\t:\t0.5", "FIX REFLECT SENSOR POSITION\t:\t3"}), 6);
+    const Parsed elsewhere =
+        Load(Listing({"FIX REFLECT SENSOR\t:\t0.5", "FIX REFLECT SENSOR POSITION\t:\t3"}), 6);
     EXPECT_EQ(elsewhere.answer, 0);
     for (const ConfigItem& item : elsewhere.catalogue.items) EXPECT_EQ(item.selected, 0);
     const Parsed menuOnly = Load(Listing({"DOUBLE HEAT MENU\t:\tON"}));
@@ -288,6 +298,7 @@ TEST(ListingParser, PaperPositionSeesTheFunctionSelectReadBeforeIt) {
         std::vector<std::string> lines;
         int32_t invalid;
     };
+    // clang-format off
     const Case cases[] = {
         {{"FUNCTION SELECT\t:\tTEAR", "PAPER POSITION\t:\t2.00\tINCH"}, 1},
         {{"FUNCTION SELECT\t:\tOFF", "PAPER POSITION\t:\t2.00\tINCH"}, 0},
@@ -295,6 +306,7 @@ TEST(ListingParser, PaperPositionSeesTheFunctionSelectReadBeforeIt) {
         {{"PAPER POSITION\t:\t2.00\tINCH", "FUNCTION SELECT\t:\tTEAR"}, 0},  // nothing received yet
         {{"FUNCTION SELECT\t:\tWHATEVER", "PAPER POSITION\t:\t-0.50\tINCH"}, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::string text(COMMAND_PREFIX);
         for (const std::string& line : c.lines) text += line + "\r\n";
@@ -313,7 +325,8 @@ TEST(ListingParser, PaperPositionSeesTheFunctionSelectReadBeforeIt) {
 }
 
 TEST(ListingParser, UnrecognisedLinesAreCountedAfterTheSkippedOnes) {
-    const Parsed parsed = Load(Listing({"PRINT DARKNESS\t:\t10", "", "NO SUCH ITEM\t:\t1", "ALSO UNKNOWN\t:\t2"}));
+    const Parsed parsed =
+        Load(Listing({"PRINT DARKNESS\t:\t10", "", "NO SUCH ITEM\t:\t1", "ALSO UNKNOWN\t:\t2"}));
     EXPECT_EQ(parsed.answer, 1);
     EXPECT_EQ(parsed.catalogue.unrecognisedLineNumber, "5");
     EXPECT_EQ(parsed.catalogue.unrecognisedLineText, "NO SUCH ITEM\t:\t1");
@@ -332,7 +345,10 @@ TEST(ListingParser, UnrecognisedLinesAreCountedAfterTheSkippedOnes) {
     EXPECT_EQ(Load(Listing({"END", "NO SUCH ITEM"})).answer, 0);
     EXPECT_EQ(Load(Listing({"EXIT", "NO SUCH ITEM"})).answer, 0);
     EXPECT_EQ(Load(Listing({"end", "NO SUCH ITEM"})).answer, 1);
-    EXPECT_EQ(Load(std::string(COMMAND_PREFIX) + "PRINT DARKNESS\t:\t10\r\n" + std::string(1, '\0') + "JUNK\r\n").answer, 0);
+    EXPECT_EQ(
+        Load(std::string(COMMAND_PREFIX) + "PRINT DARKNESS\t:\t10\r\n" + std::string(1, '\0') + "JUNK\r\n")
+            .answer,
+        0);
 }
 
 TEST(ListingParser, LinesEndAtCrLfOrAfterNinetyNineCharacters) {
@@ -415,7 +431,7 @@ TEST(ListingParser, ReadsACompleteListingOfModel10) {
     }
     EXPECT_GE(selectedCount, 110);
     const ConfigCatalogue& c = parsed.catalogue;
-    EXPECT_EQ(c.items[1].choiceIndex, 3);  // 5 IPS with DT
+    EXPECT_EQ(c.items[1].choiceIndex, 3);   // 5 IPS with DT
     EXPECT_EQ(c.items[28].choiceIndex, 1);  // LCD STANDBY ON
     EXPECT_EQ(c.items[51].value, "192.168.10.20");
     EXPECT_EQ(c.items[62].value, "fe80:0000:0000:0000:0280:92ff:fe5a:11e7");
@@ -438,8 +454,10 @@ TEST(ListingParser, InformationAnswerKeepsFieldsOfAnEarlierAnswer) {
     EXPECT_EQ(catalogue.items[142].value, "12345");
     for (int k = 139; k < 143; ++k) EXPECT_EQ(catalogue.items[k].selected, 1) << k;
 
-    catalogue.text = "xx Print Counter Length 1234.5 M\r\nCut Counter 7\r\nnothing here\r\n"
-                     "Service Counter Length " + std::string(60, '9') + "\r\nEND\r\nCut Counter 8\r\n";
+    catalogue.text =
+        "xx Print Counter Length 1234.5 M\r\nCut Counter 7\r\nnothing here\r\n"
+        "Service Counter Length " +
+        std::string(60, '9') + "\r\nEND\r\nCut Counter 8\r\n";
     parser.parseInformation(catalogue);
     EXPECT_EQ(catalogue.items[139].value, "SN-0042");
     EXPECT_EQ(catalogue.items[140].value, "1234.5 M");
@@ -461,6 +479,7 @@ TEST(ListingParser, BadInputGivesACleanResult) {
     for (int k = 0; k < 40; ++k) manyFields += ",1";
     std::string longText;
     while (longText.size() < (1u << 20)) longText += "PRINT DARKNESS\t:\t12\r\nWLAN SSID\t:\tnet\r\n";
+    // clang-format off
     const std::string inputs[] = {
         binary,
         std::string(1u << 20, 'A'),
@@ -471,6 +490,7 @@ TEST(ListingParser, BadInputGivesACleanResult) {
         std::string(5000, '\r') + std::string(5000, '\n'),
         "",
     };
+    // clang-format on
     for (const std::string& input : inputs) {
         for (const ParseMode mode : {PARSE_LOAD, PARSE_CHECK}) {
             for (PrinterModel model = 0; model < MODEL_COUNT; model += 5) {

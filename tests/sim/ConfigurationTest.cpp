@@ -21,11 +21,12 @@ std::vector<std::string> ListingAfter(const SimulatedPrinter& printer, const std
 }
 
 struct ApplyCase {
-    const char* command;                  // item lines as the application writes them
-    std::vector<std::string> expected;    // listing lines afterwards
+    const char* command;                // item lines as the application writes them
+    std::vector<std::string> expected;  // listing lines afterwards
 };
 
 TEST(SimConfiguration, SentItemsChangeTheNextListing) {
+    // clang-format off
     const ApplyCase cases[] = {
         {"PRINT DARKNESS\t:\t15\r\n", {"PRINT DARKNESS\t:\t15"}},
         {"print speed\t:\t3 ips\r\n", {"PRINT SPEED\t:\t3 IPS"}},
@@ -44,6 +45,7 @@ TEST(SimConfiguration, SentItemsChangeTheNextListing) {
          {"WLAN SSID\t:\tshop floor", "WLAN ENCRYPTION\t:\tWPA2(AES)"}},
         {"SYMBOL SET\t:\tUS\r\nKEYBOARD LOCK\t:\tON\r\n", {"SYMBOL SET\t:\tUS", "KEYBOARD LOCK\t:\tON"}},
     };
+    // clang-format on
     auto printer = SimulatedPrinter::StartTcp({"--model", "0"});
     ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
     for (const ApplyCase& c : cases) {
@@ -78,6 +80,7 @@ TEST(SimConfiguration, ModelSpecificNamesAreApplied) {
 // Lines the printer cannot take: a word of no choice, a speed or function the model lacks,
 // an item the model does not have, a malformed address, a length without its unit.
 TEST(SimConfiguration, RejectedLinesLeaveTheListingUnchanged) {
+    // clang-format off
     const char* rejected[] = {
         "PRINT METHOD\t:\tINK\r\n",
         "PRINT SPEED\t:\t9 IPS\r\n",
@@ -92,6 +95,7 @@ TEST(SimConfiguration, RejectedLinesLeaveTheListingUnchanged) {
         "NO SUCH ITEM\t:\t1\r\n",
         "a line without any separator\r\n",
     };
+    // clang-format on
     auto printer = SimulatedPrinter::StartTcp({"--model", "2"});
     ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
     const std::string before = Ask(*printer, ConfigRequest("ALL")).bytes;

@@ -66,7 +66,8 @@ TEST(SimListing, ShapeFollowsTheModelTables) {
                 }
                 bool sharedWithListed = false;
                 for (int other = scope.firstEntry; other < scope.endEntry; ++other)
-                    if (other != entry && Available(other, model) && ListedName(other, model) + "\t:\t" == name)
+                    if (other != entry && Available(other, model) &&
+                        ListedName(other, model) + "\t:\t" == name)
                         sharedWithListed = true;
                 if (!sharedWithListed) {
                     EXPECT_FALSE(HasLineStarting(lines, name)) << "unexpected " << name;
@@ -84,6 +85,7 @@ struct DefaultsCase {
 
 TEST(SimListing, FactoryDefaultsInThePrintersWordsAndUnits) {
     const std::string zeroV6 = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+    // clang-format off
     const DefaultsCase cases[] = {
         {0,
          {"PRINT SPEED\t:\t6 IPS", "PRINT DARKNESS\t:\t10", "VERTICAL IMAGE SHIFT\t:\t0.00\tINCH",
@@ -117,22 +119,24 @@ TEST(SimListing, FactoryDefaultsInThePrintersWordsAndUnits) {
          {"STANDBY MODE"}},
         {11, {"HOST NAME\t:\tLP-520z Print Server", "LCD STANDBY\t:\tON"}, {}},
     };
+    // clang-format on
     for (const DefaultsCase& c : cases) {
         SCOPED_TRACE("model " + std::to_string(c.model));
         auto printer = SimulatedPrinter::StartTcp({"--model", std::to_string(c.model)});
         ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
         std::vector<std::string> lines = Lines(Ask(*printer, ConfigRequest("ALL")).bytes);
         for (const std::string& line : c.present) EXPECT_TRUE(HasLine(lines, line)) << line;
-        for (const std::string& start : c.absentStarts) EXPECT_FALSE(HasLineStarting(lines, start + "\t")) << start;
+        for (const std::string& start : c.absentStarts)
+            EXPECT_FALSE(HasLineStarting(lines, start + "\t")) << start;
     }
 }
 
 TEST(SimListing, InformationAnswerHoldsTheFourKeysInOnePiece) {
     auto printer = SimulatedPrinter::StartTcp({"--serial-number", "LP5-0042"});
     ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
-    Received answer = Ask(*printer, InformationRequest(), 3000,
-                          [](const std::string& bytes) { return bytes.find("Cut Counter ") != std::string::npos &&
-                                                                bytes.ends_with("\r\n"); });
+    Received answer = Ask(*printer, InformationRequest(), 3000, [](const std::string& bytes) {
+        return bytes.find("Cut Counter ") != std::string::npos && bytes.ends_with("\r\n");
+    });
     ASSERT_EQ(answer.chunks.size(), 1u) << "sent in more than one piece";
     std::vector<std::string> lines = Lines(answer.bytes);
     ASSERT_EQ(lines.size(), 4u);

@@ -29,6 +29,7 @@ struct MisbehaviourCase {
 double LineTimeMs(size_t bytes, double baud) { return static_cast<double>(bytes) * 10.0 * 1000.0 / baud; }
 
 std::vector<MisbehaviourCase> Cases() {
+    // clang-format off
     return {
         {"one stray byte", {"--stray-bytes", "1"}, false, 3000, EndsWithEndLine,
          [](const Received& a, const std::string& normal) { EXPECT_EQ(a.bytes, "\x06" + normal); }},
@@ -99,13 +100,15 @@ std::vector<MisbehaviourCase> Cases() {
              EXPECT_GT(a.chunks.size(), 10u) << "not paced";
          }},
     };
+    // clang-format on
 }
 
 TEST(SimMisbehaviour, EachOptionShapesTheAnswerOverTcp) {
     auto normalPrinter = SimulatedPrinter::StartTcp();
     ASSERT_TRUE(normalPrinter) << SimulatedPrinter::LastError();
     const std::string normalListing = Ask(*normalPrinter, ConfigRequest("ALL")).bytes;
-    const std::string normalInformation = Ask(*normalPrinter, InformationRequest(), 3000, HoldsCutCounterLine).bytes;
+    const std::string normalInformation =
+        Ask(*normalPrinter, InformationRequest(), 3000, HoldsCutCounterLine).bytes;
     ASSERT_FALSE(normalListing.empty());
     ASSERT_FALSE(normalInformation.empty());
 
@@ -113,7 +116,8 @@ TEST(SimMisbehaviour, EachOptionShapesTheAnswerOverTcp) {
         SCOPED_TRACE(c.name);
         auto printer = SimulatedPrinter::StartTcp(c.options);
         ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
-        Received answer = Ask(*printer, c.information ? InformationRequest() : ConfigRequest("ALL"), c.timeoutMs, c.done);
+        Received answer =
+            Ask(*printer, c.information ? InformationRequest() : ConfigRequest("ALL"), c.timeoutMs, c.done);
         c.check(answer, c.information ? normalInformation : normalListing);
     }
 }

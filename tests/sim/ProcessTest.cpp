@@ -2,12 +2,12 @@
 // another, clean ends on signals, its command line.
 
 #include <gtest/gtest.h>
-
-#include <random>
 #include <sys/stat.h>
+#include <sys/wait.h>
+
 #include <csignal>
 #include <fstream>
-#include <sys/wait.h>
+#include <random>
 
 #include "SimTestSupport.h"
 #include "protocol/WireConstants.h"
@@ -72,7 +72,8 @@ TEST(SimProcess, SurvivesAnyBytes) {
     std::mt19937 random(11);
     std::string noise;
     for (int i = 0; i < 300000; ++i) noise += static_cast<char>(random() & 0xFF);
-    noise += std::string(20000, 'A') + std::string(5000, ':') + "\r\r\r\n" + std::string(COMMAND_PREFIX) + "END\r\n";
+    noise += std::string(20000, 'A') + std::string(5000, ':') + "\r\r\r\n" + std::string(COMMAND_PREFIX) +
+             "END\r\n";
     {
         RawClient client = RawClient::Tcp(printer->port());
         ASSERT_TRUE(client.send(noise));

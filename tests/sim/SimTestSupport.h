@@ -25,12 +25,14 @@ inline bool HasLine(const std::vector<std::string>& lines, const std::string& li
 }
 
 inline bool HasLineStarting(const std::vector<std::string>& lines, const std::string& start) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(start); });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.starts_with(start); });
 }
 
 // A scratch file name in a folder of this test process's own, removed first; the folder goes
 // when the process ends.
 inline std::string ScratchFile(const std::string& name) {
+    // clang-format off
     static const struct ScratchFolder {
         std::string path;
         ScratchFolder() {
@@ -41,6 +43,7 @@ inline std::string ScratchFile(const std::string& name) {
             if (!path.empty()) std::filesystem::remove_all(path);
         }
     } folder;
+    // clang-format on
     std::string path = (folder.path.empty() ? ::testing::TempDir() : folder.path) + name;
     unlink(path.c_str());
     return path;

@@ -1,11 +1,5 @@
 #include "support/PortPeers.h"
 
-#include <cerrno>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
-
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -15,6 +9,12 @@
 #include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
 
 namespace corvane::test {
 
@@ -73,7 +73,8 @@ PtyPeer::PtyPeer() {
     fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
     m_root = m_folder.path() + "/dev";
     std::filesystem::create_directories(m_root + "/usb");
-    for (const PortType kind : {PORT_COM, PORT_LPT, PORT_USB}) std::filesystem::create_symlink(name, DevicePath(kind));
+    for (const PortType kind : {PORT_COM, PORT_LPT, PORT_USB})
+        std::filesystem::create_symlink(name, DevicePath(kind));
 }
 
 PtyPeer::~PtyPeer() {
@@ -84,10 +85,10 @@ PtyPeer::~PtyPeer() {
 
 std::string PtyPeer::DevicePath(PortType kind) const {
     switch (kind) {
-    case PORT_COM: return m_root + "/ttyS0";
-    case PORT_LPT: return m_root + "/lp0";
-    case PORT_USB: return m_root + "/usb/lp0";
-    default: return m_root + "/none";
+        case PORT_COM: return m_root + "/ttyS0";
+        case PORT_LPT: return m_root + "/lp0";
+        case PORT_USB: return m_root + "/usb/lp0";
+        default: return m_root + "/none";
     }
 }
 
@@ -105,7 +106,8 @@ TcpPeer::TcpPeer() {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(m_listener, 8) != 0 ||
+    if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(m_listener, 8) != 0 ||
         getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
         throw std::runtime_error("cannot listen on loopback");
     m_port = ntohs(address.sin_port);

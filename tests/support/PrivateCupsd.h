@@ -5,6 +5,7 @@
 // a raw socket:// queue and records every connection's bytes.
 
 #include <arpa/inet.h>
+#include <cups/cups.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -28,8 +29,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <cups/cups.h>
 
 extern char** environ;
 
@@ -74,9 +73,11 @@ public:
         const fs::path buildTree = fs::read_symlink("/proc/self/exe", error).parent_path();
         RemoveLeftovers(buildTree);
         static std::atomic<int> counter{0};
-        cupsd->m_folder = (buildTree / ("cupsd-" + std::to_string(::getpid()) + "-" + std::to_string(counter++))).string();
+        cupsd->m_folder =
+            (buildTree / ("cupsd-" + std::to_string(::getpid()) + "-" + std::to_string(counter++))).string();
         fs::remove_all(cupsd->m_folder, error);
-        for (const char* sub : {"spool", "log", "cache", "state", "tmp"}) fs::create_directories(cupsd->m_folder + "/" + sub, error);
+        for (const char* sub : {"spool", "log", "cache", "state", "tmp"})
+            fs::create_directories(cupsd->m_folder + "/" + sub, error);
         // The backends run as lp and must reach the spool folder.
         for (fs::path p = cupsd->m_folder; !p.empty() && p != p.root_path(); p = p.parent_path()) {
             fs::permissions(p, fs::perms::others_exec, fs::perm_options::add, error);
@@ -132,7 +133,8 @@ public:
     const std::string& socketPath() const { return m_socket; }
 
     // lpadmin -p NAME -E -v URI [extra...]: a raw queue (no driver).
-    bool AddQueue(const std::string& name, const std::string& uri, const std::vector<std::string>& extra = {}) {
+    bool AddQueue(const std::string& name, const std::string& uri,
+                  const std::vector<std::string>& extra = {}) {
         std::vector<std::string> arguments = {"lpadmin", "-p", name, "-E", "-v", uri};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         return RunProgram(arguments) == 0;
@@ -153,12 +155,14 @@ private:
     // Folders of test processes that died before they could remove theirs.
     static void RemoveLeftovers(const std::filesystem::path& buildTree) {
         std::error_code error;
-        for (std::filesystem::directory_iterator it(buildTree, error), end; !error && it != end; it.increment(error)) {
+        for (std::filesystem::directory_iterator it(buildTree, error), end; !error && it != end;
+             it.increment(error)) {
             const std::string name = it->path().filename().string();
             if (name.rfind("cupsd-", 0) != 0) continue;
             const pid_t owner = static_cast<pid_t>(std::atol(name.c_str() + 6));
             std::error_code ignored;
-            if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) std::filesystem::remove_all(it->path(), ignored);
+            if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH)
+                std::filesystem::remove_all(it->path(), ignored);
         }
     }
 
@@ -181,8 +185,9 @@ private:
         }
         std::ofstream files(m_folder + "/cups-files.conf");
         files << "ServerRoot " << m_folder << "\nRequestRoot " << m_folder << "/spool\nTempDir " << m_folder
-              << "/tmp\nCacheDir " << m_folder << "/cache\nStateDir " << m_folder << "/state\nErrorLog " << m_folder
-              << "/log/error_log\nAccessLog " << m_folder << "/log/access_log\nPageLog " << m_folder
+              << "/tmp\nCacheDir " << m_folder << "/cache\nStateDir " << m_folder << "/state\nErrorLog "
+              << m_folder << "/log/error_log\nAccessLog " << m_folder << "/log/access_log\nPageLog "
+              << m_folder
               << "/log/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\nSystemGroup root\n";
     }
 
@@ -234,7 +239,8 @@ public:
     std::string uri() const { return "socket://127.0.0.1:" + std::to_string(m_port); }
 
     // The recorded connections once `count` of them have ended, or what there is at the limit.
-    std::vector<std::string> WaitForJobs(size_t count, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    std::vector<std::string> WaitForJobs(size_t count,
+                                         std::chrono::milliseconds limit = std::chrono::seconds(20)) {
         std::unique_lock lock(m_mutex);
         m_changed.wait_for(lock, limit, [&] { return m_jobs.size() >= count; });
         return m_jobs;

@@ -1,10 +1,11 @@
 #include "Channel.h"
 
-#include <cerrno>
-#include <csignal>
 #include <poll.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 
 namespace corvane::sim {
 namespace {

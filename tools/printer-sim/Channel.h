@@ -2,10 +2,11 @@
 // One byte stream to a client (a TCP connection or the pty master) with waits that end at
 // once when SIGTERM or SIGINT arrives.
 
+#include <time.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <time.h>
 
 namespace corvane::sim {
 

@@ -15,9 +15,9 @@ struct Piece {
 
 DeliveryResult FromWrite(Channel::WriteResult result) {
     switch (result) {
-    case Channel::WriteResult::Done: return DeliveryResult::Done;
-    case Channel::WriteResult::Stopped: return DeliveryResult::Stopped;
-    default: return DeliveryResult::Gone;
+        case Channel::WriteResult::Done: return DeliveryResult::Done;
+        case Channel::WriteResult::Stopped: return DeliveryResult::Stopped;
+        default: return DeliveryResult::Gone;
     }
 }
 

@@ -38,14 +38,16 @@ Printer::StreamEnd Printer::serve(Channel& channel, int idleTimeoutMs) {
             else if (transmission.kind == TransmissionKind::Information)
                 answer = BuildInformationAnswer(m_information, m_options.shape);
             if (m_options.verbose)
-                std::fprintf(stderr, "corvane-printer-sim: %zu bytes received, %d of %zu lines applied, %zu bytes answered\n",
-                             transmission.raw.size(), accepted, transmission.lines.size(), answer.size());
+                std::fprintf(
+                    stderr,
+                    "corvane-printer-sim: %zu bytes received, %d of %zu lines applied, %zu bytes answered\n",
+                    transmission.raw.size(), accepted, transmission.lines.size(), answer.size());
             if (answer.empty()) continue;
             switch (Deliver(channel, answer, m_options.delivery)) {
-            case DeliveryResult::Done: break;
-            case DeliveryResult::CloseNow: return StreamEnd::CutShort;
-            case DeliveryResult::Gone: return StreamEnd::Closed;
-            case DeliveryResult::Stopped: return StreamEnd::Stopped;
+                case DeliveryResult::Done: break;
+                case DeliveryResult::CloseNow: return StreamEnd::CutShort;
+                case DeliveryResult::Gone: return StreamEnd::Closed;
+                case DeliveryResult::Stopped: return StreamEnd::Stopped;
             }
         }
     }

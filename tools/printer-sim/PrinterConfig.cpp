@@ -38,8 +38,7 @@ ChoiceList ListOfRow(int entry, int listNumber, PrinterModel model) {
 }
 
 std::string_view At(ChoiceList list, int position) {
-    return position >= 0 && static_cast<size_t>(position) < list.size() ? list[position]
-                                                                         : std::string_view{};
+    return position >= 0 && static_cast<size_t>(position) < list.size() ? list[position] : std::string_view{};
 }
 
 std::string Upper(std::string_view text) {
@@ -96,8 +95,9 @@ std::string GroupsToBytes(std::string_view groups) {
     for (int g = 0; g < 8; ++g) {
         size_t end = groups.find(':', start);
         std::string_view group =
-            start <= groups.size() ? groups.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)
-                                   : std::string_view{};
+            start <= groups.size()
+                ? groups.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)
+                : std::string_view{};
         unsigned value = 0;
         for (char c : group) {
             int digit = c >= '0' && c <= '9'   ? c - '0'
@@ -154,33 +154,25 @@ PrinterConfig::PrinterConfig(PrinterModel model) : m_model(model) {
         SimItem& item = m_items[entry];
         ChoiceList values = ListOfRow(entry, row.valueList, model);
         switch (m_kind[entry]) {
-        case ValueKind::Word:
-            item.value = std::string(At(values, row.defaultChoice[model]));
-            break;
-        case ValueKind::Emulation:
-            // A Zebra-emulation model starts in ZPL2, a native one in its first own language.
-            item.value = model % 2 == 1 ? "ZPL2"
-                                        : std::string(At(EmulationSelectList(UiLanguage::Japanese),
-                                                         row.defaultChoice[model]));
-            break;
-        case ValueKind::Length:
-            item.value = std::string(row.defaultText[model]);
-            item.unit = std::string(At(ListOfRow(entry, row.unitList, model), row.unitDefault));
-            break;
-        case ValueKind::Address4:
-            item.value = "0,0,0,0";
-            break;
-        case ValueKind::Address6:
-            item.value = GroupsToBytes(row.defaultText[model]);
-            break;
-        case ValueKind::UsbSerial:
-            item.unit = std::string(At(values, row.defaultChoice[model]));
-            item.value = std::string(row.defaultText[model]);
-            break;
-        case ValueKind::HeadCheck:
-        case ValueKind::Number:
-            item.value = std::string(row.defaultText[model]);
-            break;
+            case ValueKind::Word: item.value = std::string(At(values, row.defaultChoice[model])); break;
+            case ValueKind::Emulation:
+                // A Zebra-emulation model starts in ZPL2, a native one in its first own language.
+                item.value = model % 2 == 1 ? "ZPL2"
+                                            : std::string(At(EmulationSelectList(UiLanguage::Japanese),
+                                                             row.defaultChoice[model]));
+                break;
+            case ValueKind::Length:
+                item.value = std::string(row.defaultText[model]);
+                item.unit = std::string(At(ListOfRow(entry, row.unitList, model), row.unitDefault));
+                break;
+            case ValueKind::Address4: item.value = "0,0,0,0"; break;
+            case ValueKind::Address6: item.value = GroupsToBytes(row.defaultText[model]); break;
+            case ValueKind::UsbSerial:
+                item.unit = std::string(At(values, row.defaultChoice[model]));
+                item.value = std::string(row.defaultText[model]);
+                break;
+            case ValueKind::HeadCheck:
+            case ValueKind::Number: item.value = std::string(row.defaultText[model]); break;
         }
     }
 }
@@ -234,66 +226,66 @@ bool PrinterConfig::applyValue(int entry, std::string_view upperName,
     SimItem& item = m_items[entry];
     std::string_view first = fields.empty() ? std::string_view{} : fields[0];
     switch (m_kind[entry]) {
-    case ValueKind::Word: {
-        std::string word;
-        if (!acceptWord(entry, first, word)) return false;
-        item.value = word;
-        return true;
-    }
-    case ValueKind::Emulation: {
-        if (upperName == "MACHINE EMULATION CODE") {
-            if (EqualsIgnoringCase(first, "CODE_ZEBRA")) {
-                item.value = "ZPL2";
-                return true;
-            }
-            // CODE_ORVANTE: the language follows on its own line; leave ZPL2 for it.
-            if (EqualsIgnoringCase(first, "CODE_ORVANTE")) {
-                if (item.value == "ZPL2") item.value = "DM4";
-                return true;
-            }
-            return false;
-        }
-        std::string word;
-        if (!acceptWord(entry, first, word)) return false;
-        item.value = word;
-        return true;
-    }
-    case ValueKind::Length: {
-        if (fields.size() < 2 || !PrintableText(first)) return false;
-        std::string unit = Upper(fields[1]);
-        if (unit != "INCH" && unit != "MM") return false;
-        item.value = std::string(first);
-        item.unit = unit;
-        return true;
-    }
-    case ValueKind::Address4:
-    case ValueKind::Address6: {
-        // The address parts may come as separate fields when a reader splits at commas.
-        std::string joined;
-        for (std::string_view field : fields) {
-            if (!joined.empty()) joined += ',';
-            joined += field;
-        }
-        return NormaliseAddress(joined, m_kind[entry] == ValueKind::Address4 ? 4 : 16, item.value);
-    }
-    case ValueKind::HeadCheck:
-        if (fields.size() < 2 || Upper(fields[0]) != "DOT" || !PrintableText(fields[1])) return false;
-        item.value = std::string(fields[1]);
-        return true;
-    case ValueKind::UsbSerial:
-        if (upperName == "SERIAL NUMBER") {
-            if (!PrintableText(first) || first.size() > 32) return false;
-            item.value = std::string(first);
+        case ValueKind::Word: {
+            std::string word;
+            if (!acceptWord(entry, first, word)) return false;
+            item.value = word;
             return true;
         }
-        if (!EqualsIgnoringCase(first, "ON") && !EqualsIgnoringCase(first, "OFF")) return false;
-        item.unit = Upper(first);
-        return true;
-    case ValueKind::Number:
-        // The value as sent; a fixed unit after it is the printer's own and not stored.
-        if (!PrintableText(first)) return false;
-        item.value = std::string(first);
-        return true;
+        case ValueKind::Emulation: {
+            if (upperName == "MACHINE EMULATION CODE") {
+                if (EqualsIgnoringCase(first, "CODE_ZEBRA")) {
+                    item.value = "ZPL2";
+                    return true;
+                }
+                // CODE_ORVANTE: the language follows on its own line; leave ZPL2 for it.
+                if (EqualsIgnoringCase(first, "CODE_ORVANTE")) {
+                    if (item.value == "ZPL2") item.value = "DM4";
+                    return true;
+                }
+                return false;
+            }
+            std::string word;
+            if (!acceptWord(entry, first, word)) return false;
+            item.value = word;
+            return true;
+        }
+        case ValueKind::Length: {
+            if (fields.size() < 2 || !PrintableText(first)) return false;
+            std::string unit = Upper(fields[1]);
+            if (unit != "INCH" && unit != "MM") return false;
+            item.value = std::string(first);
+            item.unit = unit;
+            return true;
+        }
+        case ValueKind::Address4:
+        case ValueKind::Address6: {
+            // The address parts may come as separate fields when a reader splits at commas.
+            std::string joined;
+            for (std::string_view field : fields) {
+                if (!joined.empty()) joined += ',';
+                joined += field;
+            }
+            return NormaliseAddress(joined, m_kind[entry] == ValueKind::Address4 ? 4 : 16, item.value);
+        }
+        case ValueKind::HeadCheck:
+            if (fields.size() < 2 || Upper(fields[0]) != "DOT" || !PrintableText(fields[1])) return false;
+            item.value = std::string(fields[1]);
+            return true;
+        case ValueKind::UsbSerial:
+            if (upperName == "SERIAL NUMBER") {
+                if (!PrintableText(first) || first.size() > 32) return false;
+                item.value = std::string(first);
+                return true;
+            }
+            if (!EqualsIgnoringCase(first, "ON") && !EqualsIgnoringCase(first, "OFF")) return false;
+            item.unit = Upper(first);
+            return true;
+        case ValueKind::Number:
+            // The value as sent; a fixed unit after it is the printer's own and not stored.
+            if (!PrintableText(first)) return false;
+            item.value = std::string(first);
+            return true;
     }
     return false;
 }
@@ -305,10 +297,14 @@ bool PrinterConfig::applyLine(std::string_view line) {
     std::vector<std::string_view> fields = ValueFields(line.substr(colon + 1));
 
     int entry = -1;
-    if (name == "MACHINE EMULATION CODE") entry = EMULATION_SELECT;
-    else if (name == "DOUBLE HEAT") entry = DOUBLE_HEAT_MENU;
-    else if (name == "SERIAL NUMBER") entry = USB_SERIAL_NUMBER;
-    else entry = entryNamed(name);
+    if (name == "MACHINE EMULATION CODE")
+        entry = EMULATION_SELECT;
+    else if (name == "DOUBLE HEAT")
+        entry = DOUBLE_HEAT_MENU;
+    else if (name == "SERIAL NUMBER")
+        entry = USB_SERIAL_NUMBER;
+    else
+        entry = entryNamed(name);
     if (entry < 0 || !m_enabled[entry]) return false;
     return applyValue(entry, name, fields);
 }
@@ -320,44 +316,42 @@ void PrinterConfig::appendEntry(int entry, std::string& out) const {
     };
     std::string_view name = listingName(entry);
     switch (m_kind[entry]) {
-    case ValueKind::Emulation:
-        if (item.value == "ZPL2") {
-            line("MACHINE EMULATION CODE", "CODE_ZEBRA");
-        } else {
-            line("MACHINE EMULATION CODE", "CODE_ORVANTE");
+        case ValueKind::Emulation:
+            if (item.value == "ZPL2") {
+                line("MACHINE EMULATION CODE", "CODE_ZEBRA");
+            } else {
+                line("MACHINE EMULATION CODE", "CODE_ORVANTE");
+                out += "\r\n";
+                line(name, item.value);
+            }
+            break;
+        case ValueKind::UsbSerial:
+            line(name, item.unit);
             out += "\r\n";
+            line("SERIAL NUMBER", item.value);
+            break;
+        case ValueKind::HeadCheck:
+            line(name, "DOT\t");
+            out += item.value;
+            break;
+        case ValueKind::Length:
             line(name, item.value);
-        }
-        break;
-    case ValueKind::UsbSerial:
-        line(name, item.unit);
-        out += "\r\n";
-        line("SERIAL NUMBER", item.value);
-        break;
-    case ValueKind::HeadCheck:
-        line(name, "DOT\t");
-        out += item.value;
-        break;
-    case ValueKind::Length:
-        line(name, item.value);
-        out.append("\t").append(item.unit);
-        break;
-    case ValueKind::Number:
-        line(name, item.value);
-        out += ENTRY_DEFINITIONS[entry].fixedUnit;
-        break;
-    case ValueKind::Word:
-        line(name, item.value);
-        // The printer reports the double-heat setting under both of its names.
-        if (entry == DOUBLE_HEAT_MENU) {
-            out += "\r\n";
-            line("DOUBLE HEAT", item.value);
-        }
-        break;
-    case ValueKind::Address4:
-    case ValueKind::Address6:
-        line(name, item.value);
-        break;
+            out.append("\t").append(item.unit);
+            break;
+        case ValueKind::Number:
+            line(name, item.value);
+            out += ENTRY_DEFINITIONS[entry].fixedUnit;
+            break;
+        case ValueKind::Word:
+            line(name, item.value);
+            // The printer reports the double-heat setting under both of its names.
+            if (entry == DOUBLE_HEAT_MENU) {
+                out += "\r\n";
+                line("DOUBLE HEAT", item.value);
+            }
+            break;
+        case ValueKind::Address4:
+        case ValueKind::Address6: line(name, item.value); break;
     }
     out += "\r\n";
 }

@@ -1,13 +1,14 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include "Servers.h"
 
@@ -43,7 +44,8 @@ void RemoveLink(const std::string& link, const std::string& device) {
 int ServePty(const SimOptions& options, Printer& printer) {
     int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || !ptsname(master)) {
-        std::fprintf(stderr, "corvane-printer-sim: cannot open a pseudo-terminal: %s\n", std::strerror(errno));
+        std::fprintf(stderr, "corvane-printer-sim: cannot open a pseudo-terminal: %s\n",
+                     std::strerror(errno));
         return 1;
     }
     std::string device = ptsname(master);
@@ -52,7 +54,8 @@ int ServePty(const SimOptions& options, Printer& printer) {
     int slave = open(device.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     termios raw{};
     if (slave < 0 || tcgetattr(slave, &raw) != 0) {
-        std::fprintf(stderr, "corvane-printer-sim: cannot open %s: %s\n", device.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "corvane-printer-sim: cannot open %s: %s\n", device.c_str(),
+                     std::strerror(errno));
         return 1;
     }
     cfmakeraw(&raw);

@@ -1,8 +1,9 @@
 #include "Recorder.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace corvane::sim {
 

@@ -32,8 +32,10 @@ std::optional<ListingScope> ScopeOf(std::string_view line) {
 void RequestReader::feed(std::string_view bytes, std::vector<Transmission>& done) {
     for (char c : bytes) {
         m_started = true;
-        if (m_current.raw.size() < MAX_RAW) m_current.raw += c;
-        else m_current.truncated = true;
+        if (m_current.raw.size() < MAX_RAW)
+            m_current.raw += c;
+        else
+            m_current.truncated = true;
         if (c == '\n') {
             endLine(done);
             continue;
@@ -54,8 +56,10 @@ void RequestReader::endLine(std::vector<Transmission>& done) {
         m_current.kind = TransmissionKind::ConfigRequest;
         m_current.scope = ScopeOf(line);
     } else if (!line.empty() && !IsPrefixLine(line)) {
-        if (m_current.lines.size() < MAX_LINES) m_current.lines.emplace_back(line);
-        else m_current.truncated = true;
+        if (m_current.lines.size() < MAX_LINES)
+            m_current.lines.emplace_back(line);
+        else
+            m_current.truncated = true;
     }
     m_line.clear();
     if (finished) {

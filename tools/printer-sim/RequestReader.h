@@ -21,10 +21,10 @@ enum class TransmissionKind {
 
 struct Transmission {
     TransmissionKind kind = TransmissionKind::Configuration;
-    std::string raw;                  // every byte of it, as received
-    std::vector<std::string> lines;   // its item lines, without line ends or prefix lines
+    std::string raw;                    // every byte of it, as received
+    std::vector<std::string> lines;     // its item lines, without line ends or prefix lines
     std::optional<ListingScope> scope;  // ConfigRequest: the scope asked for, if known
-    bool truncated = false;           // more arrived than is kept
+    bool truncated = false;             // more arrived than is kept
 };
 
 class RequestReader {

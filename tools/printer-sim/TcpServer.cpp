@@ -1,13 +1,14 @@
 #include <arpa/inet.h>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "Servers.h"
 
@@ -24,9 +25,10 @@ int ServeTcp(const SimOptions& options, Printer& printer) {
     int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     int on = 1;
     if (listener < 0 || setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
-        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener, 16) != 0) {
-        std::fprintf(stderr, "corvane-printer-sim: cannot listen on %s:%d: %s\n", options.host.c_str(), options.port,
-                     std::strerror(errno));
+        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener, 16) != 0) {
+        std::fprintf(stderr, "corvane-printer-sim: cannot listen on %s:%d: %s\n", options.host.c_str(),
+                     options.port, std::strerror(errno));
         if (listener >= 0) close(listener);
         return 1;
     }

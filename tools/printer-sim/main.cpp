@@ -1,9 +1,10 @@
 // corvane-printer-sim: see --help.
 
+#include <sys/prctl.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <cerrno>
-#include <sys/prctl.h>
 
 #include "Printer.h"
 #include "Servers.h"
