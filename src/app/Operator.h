@@ -12,11 +12,14 @@
 namespace corvane {
 
 // One numbered message box: the resource number it was loaded from, the text shown (UTF-8;
-// the import question carries the faulty line after the resource text) and its style.
+// the import question carries the faulty line after the resource text), its style and why
+// it came up (UTF-8, may be empty): the window shows it under "Show Details...", corvane-cli
+// prints it as a second line.
 struct MessageBoxRequest {
     int32_t resource = 0;
     std::string text;
     MessageStyle style{MessageIcon::Error, MessageButtons::Ok};
+    std::string reason;
 };
 
 enum class FileDialogKind : uint8_t { Open, Save };

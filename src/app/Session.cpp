@@ -62,19 +62,21 @@ void Session::Start() {
 
 // ---- Numbered messages ----
 
-MessageAnswer Session::ShowMessage(int32_t resource, MessageStyle style, std::string_view appended) {
+MessageAnswer Session::ShowMessage(int32_t resource, MessageStyle style, std::string_view appended,
+                                   std::string_view reason) {
     MessageBoxRequest request;
     request.resource = resource;
     request.text = std::string(ResourceText(resource));
     request.text += appended;
     request.style = style;
+    request.reason = std::string(reason);
     return m_operator.ShowMessageBox(request);
 }
 
-void Session::ShowErrorCode(int32_t errorNumber) {
+void Session::ShowErrorCode(int32_t errorNumber, std::string_view reason) {
     const MessageDefinition* message = FindError(errorNumber);
     if (!message) return;
-    ShowMessage(MessageResource(*message, Language()), MessageStyleOf(*message, Language()));
+    ShowMessage(MessageResource(*message, Language()), MessageStyleOf(*message, Language()), {}, reason);
 }
 
 bool Session::Ask(int32_t englishResource, std::string_view appended) {

@@ -67,9 +67,10 @@ public:
     // model list, bring the pages to its defaults, then load the start-up preset.
     void Start();
 
-    // Numbered messages.
-    MessageAnswer ShowMessage(int32_t resource, MessageStyle style, std::string_view appended = {});
-    void ShowErrorCode(int32_t errorNumber);
+    // Numbered messages; `reason` says why (the box's details), empty when nothing more is known.
+    MessageAnswer ShowMessage(int32_t resource, MessageStyle style, std::string_view appended = {},
+                              std::string_view reason = {});
+    void ShowErrorCode(int32_t errorNumber, std::string_view reason = {});
     // Asks the question of an English resource number in the interface language; true when
     // the answer is OK or Yes.
     bool Ask(int32_t englishResource, std::string_view appended = {});

@@ -37,6 +37,11 @@ MessageAnswer CliOperator::ShowMessageBox(const MessageBoxRequest& request) {
         const std::string shown = TerminalSafe(request.text);
         std::fwrite(shown.data(), 1, shown.size(), stderr);
         std::fputc('\n', stderr);
+        if (!request.reason.empty()) {
+            const std::string why = TerminalSafe(request.reason);
+            std::fwrite(why.data(), 1, why.size(), stderr);
+            std::fputc('\n', stderr);
+        }
     }
     MessageAnswer answer = MessageAnswer::Ok;
     switch (request.style.buttons) {

@@ -113,7 +113,16 @@ TEST_F(SessionTest, ErrorNumbersShowTheirCodeInTheInterfaceLanguage) {
         EXPECT_EQ(m_operator.boxes[0].resource, c.resource);
         EXPECT_EQ(m_operator.boxes[0].style, c.style);
         EXPECT_EQ(m_operator.boxes[0].text.substr(0, c.start.size()), c.start);
+        EXPECT_EQ(m_operator.boxes[0].reason, "");
     }
+}
+
+TEST_F(SessionTest, TheReasonTravelsBesideTheTextNotInIt) {
+    Session& session = Make();
+    session.ShowErrorCode(ERROR_OPEN_PORT, "/dev/ttyS4: no such device");
+    ASSERT_EQ(m_operator.boxes.size(), 1u);
+    EXPECT_EQ(m_operator.boxes[0].text, "code : 30\r\nOpen port error.");
+    EXPECT_EQ(m_operator.boxes[0].reason, "/dev/ttyS4: no such device");
 }
 
 TEST_F(SessionTest, QuestionsOfferOkCancelInEnglishAndYesNoInJapanese) {
