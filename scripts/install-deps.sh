@@ -5,7 +5,8 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-14 libclang-rt-14-dev clang-format-14
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcli11-dev nlohmann-json3-dev libcups2-dev cups cups-client cups-bsd
-  qt6-base-dev libgl-dev xvfb xauth iproute2 nftables
+  qt6-base-dev libgl-dev qt6-translations-l10n fonts-ipafont-gothic
+  xvfb xauth iproute2 nftables
 )
 missing=()
 for package in "${packages[@]}"; do

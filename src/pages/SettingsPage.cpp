@@ -1,6 +1,9 @@
 #include "pages/SettingsPage.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <limits>
 
 #include "base/TextHelpers.h"
 #include "pages/Ipv6Forms.h"
@@ -18,6 +21,20 @@ std::string FormatIpFields(const std::array<uint8_t, 4>& fields) {
 std::array<uint8_t, 4> AddressFields(uint32_t address) {
     return {static_cast<uint8_t>(address >> 24), static_cast<uint8_t>(address >> 16),
             static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address)};
+}
+
+// An optional sign and decimal digits, nothing else; 0 for any other text. Numbers too long
+// for 64 bits count as the far end of their sign, so they step down from the range maximum.
+int64_t WholeNumberOrZero(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return 0;
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (end != text.data() + text.size()) return 0;
+    if (error == std::errc::result_out_of_range)
+        return text.front() == '-' ? std::numeric_limits<int64_t>::min()
+                                   : std::numeric_limits<int64_t>::max();
+    return error == std::errc() ? value : 0;
 }
 
 }  // namespace
@@ -119,6 +136,16 @@ void SettingsPage::SetEditText(int row, std::string_view text) {
 
 void SettingsPage::SetIpFields(int row, std::array<uint8_t, 4> fields) {
     if (ValidRow(row) && Row(row).ipAddressBox) MutableState(row).ipFields = fields;
+}
+
+void SettingsPage::StepUpDown(int row, int delta) {
+    if (!ValidRow(row) || !Row(row).upDown) return;
+    RowState& state = MutableState(row);
+    const int64_t low = std::min(state.rangeMinimum, state.rangeMaximum);
+    const int64_t high = std::max(state.rangeMinimum, state.rangeMaximum);
+    // Clamped before the step so that a huge typed number cannot overflow the sum.
+    const int64_t position = std::clamp(WholeNumberOrZero(state.editText), low - 1, high + 1);
+    state.editText = std::to_string(std::clamp(position + delta, low, high));
 }
 
 void SettingsPage::ApplyAvailability(PrinterModel model) {

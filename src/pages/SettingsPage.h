@@ -54,6 +54,11 @@ public:
     void SetChecked(int row, bool checked);
     void SetEditText(int row, std::string_view text);
     void SetIpFields(int row, std::array<uint8_t, 4> fields);
+    // The up-down buttons and the arrow keys: the edit text read as a whole number (0 when it
+    // is none, as for "", "abc" or "10.5"), moved by `delta`, kept inside the row's current
+    // range and written back in decimal without separators. Typed text is never checked
+    // otherwise. Rows without an up-down are ignored.
+    void StepUpDown(int row, int delta);
 
 protected:
     SettingsPage(std::span<const PageRow> rows, std::span<const ChoiceList> lists, UiLanguage language);

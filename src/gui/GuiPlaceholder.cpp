@@ -1,1 +1,0 @@
-// Replaced by the first page view; keeps the library non-empty until then.
