@@ -10,6 +10,7 @@
 #include "base/TextEncoding.h"
 #include "base/TextHelpers.h"
 #include "pages/CurrentModel.h"
+#include "profile/ApplicationFolder.h"
 
 namespace corvane {
 
@@ -177,6 +178,8 @@ const std::string& Session::ComposePreset() {
 
 void Session::SavePreset() {
     const std::string& bytes = ComposePreset();
+    // An installed copy's first exit finds ~/.config/corvane/ missing.
+    if (!m_applicationFolder.empty()) EnsureFolder(m_applicationFolder);
     // Silent by design: a preset that cannot be written leaves the previous one.
     WriteFileAtomically(m_presetPath, bytes, FileAccess::Shared);
 }

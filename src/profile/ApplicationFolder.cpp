@@ -17,6 +17,9 @@ std::string WithSeparator(std::string folder) {
     return folder;
 }
 
+// /usr and everything below it belong to the package manager, whoever runs the program.
+bool IsUnderUsr(const std::string& folder) { return folder == "/usr" || folder.starts_with("/usr/"); }
+
 std::string HomeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
     if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr)
@@ -27,7 +30,8 @@ std::string HomeFolder() {
 
 std::string ChooseApplicationFolder(const std::string& programFolder, bool programFolderWritable,
                                     const std::string& xdgConfigHome, const std::string& home) {
-    if (programFolderWritable && !programFolder.empty()) return WithSeparator(programFolder);
+    if (programFolderWritable && !programFolder.empty() && !IsUnderUsr(programFolder))
+        return WithSeparator(programFolder);
     if (!xdgConfigHome.empty() && xdgConfigHome.front() == '/')
         return WithSeparator(xdgConfigHome) + "corvane/";
     return WithSeparator(home) + ".config/corvane/";

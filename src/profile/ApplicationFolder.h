@@ -5,8 +5,10 @@
 
 namespace corvane {
 
-// The folder of the running program when it is writable (a portable installation);
-// otherwise $XDG_CONFIG_HOME/corvane/, or ~/.config/corvane/ without it. Ends in "/".
+// The folder of the running program (/proc/self/exe) when that copy is portable: a build
+// tree or an unpacked folder the user can write. An installed copy (its folder not writable,
+// or anywhere under /usr, even for root) keeps its files in $XDG_CONFIG_HOME/corvane/, or
+// ~/.config/corvane/ without it, never beside the program. Ends in "/".
 std::string ApplicationFolder();
 
 // The rule above on given facts: an XDG_CONFIG_HOME that is empty or not absolute is ignored,

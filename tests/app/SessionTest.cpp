@@ -535,6 +535,15 @@ TEST_F(SessionTest, TheStartupPresetGivesValuesButSelectsNothing) {
     EXPECT_EQ(third.m_standardPage.State(DARKNESS_ROW).editText, "10");
 }
 
+TEST_F(SessionTest, TheFirstExitOfAnInstalledCopyCreatesItsConfigFolder) {
+    const std::string folder = m_folder + "home/.config/corvane/";
+    Session session(m_operator, ENGLISH, folder);
+    session.Start();
+    m_operator.proceed = {true};
+    ASSERT_TRUE(session.OnExit());
+    EXPECT_TRUE(fs::is_regular_file(folder + "Filename.ini"));
+}
+
 TEST_F(SessionTest, ADeclinedExitWritesNothing) {
     Session& session = Make();
     m_operator.proceed = {false};

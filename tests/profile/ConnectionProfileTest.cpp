@@ -105,11 +105,32 @@ TEST(CombineFolderAndFile, Rule) {
     }
 }
 
-TEST(ApplicationFolder, ProgramFolderWhenWritableElseTheUsersConfigFolder) {
-    EXPECT_EQ(ChooseApplicationFolder("/opt/corvane", true, "/home/u/.cfg", "/home/u"), "/opt/corvane/");
-    EXPECT_EQ(ChooseApplicationFolder("/usr/bin", false, "/home/u/.cfg", "/home/u"), "/home/u/.cfg/corvane/");
-    EXPECT_EQ(ChooseApplicationFolder("/usr/bin", false, "", "/home/u"), "/home/u/.config/corvane/");
-    EXPECT_EQ(ChooseApplicationFolder("/usr/bin", false, "relative", "/home/u/"), "/home/u/.config/corvane/");
+TEST(ApplicationFolder, PortableCopyKeepsItsFolderInstalledCopyTheUsersConfigFolder) {
+    struct Case {
+        const char* program;
+        bool writable;
+        const char* xdg;
+        const char* home;
+        const char* folder;
+    };
+    // clang-format off
+    constexpr Case cases[] = {
+        {"/home/u/corvane/build/src/cli", true,  "/home/u/.cfg", "/home/u",  "/home/u/corvane/build/src/cli/"},
+        {"/opt/corvane",                  true,  "",             "/home/u",  "/opt/corvane/"},
+        {"/opt/corvane",                  false, "/home/u/.cfg", "/home/u",  "/home/u/.cfg/corvane/"},
+        {"/usr/bin",                      false, "",             "/home/u",  "/home/u/.config/corvane/"},
+        {"/usr/bin",                      true,  "",             "/root",    "/root/.config/corvane/"},
+        {"/usr/local/bin",                true,  "/root/.xdg/",  "/root",    "/root/.xdg/corvane/"},
+        {"/usr",                          true,  "",             "/root",    "/root/.config/corvane/"},
+        {"/usrlocal/bin",                 true,  "",             "/home/u",  "/usrlocal/bin/"},
+        {"/usr/bin",                      false, "relative",     "/home/u/", "/home/u/.config/corvane/"},
+        {"",                              true,  "",             "/home/u",  "/home/u/.config/corvane/"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChooseApplicationFolder(c.program, c.writable, c.xdg, c.home), c.folder)
+            << c.program << " writable " << c.writable;
+    }
     const std::string real = ApplicationFolder();
     ASSERT_FALSE(real.empty());
     EXPECT_EQ(real.back(), '/');

@@ -144,6 +144,7 @@ TEST(SimProcess, PseudoTerminalLink) {
 
 TEST(SimProcess, CommandLine) {
     EXPECT_EQ(RunSim("--help"), 0);
+    EXPECT_EQ(RunSim("--version"), 0);
     EXPECT_EQ(RunSim("--model 12"), 2);
     EXPECT_EQ(RunSim("--no-such-option"), 2);
     EXPECT_EQ(RunSim("--link /tmp/x"), 2);  // only with --pty

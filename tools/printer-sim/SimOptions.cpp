@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/Version.h"
+
 namespace corvane::sim {
 
 std::optional<int> ParseSimOptions(int argc, char** argv, SimOptions& options) {
@@ -14,6 +16,8 @@ std::optional<int> ParseSimOptions(int argc, char** argv, SimOptions& options) {
         "line: the TCP port, or the path of the pseudo-terminal (its link, with --link).",
         "corvane-printer-sim"};
     app.option_defaults()->always_capture_default();
+    app.set_version_flag("--version", corvane::VersionText("corvane-printer-sim"),
+                         "print the version and exit");
     app.footer(
         "The misbehaviours apply to every answer and combine freely; the prefix options and\n"
         "--trailing-t, --oversize, --pad-to and --garbage shape listings only.\n"
@@ -99,8 +103,8 @@ std::optional<int> ParseSimOptions(int argc, char** argv, SimOptions& options) {
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
+    } catch (const CLI::Success& helpOrVersion) {
+        return app.exit(helpOrVersion);
     } catch (const CLI::ParseError& error) {
         app.exit(error);
         return 2;
