@@ -11,9 +11,9 @@
 
 namespace corvane {
 
-int32_t ReadComDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs) {
+int32_t ReadComDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs, const CancelToken* cancel) {
     ReadLimit limit(limitMs, COM_POLL_INTERVAL_MS);
-    ReadinessWaiter waiter;
+    ReadinessWaiter waiter(cancel);
     int lastError = 0;
     char chunk[RECEIVE_AREA_SIZE];
     for (;;) {
@@ -43,18 +43,19 @@ int32_t ReadComDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs
         }
         waiter.NoteProgress(got > 0);
         waiter.Wait(fd, POLLIN, limit.WaitMs());
+        if (waiter.Cancelled()) return PORT_CANCELLED;
     }
     return area.Count() > 0 ? PORT_OK : lastError;
 }
 
 int32_t WriteComDevice(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t baudRate,
-                       uint32_t stallLimitMs) {
-    const int32_t result = WriteChunked(fd, data, count, written, DEVICE_WRITE_CHUNK, stallLimitMs);
+                       uint32_t stallLimitMs, const CancelToken* cancel) {
+    const int32_t result = WriteChunked(fd, data, count, written, DEVICE_WRITE_CHUNK, stallLimitMs, cancel);
     if (result != PORT_OK) return result;
     // The driver takes bytes long before the line has sent them; what is still queued at
     // close would be dropped.
     Stopwatch sinceProgress;
-    return WaitOutputDrained(fd, baudRate, stallLimitMs, sinceProgress);
+    return WaitOutputDrained(fd, baudRate, stallLimitMs, sinceProgress, cancel);
 }
 
 }  // namespace corvane

@@ -55,13 +55,17 @@ size_t ReadAvailable(int fd, char* buffer, size_t capacity, int& lastError) {
 }
 
 int32_t WriteChunked(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t chunkSize,
-                     uint32_t stallLimitMs) {
+                     uint32_t stallLimitMs, const CancelToken* cancel) {
     Stopwatch sinceProgress;
-    ReadinessWaiter waiter;
+    ReadinessWaiter waiter(cancel);
     uint32_t total = 0;
     int32_t result = PORT_OK;
     while (total < count) {
         waiter.Wait(fd, POLLOUT, sinceProgress.WaitMs(stallLimitMs, WRITE_RETRY_MS));
+        if (waiter.Cancelled()) {
+            *written = total;
+            return PORT_CANCELLED;
+        }
         const uint32_t length = count - total < chunkSize ? count - total : chunkSize;
         ssize_t accepted = write(fd, data + total, length);
         if (accepted < 0) accepted = 0;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "port/CancelToken.h"
+
 namespace corvane {
 
 // Opens the device for reading and writing, non-blocking (every wait is a poll()), and holds
@@ -24,8 +26,9 @@ constexpr int WRITE_RETRY_MS = 500;
 
 // Writes `count` bytes in chunks of `chunkSize`, waiting for the device to take them; gives
 // up with PORT_BUSY after more than `stallLimitMs` without any byte accepted. A failing write
-// counts as no progress. `written` receives the bytes accepted.
+// counts as no progress; a cancel stops it with PORT_CANCELLED. `written` receives the bytes
+// accepted.
 int32_t WriteChunked(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t chunkSize,
-                     uint32_t stallLimitMs);
+                     uint32_t stallLimitMs, const CancelToken* cancel = nullptr);
 
 }  // namespace corvane

@@ -6,13 +6,14 @@
 
 namespace corvane {
 
-int32_t ReadLptDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs) {
+int32_t ReadLptDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs, const CancelToken* cancel) {
     ReadLimit limit(limitMs, LPT_POLL_INTERVAL_MS);
-    ReadinessWaiter waiter;
+    ReadinessWaiter waiter(cancel);
     int lastError = 0;
     char chunk[LPT_READ_CHUNK];
     waiter.Wait(fd, POLLIN, static_cast<int>(LPT_FIRST_WAIT_MS));
     for (;;) {
+        if (waiter.Cancelled()) return PORT_CANCELLED;
         const size_t got = ReadAvailable(fd, chunk, sizeof chunk, lastError);
         waiter.NoteProgress(got > 0);
         if (got > 0) {

@@ -14,22 +14,16 @@ namespace corvane {
 
 namespace {
 
-bool WaitConnected(int fd, int timeoutMs) {
-    Stopwatch clock;
-    pollfd entry{fd, POLLOUT, 0};
-    int ready;
-    do {
-        ready =
-            poll(&entry, 1, clock.WaitMs(static_cast<uint32_t>(timeoutMs), static_cast<uint32_t>(timeoutMs)));
-    } while (ready < 0 && errno == EINTR && !clock.MoreThan(static_cast<uint32_t>(timeoutMs)));
+bool WaitConnected(int fd, int timeoutMs, const CancelToken* cancel) {
+    if (WaitReadyOrCancelled(fd, POLLOUT, timeoutMs, cancel) != WaitOutcome::Ready) return false;
     int error = 0;
     socklen_t length = sizeof error;
-    return ready > 0 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+    return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
 }
 
 }  // namespace
 
-int ConnectTcp(in_addr address, uint16_t port, int timeoutMs) {
+int ConnectTcp(in_addr address, uint16_t port, const CancelToken* cancel, int timeoutMs) {
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return -1;
     sockaddr_in target{};
@@ -37,7 +31,7 @@ int ConnectTcp(in_addr address, uint16_t port, int timeoutMs) {
     target.sin_addr = address;
     target.sin_port = htons(port);
     bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0;
-    if (!connected && errno == EINPROGRESS) connected = WaitConnected(fd, timeoutMs);
+    if (!connected && errno == EINPROGRESS) connected = WaitConnected(fd, timeoutMs, cancel);
     const int32_t on = 1;
     if (!connected || setsockopt(fd, SOL_SOCKET, SO_OOBINLINE, &on, sizeof on) != 0) {
         close(fd);
@@ -48,13 +42,19 @@ int ConnectTcp(in_addr address, uint16_t port, int timeoutMs) {
     return fd;
 }
 
-int32_t SendTcp(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t sendTimeoutMs) {
+int32_t SendTcp(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t sendTimeoutMs,
+                const CancelToken* cancel) {
     Stopwatch sinceProgress;
-    ReadinessWaiter waiter;
+    ReadinessWaiter waiter(cancel);
     uint32_t total = 0;
     int32_t result = PORT_OK;
     while (total < count) {
-        if (!waiter.Wait(fd, POLLOUT, SEND_WRITABLE_WAIT_MS)) {
+        const bool ready = waiter.Wait(fd, POLLOUT, SEND_WRITABLE_WAIT_MS);
+        if (waiter.Cancelled()) {
+            result = PORT_CANCELLED;
+            break;
+        }
+        if (!ready) {
             result = PORT_DEVICE_NOT_CONNECTED;
             break;
         }
@@ -80,14 +80,17 @@ int32_t SendTcp(int fd, const char* data, uint32_t count, uint32_t* written, uin
     return result;
 }
 
-int32_t ReceiveTcp(int fd, ReceiveArea& area, int32_t scope, uint32_t receiveTimeoutMs) {
+int32_t ReceiveTcp(int fd, ReceiveArea& area, int32_t scope, uint32_t receiveTimeoutMs,
+                   const CancelToken* cancel) {
     Stopwatch clock;
-    ReadinessWaiter waiter;
+    ReadinessWaiter waiter(cancel);
     char chunk[NET_RECEIVE_CHUNK];
     for (;;) {
         // Every wait may last the whole receive time-out, whatever has passed already: the
         // read ends at the first receive after the limit, or after a time-out's silence.
-        if (!waiter.Wait(fd, POLLIN, static_cast<int>(receiveTimeoutMs) + 1)) {
+        const bool ready = waiter.Wait(fd, POLLIN, static_cast<int>(receiveTimeoutMs) + 1);
+        if (waiter.Cancelled()) return PORT_CANCELLED;
+        if (!ready) {
             if (clock.MoreThan(receiveTimeoutMs)) return PORT_OK;
             continue;
         }
@@ -109,9 +112,14 @@ int32_t ReceiveTcp(int fd, ReceiveArea& area, int32_t scope, uint32_t receiveTim
     }
 }
 
-void CloseTcp(int fd) {
+void CloseTcp(int fd, bool abort) {
     if (fd < 0) return;
-    shutdown(fd, SHUT_RDWR);
+    if (abort) {
+        const linger reset{1, 0};
+        setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    } else {
+        shutdown(fd, SHUT_RDWR);
+    }
     close(fd);
 }
 

@@ -15,19 +15,24 @@ constexpr int SEND_WRITABLE_WAIT_MS = 500 * 1000;
 constexpr uint32_t NET_SEND_CHUNK = 1024;
 constexpr uint32_t NET_RECEIVE_CHUNK = 4096;
 
-// A connected, non-blocking TCP socket with urgent data in line, or -1.
-int ConnectTcp(in_addr address, uint16_t port, int timeoutMs = CONNECT_TIMEOUT_MS);
+// A connected, non-blocking TCP socket with urgent data in line, or -1 (also when cancelled).
+int ConnectTcp(in_addr address, uint16_t port, const CancelToken* cancel = nullptr,
+               int timeoutMs = CONNECT_TIMEOUT_MS);
 
 // Sends in chunks of 1024 bytes: PORT_DEVICE_NOT_CONNECTED when the socket does not become
-// writable or a send fails, PORT_TIMEOUT after more than `sendTimeoutMs` without progress.
-int32_t SendTcp(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t sendTimeoutMs);
+// writable or a send fails, PORT_TIMEOUT after more than `sendTimeoutMs` without progress,
+// PORT_CANCELLED at once on a cancel.
+int32_t SendTcp(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t sendTimeoutMs,
+                const CancelToken* cancel = nullptr);
 
 // Receives until "END\r\n" or "ND\r\nT" ends the data (the "T" counted), the first chunk for
 // INFORMATION, the printer closing the connection, or the first receive after
-// `receiveTimeoutMs`.
-int32_t ReceiveTcp(int fd, ReceiveArea& area, int32_t scope, uint32_t receiveTimeoutMs);
+// `receiveTimeoutMs`; PORT_CANCELLED at once on a cancel.
+int32_t ReceiveTcp(int fd, ReceiveArea& area, int32_t scope, uint32_t receiveTimeoutMs,
+                   const CancelToken* cancel = nullptr);
 
-// shutdown() both ways and close().
-void CloseTcp(int fd);
+// shutdown() both ways and close(). `abort` resets the connection instead, dropping whatever
+// is still queued: a cancelled transfer must not go on in the background.
+void CloseTcp(int fd, bool abort = false);
 
 }  // namespace corvane

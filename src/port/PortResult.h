@@ -15,6 +15,7 @@ constexpr int32_t PORT_BUSY = 170;                   // a COM or LPT write made 
 constexpr int32_t PORT_MORE_DATA = 234;              // the answer does not fit in the receive area
 constexpr int32_t PORT_TIMEOUT = 1460;               // a USB chunk or a network send made no progress
 constexpr int32_t PORT_DEVICE_NOT_CONNECTED = 1167;  // network: not writable, or a send/receive failed
+constexpr int32_t PORT_CANCELLED = 1223;             // the transfer was cancelled; the port is closed
 
 // The caller's receive area; the last byte stays zero so the answer is a terminated string.
 constexpr size_t RECEIVE_AREA_SIZE = 4096;

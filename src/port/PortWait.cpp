@@ -34,27 +34,47 @@ int ReadLimit::WaitMs() const {
     return untilLimit > untilQuiet ? untilLimit : untilQuiet;
 }
 
-void PauseMs(int ms) {
-    if (ms <= 0) return;
-    timespec left{ms / 1000, (ms % 1000) * 1000000L};
-    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+WaitOutcome WaitReadyOrCancelled(int fd, short events, int timeoutMs, const CancelToken* cancel) {
+    const int cancelFd = cancel != nullptr ? cancel->Descriptor() : -1;
+    // poll() passes over negative descriptors, so either entry may be absent.
+    pollfd entries[2] = {{fd, events, 0}, {cancelFd, POLLIN, 0}};
+    const Stopwatch clock;
+    int left = timeoutMs;
+    int ready;
+    for (;;) {
+        if (IsCancelled(cancel)) return WaitOutcome::Cancelled;
+        ready = poll(entries, 2, left);
+        if (ready >= 0 || errno != EINTR) break;
+        if (timeoutMs >= 0) {
+            const int64_t elapsedMs = (clock.ElapsedMicroseconds() + 999) / 1000;
+            left = elapsedMs >= timeoutMs ? 0 : timeoutMs - static_cast<int>(elapsedMs);
+        }
     }
+    if (IsCancelled(cancel)) return WaitOutcome::Cancelled;
+    return ready > 0 && entries[0].revents != 0 ? WaitOutcome::Ready : WaitOutcome::TimedOut;
+}
+
+bool PauseMs(int ms, const CancelToken* cancel) {
+    if (ms <= 0) return IsCancelled(cancel);
+    if (cancel == nullptr || cancel->Descriptor() < 0) {
+        timespec left{ms / 1000, (ms % 1000) * 1000000L};
+        while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+        }
+        return IsCancelled(cancel);
+    }
+    return WaitReadyOrCancelled(-1, 0, ms, cancel) == WaitOutcome::Cancelled;
 }
 
 bool ReadinessWaiter::Wait(int fd, short events, int timeoutMs) {
     if (m_idleWake) {
         m_idleWake = false;
-        PauseMs(timeoutMs < IDLE_WAKE_PAUSE_MS ? timeoutMs : IDLE_WAKE_PAUSE_MS);
         m_lastWasReady = false;
+        PauseMs(timeoutMs < IDLE_WAKE_PAUSE_MS ? timeoutMs : IDLE_WAKE_PAUSE_MS, m_cancel);
         return true;
     }
-    pollfd entry{fd, events, 0};
-    int ready;
-    do {
-        ready = poll(&entry, 1, timeoutMs);
-    } while (ready < 0 && errno == EINTR);
-    m_lastWasReady = ready > 0;
-    return ready > 0;
+    const WaitOutcome outcome = WaitReadyOrCancelled(fd, events, timeoutMs, m_cancel);
+    m_lastWasReady = outcome == WaitOutcome::Ready;
+    return outcome != WaitOutcome::TimedOut;
 }
 
 EndMark LastFiveBytes(std::string_view bytes) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "port/CancelToken.h"
+
 namespace corvane {
 
 // Limits are "more than N ms since the start", measured on the monotonic clock.
@@ -46,25 +48,40 @@ private:
     Stopwatch m_quiet;
 };
 
-// Waits up to `timeoutMs` for `events` on `fd`. A descriptor that reported ready but then
-// gave nothing (a hung-up terminal, a device without poll support) would make poll() return
-// at once forever; after such a wake the next wait is a plain pause instead, so nothing spins.
+enum class WaitOutcome : uint8_t { Ready, TimedOut, Cancelled };
+
+// One poll() for `events` on `fd` (-1: none, a pure pause) and for `cancel` (may be null), up
+// to `timeoutMs`; EINTR waits on with the time that is left. A cancel wins over readiness.
+WaitOutcome WaitReadyOrCancelled(int fd, short events, int timeoutMs, const CancelToken* cancel);
+
+// True when `cancel` is given and has been cancelled.
+inline bool IsCancelled(const CancelToken* cancel) { return cancel != nullptr && cancel->IsCancelled(); }
+
+// Waits up to `timeoutMs` for `events` on `fd`, or for the cancel. A descriptor that reported
+// ready but then gave nothing (a hung-up terminal, a device without poll support) would make
+// poll() return at once forever; after such a wake the next wait is a plain pause instead, so
+// nothing spins.
 class ReadinessWaiter {
 public:
-    // True when the descriptor reported ready (or an error/hang-up that the next call will see).
+    explicit ReadinessWaiter(const CancelToken* cancel = nullptr) : m_cancel(cancel) {}
+    // True when the descriptor reported ready (or an error/hang-up that the next call will
+    // see), or when the transfer was cancelled: callers test Cancelled() after every wait.
     bool Wait(int fd, short events, int timeoutMs);
+    bool Cancelled() const { return IsCancelled(m_cancel); }
     // Tells the waiter whether the call after the last wake made progress.
     void NoteProgress(bool madeProgress) { m_idleWake = m_lastWasReady && !madeProgress; }
 
 private:
+    const CancelToken* m_cancel;
     bool m_lastWasReady = false;
     bool m_idleWake = false;
 };
 
 constexpr int IDLE_WAKE_PAUSE_MS = 50;
 
-// Sleeps without a descriptor (EINTR restarts with the remaining time).
-void PauseMs(int ms);
+// Sleeps, waking early for a cancel (EINTR sleeps on with the remaining time); answers
+// whether it was cancelled.
+bool PauseMs(int ms, const CancelToken* cancel = nullptr);
 
 enum class EndMark : uint8_t { None, End, EndThenT };
 

@@ -22,6 +22,7 @@ PrinterPort::~PrinterPort() {
 }
 
 bool PrinterPort::Open(const ConnectionSettings& settings) {
+    if (IsCancelled(m_cancel)) return false;
     switch (settings.portType) {
         case PORT_COM:
         case PORT_LPT:
@@ -31,7 +32,8 @@ bool PrinterPort::Open(const ConnectionSettings& settings) {
         case PORT_NET: {
             const uint16_t port = PortNumberOf(settings.portNumber);
             // A host that does not answer the probe is not tried at all.
-            if (!ProbeHost(settings.portName, port) || !ConnectSocket(settings.portName, port)) return false;
+            if (m_probeBeforeConnect && !ProbeHost(settings.portName, port)) return false;
+            if (!ConnectSocket(settings.portName, port)) return false;
             break;
         }
         default: return false;
@@ -108,14 +110,14 @@ bool PrinterPort::CloseDevice() {
 bool PrinterPort::ProbeHost(const std::string& host, uint16_t port) {
     if (host.empty()) return false;
     const std::optional<in_addr> address = ResolveHostAddress(host);
-    return address && ProbeReachable(*address, port);
+    return address && ProbeReachable(*address, port, m_cancel);
 }
 
 bool PrinterPort::ConnectSocket(const std::string& host, uint16_t port) {
     if (m_socket >= 0 || host.empty()) return false;
     const std::optional<in_addr> address = ResolveHostAddress(host);
     if (!address) return false;
-    m_socket = ConnectTcp(*address, port);
+    m_socket = ConnectTcp(*address, port, m_cancel);
     if (m_socket < 0) {
         m_kind = PORT_NONE;
         return false;
@@ -125,9 +127,16 @@ bool PrinterPort::ConnectSocket(const std::string& host, uint16_t port) {
     return true;
 }
 
-bool PrinterPort::CloseSocket() {
+int32_t PrinterPort::CloseCancelled() {
+    if (m_handle >= 0) m_writeUnfinished = true;
+    CloseDevice();
+    CloseSocket(true);
+    return PORT_CANCELLED;
+}
+
+bool PrinterPort::CloseSocket(bool abort) {
     if (m_socket < 0) return false;
-    CloseTcp(m_socket);
+    CloseTcp(m_socket, abort);
     m_socket = -1;
     m_deviceName.clear();
     m_netReceiveTimeout = 0;
@@ -137,6 +146,12 @@ bool PrinterPort::CloseSocket() {
 }
 
 int32_t PrinterPort::Write(const char* data, uint32_t count, uint32_t* written) {
+    if (IsCancelled(m_cancel)) return CloseCancelled();
+    const int32_t result = WriteOpenPort(data, count, written);
+    return result == PORT_CANCELLED ? CloseCancelled() : result;
+}
+
+int32_t PrinterPort::WriteOpenPort(const char* data, uint32_t count, uint32_t* written) {
     switch (m_kind) {
         case PORT_COM:
         case PORT_LPT:
@@ -149,12 +164,13 @@ int32_t PrinterPort::Write(const char* data, uint32_t count, uint32_t* written) 
             }
             int32_t result;
             if (m_kind == PORT_USB) {
-                result = WriteUsbDevice(m_handle, data, count, written, m_usbWriteTimeout);
+                result = WriteUsbDevice(m_handle, data, count, written, m_usbWriteTimeout, m_cancel);
             } else if (m_kind == PORT_COM) {
-                result = WriteComDevice(m_handle, data, count, written, m_baudRate, m_deviceWriteTimeout);
+                result = WriteComDevice(m_handle, data, count, written, m_baudRate, m_deviceWriteTimeout,
+                                        m_cancel);
             } else {
-                result =
-                    WriteChunked(m_handle, data, count, written, DEVICE_WRITE_CHUNK, m_deviceWriteTimeout);
+                result = WriteChunked(m_handle, data, count, written, DEVICE_WRITE_CHUNK,
+                                      m_deviceWriteTimeout, m_cancel);
             }
             m_writeUnfinished = result != PORT_OK;
             return result;
@@ -162,12 +178,16 @@ int32_t PrinterPort::Write(const char* data, uint32_t count, uint32_t* written) 
             if (m_socket < 0) return PORT_INVALID_HANDLE;
             // Unlike a device, an empty send is an error.
             if (data == nullptr || count == 0 || written == nullptr) return PORT_BAD_ARGUMENTS;
-            return SendTcp(m_socket, data, count, written, m_netSendTimeout);
+            return SendTcp(m_socket, data, count, written, m_netSendTimeout, m_cancel);
         default: return PORT_INVALID_HANDLE;
     }
 }
 
 int32_t PrinterPort::Read(char* buffer, uint32_t* count, int32_t scope) {
+    if (IsCancelled(m_cancel)) {
+        if (count != nullptr) *count = 0;
+        return CloseCancelled();
+    }
     const bool open = m_kind == PORT_NET ? m_socket >= 0 : m_handle >= 0;
     if (m_kind == PORT_NONE || !open) return PORT_INVALID_HANDLE;
     if (buffer == nullptr || count == nullptr) return PORT_BAD_ARGUMENTS;
@@ -175,13 +195,13 @@ int32_t PrinterPort::Read(char* buffer, uint32_t* count, int32_t scope) {
     ReceiveArea area(buffer, RECEIVE_CAPACITY);
     int32_t result;
     switch (m_kind) {
-        case PORT_COM: result = ReadComDevice(m_handle, area, scope, m_deviceReadTimeout); break;
-        case PORT_LPT: result = ReadLptDevice(m_handle, area, scope, m_deviceReadTimeout); break;
-        case PORT_USB: result = ReadUsbDevice(m_handle, area, scope, m_usbReadTimeout); break;
-        default: result = ReceiveTcp(m_socket, area, scope, m_netReceiveTimeout); break;
+        case PORT_COM: result = ReadComDevice(m_handle, area, scope, m_deviceReadTimeout, m_cancel); break;
+        case PORT_LPT: result = ReadLptDevice(m_handle, area, scope, m_deviceReadTimeout, m_cancel); break;
+        case PORT_USB: result = ReadUsbDevice(m_handle, area, scope, m_usbReadTimeout, m_cancel); break;
+        default: result = ReceiveTcp(m_socket, area, scope, m_netReceiveTimeout, m_cancel); break;
     }
     *count = static_cast<uint32_t>(area.Count());
-    return result;
+    return result == PORT_CANCELLED ? CloseCancelled() : result;
 }
 
 void PrinterPort::Close(PortType type) {

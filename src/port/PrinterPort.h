@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "port/CancelToken.h"
 #include "port/ConnectionSettings.h"
 #include "port/DeviceDiversion.h"
 #include "port/DeviceName.h"
@@ -27,6 +28,16 @@ public:
     // Opens and configures the connection of `settings` (COM, LPT, USB or NET; anything else
     // fails). After a false result the caller still calls Close.
     bool Open(const ConnectionSettings& settings);
+
+    // Every wait of Open, Write and Read also watches `cancel` (nullptr: none; the token must
+    // outlive its use here). A cancel from any thread ends the wait at once and closes the
+    // port: Open fails, Write and Read answer PORT_CANCELLED, and so does every Write or Read
+    // after it until another token (or none) is set.
+    void SetCancelToken(CancelToken* cancel) { m_cancel = cancel; }
+
+    // Whether Open probes a network printer (ICMP echo) before connecting; on by default.
+    // Off for printers behind firewalls that drop echo requests.
+    void SetReachabilityProbe(bool enabled) { m_probeBeforeConnect = enabled; }
 
     // Writes `count` bytes; `written` receives how many the device or socket accepted.
     int32_t Write(const char* data, uint32_t count, uint32_t* written);
@@ -50,7 +61,10 @@ private:
     bool CloseDevice();
     bool ProbeHost(const std::string& host, uint16_t port);
     bool ConnectSocket(const std::string& host, uint16_t port);
-    bool CloseSocket();
+    bool CloseSocket(bool abort = false);
+    int32_t WriteOpenPort(const char* data, uint32_t count, uint32_t* written);
+    // After a cancel: closes whatever is open, dropping what is still queued.
+    int32_t CloseCancelled();
 
     std::string m_deviceRoot;
     PortType m_kind = PORT_NONE;
@@ -66,6 +80,8 @@ private:
     uint32_t m_netReceiveTimeout = 0;
     uint32_t m_netSendTimeout = 0;
     DeviceDiversion* m_diversion = nullptr;
+    CancelToken* m_cancel = nullptr;
+    bool m_probeBeforeConnect = true;
     std::vector<std::string> m_divertedPrinters;
 };
 

@@ -55,7 +55,7 @@ bool IsOurReply(const unsigned char* packet, size_t length, int socketType, cons
 
 }  // namespace
 
-ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs) {
+ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs, const CancelToken* cancel) {
     const int fd = socket(AF_INET, socketType | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_ICMP);
     if (fd < 0) return ProbeOutcome::Unavailable;
     const int ttl = PROBE_TTL;
@@ -78,12 +78,10 @@ ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs) {
         static_cast<ssize_t>(sizeof request)) {
         Stopwatch clock;
         unsigned char packet[1500];
-        pollfd entry{fd, POLLIN, 0};
         while (!clock.MoreThan(static_cast<uint32_t>(timeoutMs))) {
-            const int ready = poll(
-                &entry, 1, clock.WaitMs(static_cast<uint32_t>(timeoutMs), static_cast<uint32_t>(timeoutMs)));
-            if (ready < 0 && errno == EINTR) continue;
-            if (ready <= 0) break;
+            const int waitMs =
+                clock.WaitMs(static_cast<uint32_t>(timeoutMs), static_cast<uint32_t>(timeoutMs));
+            if (WaitReadyOrCancelled(fd, POLLIN, waitMs, cancel) != WaitOutcome::Ready) break;
             sockaddr_in from{};
             socklen_t fromLength = sizeof from;
             const ssize_t got =
@@ -104,7 +102,7 @@ ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs) {
     return outcome;
 }
 
-bool TcpProbe(in_addr address, uint16_t port, int timeoutMs) {
+bool TcpProbe(in_addr address, uint16_t port, int timeoutMs, const CancelToken* cancel) {
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return false;
     sockaddr_in target{};
@@ -113,25 +111,21 @@ bool TcpProbe(in_addr address, uint16_t port, int timeoutMs) {
     target.sin_port = htons(port);
     bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0;
     if (!connected && errno == EINPROGRESS) {
-        pollfd entry{fd, POLLOUT, 0};
-        int ready;
-        do {
-            ready = poll(&entry, 1, timeoutMs);
-        } while (ready < 0 && errno == EINTR);
+        const bool ready = WaitReadyOrCancelled(fd, POLLOUT, timeoutMs, cancel) == WaitOutcome::Ready;
         int error = 0;
         socklen_t length = sizeof error;
-        connected = ready > 0 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+        connected = ready && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
     }
     close(fd);
     return connected;
 }
 
-bool ProbeReachable(in_addr address, uint16_t port) {
+bool ProbeReachable(in_addr address, uint16_t port, const CancelToken* cancel) {
     for (const int socketType : {SOCK_DGRAM, SOCK_RAW}) {
-        const ProbeOutcome outcome = EchoProbe(address, socketType);
+        const ProbeOutcome outcome = EchoProbe(address, socketType, PROBE_TIMEOUT_MS, cancel);
         if (outcome != ProbeOutcome::Unavailable) return outcome == ProbeOutcome::Answered;
     }
-    return TcpProbe(address, port);
+    return TcpProbe(address, port, PROBE_TIMEOUT_MS, cancel);
 }
 
 }  // namespace corvane

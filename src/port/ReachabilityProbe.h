@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "port/CancelToken.h"
+
 namespace corvane {
 
 constexpr int PROBE_TIMEOUT_MS = 500;
@@ -14,13 +16,16 @@ enum class ProbeOutcome : uint8_t { Answered, NoAnswer, Unavailable };
 
 // One echo request without data, TTL 255, over a datagram ICMP socket (SOCK_DGRAM) or a raw
 // one (SOCK_RAW). Unavailable when the system does not allow this kind of socket.
-ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs = PROBE_TIMEOUT_MS);
+ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs = PROBE_TIMEOUT_MS,
+                       const CancelToken* cancel = nullptr);
 
 // A TCP connection to the port within the limit, closed again at once.
-bool TcpProbe(in_addr address, uint16_t port, int timeoutMs = PROBE_TIMEOUT_MS);
+bool TcpProbe(in_addr address, uint16_t port, int timeoutMs = PROBE_TIMEOUT_MS,
+              const CancelToken* cancel = nullptr);
 
 // The echo over a datagram socket, else over a raw one; where the system allows neither, a
-// TCP connection to `port`. A socket that exists but hears no reply fails the probe.
-bool ProbeReachable(in_addr address, uint16_t port);
+// TCP connection to `port`. A socket that exists but hears no reply fails the probe, and so
+// does a cancel.
+bool ProbeReachable(in_addr address, uint16_t port, const CancelToken* cancel = nullptr);
 
 }  // namespace corvane

@@ -118,7 +118,8 @@ bool ApplySerialSettings(int fd, const ConnectionSettings& settings) {
     return true;
 }
 
-int32_t WaitOutputDrained(int fd, uint32_t baudRate, uint32_t stallLimitMs, Stopwatch& sinceProgress) {
+int32_t WaitOutputDrained(int fd, uint32_t baudRate, uint32_t stallLimitMs, Stopwatch& sinceProgress,
+                          const CancelToken* cancel) {
     int previous = -1;
     for (;;) {
         int queued = 0;
@@ -132,7 +133,7 @@ int32_t WaitOutputDrained(int fd, uint32_t baudRate, uint32_t stallLimitMs, Stop
         const uint64_t lineMs = baudRate > 0 ? uint64_t(queued) * 10000 / baudRate : 1;
         const int step = lineMs < 1 ? 1 : lineMs > 20 ? 20 : static_cast<int>(lineMs);
         const int cap = sinceProgress.WaitMs(stallLimitMs, stallLimitMs);
-        PauseMs(step < cap ? step : cap);
+        if (PauseMs(step < cap ? step : cap, cancel)) return PORT_CANCELLED;
     }
 }
 

@@ -21,7 +21,8 @@ bool BuildSerialTermios(termios& t, const ConnectionSettings& settings);
 
 // Waits until the driver has sent everything queued for output, so that closing (which drops
 // what is still queued) loses nothing. PORT_BUSY after more than `stallLimitMs` in which the
-// queue did not shrink, counted from `sinceProgress`.
-int32_t WaitOutputDrained(int fd, uint32_t baudRate, uint32_t stallLimitMs, Stopwatch& sinceProgress);
+// queue did not shrink, counted from `sinceProgress`; PORT_CANCELLED at once on a cancel.
+int32_t WaitOutputDrained(int fd, uint32_t baudRate, uint32_t stallLimitMs, Stopwatch& sinceProgress,
+                          const CancelToken* cancel = nullptr);
 
 }  // namespace corvane

@@ -11,9 +11,9 @@
 
 namespace corvane {
 
-int32_t ReadUsbDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs) {
+int32_t ReadUsbDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs, const CancelToken* cancel) {
     ReadLimit limit(limitMs, USB_POLL_INTERVAL_MS);
-    ReadinessWaiter waiter;
+    ReadinessWaiter waiter(cancel);
     int lastError = 0;
     char staging[USB_READ_CHUNK];
     for (;;) {
@@ -29,11 +29,13 @@ int32_t ReadUsbDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs
             return lastError;
         }
         waiter.Wait(fd, POLLIN, limit.WaitMs());
+        if (waiter.Cancelled()) return PORT_CANCELLED;
     }
 }
 
-int32_t WriteUsbDevice(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t chunkLimitMs) {
-    ReadinessWaiter waiter;
+int32_t WriteUsbDevice(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t chunkLimitMs,
+                       const CancelToken* cancel) {
+    ReadinessWaiter waiter(cancel);
     uint32_t total = 0;
     *written = 0;
     while (total < count) {
@@ -41,6 +43,10 @@ int32_t WriteUsbDevice(int fd, const char* data, uint32_t count, uint32_t* writt
         Stopwatch clock;
         while (total < chunkEnd) {
             waiter.Wait(fd, POLLOUT, clock.WaitMs(chunkLimitMs, WRITE_RETRY_MS));
+            if (waiter.Cancelled()) {
+                *written = total;
+                return PORT_CANCELLED;
+            }
             ssize_t accepted = write(fd, data + total, chunkEnd - total);
             if (accepted < 0) {
                 if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
