@@ -1,5 +1,6 @@
 #include "model/ChoiceLists.h"
 
+#include "model/ModelTraits.h"
 #include "model/SymbolSets.h"
 
 namespace corvane {
@@ -161,29 +162,21 @@ ChoiceList EmulationSelectList(UiLanguage language) {
 }
 
 ChoiceList SpeedList(PrinterModel model, int printMethodIndex) {
-    const bool thermalTransfer = printMethodIndex == PRINT_METHOD_TT;
-    switch (model) {
-        case 6:
-        case 7: return Speeds(9);
-        case 4:
-        case 5: return Speeds(thermalTransfer ? 3 : 5);
-        case 10:
-        case 11: return Speeds(thermalTransfer ? 5 : 7);
-        default: return Speeds(5);
-    }
+    const ModelTraits& traits = TraitsOf(model);
+    return Speeds(printMethodIndex == PRINT_METHOD_TT ? traits.speedsTT : traits.speedsDT);
 }
 
 ChoiceList SpeedListAfterModelChange(PrinterModel model) { return SpeedList(model, PRINT_METHOD_TT); }
 
 ChoiceList FunctionSelectList(PrinterModel model) {
-    if (model == 6 || model == 7) {
+    if (TraitsOf(model).rewinder) {
         return FUNCTION_SELECT_REWIND_TEXTS;
     }
     return STANDARD_CHOICE_LISTS[FUNCTION_SELECT_LIST];
 }
 
 ChoiceList RibbonEndDetectionList(PrinterModel model) {
-    if (model == 4 || model == 5 || model == 8 || model == 9) {
+    if (TraitsOf(model).ribbonEndChoices == RibbonEndChoices::QuickNormalSlow) {
         return RIBBON_END_DETECTION_QUICK_TEXTS;
     }
     return ADVANCED_CHOICE_LISTS[RIBBON_END_DETECTION_LIST];

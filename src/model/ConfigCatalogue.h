@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/EntryNumbers.h"
 #include "model/PrinterModel.h"
 
 namespace corvane {
@@ -34,12 +35,18 @@ struct CatalogueEntry {
 };
 
 struct EntryDefinition {
+    EntryNumber entry;  // the row's own number, so that a row out of place cannot go unnoticed
     std::string_view name;
     std::string_view fixedUnit;
     std::string_view label;  // English caption of the item's check box
 };
 
 extern const std::array<EntryDefinition, ENTRY_COUNT> ENTRY_DEFINITIONS;
+static_assert(PRINT_PREFERENCE_ENTRY + 1 == ENTRY_COUNT &&
+              EAP_ANONYMOUS_NAME_ENTRY + 1 == STANDARD_ENTRY_COUNT);
+
+// The English check box caption of an entry's row, the same on both pages.
+std::string_view EntryLabel(int entry);
 
 class ConfigCatalogue {
 public:

@@ -40,7 +40,6 @@ struct PageRow {
     ListTarget listTarget;
     int16_t textLimit;                // edit box text limit in characters; 0 without edit box
     std::string_view fixedUnitLabel;  // static unit text beside the edit box ("DOTS", "V", …)
-    std::string_view label;           // check box caption (the same in both languages)
     // Model data.
     int16_t entry;         // catalogue entry (and item) the row shows
     int32_t unitDefault;   // unit list position restored (0, "INCH")
@@ -65,7 +64,8 @@ int AdvancedRowOfEntry(int entry);
 // interface language, except on models 10 and 11, which ignore the language flags.
 bool RowEnabled(const PageRow& row, PrinterModel model, UiLanguage language);
 
-// The check box caption for a model: Standard row 28 reads "LCD Standby" on models 10, 11.
+// The check box caption for a model: the entry's label (the same in both languages), except
+// that the standby row reads "LCD Standby" on the models that call the item so.
 std::string_view CheckBoxLabel(const PageRow& row, PrinterModel model, UiLanguage language);
 
 // Rows of the Standard page that the page rebuilds at run time.

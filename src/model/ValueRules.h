@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/EntryNumbers.h"
 #include "model/ListingLine.h"
 #include "model/PrinterModel.h"
 #include "model/ReadingProcedures.h"
@@ -41,11 +42,46 @@ struct ValueRange {
     constexpr bool holds(int32_t value) const { return value >= minimum && value <= maximum; }
 };
 
+// How an accepted value is written into its catalogue item.
+enum class OutputForm : uint8_t {
+    Integer,          // "%d"
+    Tenths,           // number / 10, "%.1f"
+    Thousandths,      // number / 1000, "%.2f"
+    Length,           // by altUnit: tenths of mm "%.1f" or hundredths of inch "%.2f"; unitIndex
+    LengthOrInteger,  // Length on the native models, Integer in Zebra emulation
+    HeadCheck,        // "%d"; unitIndex in load mode
+    Address4,         // load mode only: dotted
+    Address6,         // load mode only: eight groups of four hexadecimal digits
+    Choice,           // choiceIndex
+    Text,             // load mode only
+};
+
+// On which models a rule writes its alternative entry instead of its first one.
+enum class TargetChoice : uint8_t {
+    Always,                   // the first entry on every model
+    FixedSensorPair,          // the alternative where the model has the fixed sensor pairs
+    LaterCalLevel,            // the alternative where the model has the later cal levels
+    ZebraEmulation,           // the alternative in Zebra emulation
+    OnlyWithFixReflectItems,  // the first entry where the model has the FIX REFLECT items, else none
+};
+
+constexpr int16_t NO_ENTRY = -1;
+
+// The catalogue item an accepted value goes into, and its form there.
+struct RuleTarget {
+    EntryNumber entry;
+    OutputForm form;
+    TargetChoice choice = TargetChoice::Always;
+    int16_t alternative = NO_ENTRY;
+};
+
+// One row per rule: how the parser recognises and reads the value, and where the value goes.
 struct ValueRule {
     std::string_view name;  // compared with the upper-case field 0
     RuleReading reading;
     std::array<ValueRange, 4> ranges;  // meaning by reading, see RuleReading
     uint8_t maxLength;                 // texts: bytes allowed
+    RuleTarget target;
 };
 
 // In the order the parser searches them; the position is the rule's index in its states.
@@ -53,6 +89,9 @@ extern const std::array<ValueRule, VALUE_RULE_COUNT> VALUE_RULES;
 
 // Position of the rule named exactly `upperName`; -1 when none is.
 int FindValueRule(std::string_view upperName);
+
+// The catalogue entry rule `ruleIndex` writes on `model`, or -1 when it writes none there.
+int ValueRuleTarget(int ruleIndex, PrinterModel model);
 
 // A value as the rule stores it: a number in the rule's fixed unit (or a list position),
 // the bytes of an address, or a text.

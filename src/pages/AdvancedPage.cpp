@@ -1,23 +1,15 @@
 #include "pages/AdvancedPage.h"
 
+#include "model/ModelTraits.h"
+
 namespace corvane {
 
 namespace {
 
-bool HasThreeRibbonChoices(PrinterModel model) {
-    return model == 4 || model == 5 || model == 8 || model == 9;
-}
-
-bool HasTwoRibbonChoices(PrinterModel model) {
-    return model == 6 || model == 7 || model == 10 || model == 11;
-}
-
-bool IsModel8Or9(PrinterModel model) { return model == 8 || model == 9; }
-
 // The up-down maximum of a head-check row for a resolution: with "203dpi" the row's own
-// maximum, except on models 8 and 9, which have their own bounds for both resolutions.
+// maximum, except on the wide-head models, which have their own bounds for both resolutions.
 int32_t HeadCheckRangeMaximum(const PageRow& row, PrinterModel model, bool dpi300) {
-    if (!dpi300 && !IsModel8Or9(model)) return row.rangeMaximum;
+    if (!dpi300 && !TraitsOf(model).wideHead) return row.rangeMaximum;
     return HeadCheckMaximum(model, dpi300 ? 1 : 0);
 }
 
@@ -30,7 +22,7 @@ AdvancedPage::AdvancedPage(UiLanguage language, PrinterModel model)
 
 void AdvancedPage::ApplyModel(PrinterModel model) {
     ApplyAvailability(model);
-    if (model == 0 && Language() == UiLanguage::English) {
+    if (TraitsOf(model).fixReflectItems && Language() == UiLanguage::English) {
         MutableState(FIX_REFLECT_SENSOR_POSITION_ROW).enabled = false;
         MutableState(FIX_REFLECT_SENSOR_ROW).enabled = false;
     }
@@ -38,10 +30,11 @@ void AdvancedPage::ApplyModel(PrinterModel model) {
     // Models 0 to 3 keep whichever list the previous model left.
     ListBoxState& ribbon = MutableState(RIBBON_END_DETECTION_ROW).valueList;
     const int32_t selected = ribbon.Selected();
-    if (HasThreeRibbonChoices(model) && ribbon.Count() == 2) {
+    const RibbonEndChoices choices = TraitsOf(model).ribbonEndChoices;
+    if (choices == RibbonEndChoices::QuickNormalSlow && ribbon.Count() == 2) {
         ribbon.Fill(RibbonEndDetectionList(model));
         ribbon.Select(selected + 1);
-    } else if (HasTwoRibbonChoices(model) && ribbon.Count() == 3) {
+    } else if (choices == RibbonEndChoices::NormalSlowNoQuick && ribbon.Count() == 3) {
         ribbon.Fill(RibbonEndDetectionList(model));
         ribbon.Select(selected == 0 ? 0 : selected - 1);
     }
@@ -50,7 +43,7 @@ void AdvancedPage::ApplyModel(PrinterModel model) {
 }
 
 void AdvancedPage::RestoreDefaults(PrinterModel model) {
-    // The shared row restore gives the head-check rows their model 8 and 9 bounds.
+    // The shared row restore gives the head-check rows their wide-head bounds.
     for (int r = 0; r < RowCount(); ++r) RestoreRow(r, model);
 }
 
@@ -82,13 +75,10 @@ void AdvancedPage::OnHeadCheckResolutionChange(int row, PrinterModel model) {
     const PageRow& definition = Row(row);
     // Any selection but "203dpi" counts as "300dpi" here.
     const bool dpi300 = state.valueList.Selected() != 0;
-    const bool wide = IsModel8Or9(model);
-    if (row == HEAD_CHECK_START_ROW)
-        state.editText = std::string(definition.defaultText[0]);
-    else if (dpi300)
+    if (dpi300 && row == HEAD_CHECK_STOP_ROW)
         state.editText = std::to_string(HeadCheckMaximum(model, 1));  // "1264", "1984" on 8 and 9
     else
-        state.editText = std::string(definition.defaultText[wide ? 8 : 0]);
+        state.editText = std::string(definition.defaultText[static_cast<size_t>(model)]);
     SetHeadCheckRange(row, model, dpi300);
 }
 

@@ -45,7 +45,7 @@ SettingsPage::SettingsPage(std::span<const PageRow> rows, std::span<const Choice
     for (size_t r = 0; r < rows.size(); ++r) {
         const PageRow& row = rows[r];
         RowState& state = m_states[r];
-        state.label = std::string(row.label);
+        state.label = std::string(EntryLabel(row.entry));
         if (row.valueList != NO_LIST) state.valueList.Fill(lists[static_cast<size_t>(row.valueList)]);
         if (row.unitList != NO_LIST) state.unitList.Fill(lists[static_cast<size_t>(row.unitList)]);
     }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "model/ModelTraits.h"
+
 namespace corvane {
 
 namespace {
@@ -28,14 +30,9 @@ constexpr std::array<UnitStart, 8> UNIT_STARTS = {{
 }};
 // clang-format on
 
-constexpr size_t MODEL_CHANGE_SPEED_COUNT_6_7 = 9;
+// The speed list a model change starts from before a model with fewer "TT" speeds cuts it.
+constexpr size_t REWINDER_SPEED_COUNT = 9;
 constexpr size_t MODEL_CHANGE_SPEED_COUNT = 5;
-
-bool IsModel(PrinterModel model, std::initializer_list<PrinterModel> models) {
-    for (const PrinterModel m : models)
-        if (m == model) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -49,13 +46,12 @@ StandardPage::StandardPage(UiLanguage language, PrinterModel model)
 void StandardPage::SetSpeedAndFunctionLists(PrinterModel model) {
     ListBoxState& speed = MutableState(PRINT_SPEED_ROW).valueList;
     ListBoxState& function = MutableState(FUNCTION_SELECT_ROW).valueList;
-    const bool nineSpeeds = IsModel(model, {6, 7});
-    const size_t expected = nineSpeeds ? MODEL_CHANGE_SPEED_COUNT_6_7 : MODEL_CHANGE_SPEED_COUNT;
+    const size_t expected = TraitsOf(model).rewinder ? REWINDER_SPEED_COUNT : MODEL_CHANGE_SPEED_COUNT;
     if (speed.Entries().size() != expected) {
         speed.Clear();
         function.Clear();
     }
-    // Nine speeds on models 6 and 7, three on models 4 and 5, five on all others.
+    // Nine speeds with the rewinder, three or five on the others by their "TT" speeds.
     speed.Fill(SpeedListAfterModelChange(model));
     function.Fill(FunctionSelectList(model));
 }
@@ -71,7 +67,7 @@ void StandardPage::RestoreDefaults(PrinterModel model) {
 }
 
 bool StandardPage::ShowItems(const ConfigCatalogue& catalogue, PrinterModel model) {
-    if (IsModel(model, {4, 5, 10, 11})) {
+    if (SpeedsFollowPrintMethod(model)) {
         const int32_t printMethod = ItemOf(Row(PRINT_METHOD_ROW), catalogue).choiceIndex;
         ListBoxState& speed = MutableState(PRINT_SPEED_ROW).valueList;
         speed.Fill(SpeedList(model, printMethod));
@@ -95,16 +91,11 @@ void StandardPage::ChooseUnit(int row, int32_t position) {
 }
 
 void StandardPage::OnPrintMethodChange(PrinterModel model) {
-    int32_t selectAfter;
-    if (IsModel(model, {4, 5}))
-        selectAfter = 2;  // "4 IPS"
-    else if (IsModel(model, {10, 11}))
-        selectAfter = 4;  // "6 IPS"
-    else
-        return;
+    if (!SpeedsFollowPrintMethod(model)) return;
     ListBoxState& speed = MutableState(PRINT_SPEED_ROW).valueList;
     speed.Fill(SpeedList(model, State(PRINT_METHOD_ROW).valueList.Selected()));
-    speed.Select(selectAfter);
+    // The fastest speed both methods offer: "4 IPS" on models 4 and 5, "6 IPS" on 10 and 11.
+    speed.Select(TraitsOf(model).speedsTT - 1);
 }
 
 void StandardPage::OnUnitChange(int row) {

@@ -1,28 +1,20 @@
 #include "protocol/CommandWriter.h"
 
+#include "model/ModelTraits.h"
 #include "protocol/WireConstants.h"
 
 namespace corvane {
 
 namespace {
 
-constexpr int EMULATION_SELECT_ENTRY = 33;
-constexpr int STANDBY_MODE_ENTRY = 28;
-constexpr int FIX_REFLECT_SENSOR_POSITION_ENTRY = 96;
-constexpr int FIX_REFLECT_SENSOR_ENTRY = 107;
-constexpr int DOUBLE_HEAT_MENU_ENTRY = 123;
-constexpr int HEAD_CHECK_START_ENTRY = 129;
-constexpr int HEAD_CHECK_STOP_ENTRY = 130;
-constexpr int USB_SERIAL_NUMBER_ENTRY = 134;
-
 void writeLine(std::string& text, std::string_view name, std::string_view value) {
     text.append(name).append(ITEM_SEPARATOR).append(value).append(LINE_END);
 }
 
-// The name an ordinary entry goes by: the Japanese LP-100 knows two Advanced items under
-// their "FIX" names.
+// The name an ordinary entry goes by: in the Japanese interface two Advanced items go by
+// their "FIX" names on the model that has them.
 std::string_view entryName(const ConfigCatalogue& catalogue, int k, const WriterContext& context) {
-    if (context.language == UiLanguage::Japanese && catalogue.model == 0) {
+    if (context.language == UiLanguage::Japanese && TraitsOf(catalogue.model).fixReflectItems) {
         if (k == FIX_REFLECT_SENSOR_POSITION_ENTRY) return "FIX REFLECT SENSOR POSITION";
         if (k == FIX_REFLECT_SENSOR_ENTRY) return "FIX REFLECT SENSOR";
     }
@@ -49,14 +41,14 @@ void writeConfiguration(ConfigCatalogue& catalogue, const WriterContext& context
         } else if (k == DOUBLE_HEAT_MENU_ENTRY) {
             writeLine(text, "DOUBLE HEAT MENU", item.value);
             writeLine(text, "DOUBLE HEAT", item.value);
-        } else if (k == HEAD_CHECK_START_ENTRY || k == HEAD_CHECK_STOP_ENTRY) {
+        } else if (k == HEAD_CHECK_START_POS_ENTRY || k == HEAD_CHECK_STOP_POS_ENTRY) {
             text.append(entry.name).append(ITEM_SEPARATOR).append(entry.fixedUnit).append("\t");
             text.append(item.value).append(LINE_END);
         } else if (k == USB_SERIAL_NUMBER_ENTRY) {
             writeLine(text, "USB SERIAL NUMBER", item.unit);
             writeLine(text, "SERIAL NUMBER", item.value);
         } else if (k == STANDBY_MODE_ENTRY) {
-            writeLine(text, catalogue.model == 10 || catalogue.model == 11 ? "LCD STANDBY" : "STANDBY MODE",
+            writeLine(text, TraitsOf(catalogue.model).lcdStandby ? "LCD STANDBY" : "STANDBY MODE",
                       item.value);
         } else {
             text.append(entryName(catalogue, k, context)).append(ITEM_SEPARATOR).append(item.value);

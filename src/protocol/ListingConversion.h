@@ -16,9 +16,6 @@ void ConvertEnumerations(const SettingsImage& image, EnumerationStates& states, 
 void ConvertValueRules(const SettingsImage& image, const RuleStates& states, ConfigCatalogue& catalogue,
                        ParseMode mode);
 
-// The catalogue entry a value rule writes on `model`, or -1 when it writes none there.
-int ValueRuleTarget(int ruleIndex, PrinterModel model);
-
 // The catalogue entry an enumeration writes, or -1 ("DOUBLE HEAT MENU").
 int EnumerationTarget(int enumerationIndex);
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "model/ModelTraits.h"
 #include "protocol/ListingConversion.h"
 #include "protocol/WireConstants.h"
 
@@ -9,8 +10,6 @@ namespace corvane {
 
 namespace {
 
-constexpr int HEAD_CHECK_START_ENTRY = 129;
-constexpr int HEAD_CHECK_STOP_ENTRY = 130;
 constexpr std::string_view MAC_ADDRESS_NAME = "MAC ADDRESS";
 
 int functionSelectIndex() {
@@ -50,7 +49,7 @@ bool ListingParser::readLine() {
 
 bool ListingParser::convertEnumerationLine(PrinterModel model, bool& matched) {
     std::string_view name = m_fields.upperField(0);
-    if ((model == 10 || model == 11) && name == "LCD STANDBY") name = "STANDBY MODE";
+    if (TraitsOf(model).lcdStandby && name == "LCD STANDBY") name = "STANDBY MODE";
     const int e = FindListingEnumeration(name);
     if (e < 0) return false;
     EnumerationState& state = m_enumerationStates[static_cast<size_t>(e)];
@@ -103,8 +102,8 @@ int32_t ListingParser::parseListing(ConfigCatalogue& catalogue, ParseMode mode, 
     if (mode == PARSE_LOAD) {
         context.headCheck300Allowed = {1, 1};
     } else {
-        context.headCheck300Allowed = {catalogue.items[HEAD_CHECK_START_ENTRY].unitIndex,
-                                       catalogue.items[HEAD_CHECK_STOP_ENTRY].unitIndex};
+        context.headCheck300Allowed = {catalogue.items[HEAD_CHECK_START_POS_ENTRY].unitIndex,
+                                       catalogue.items[HEAD_CHECK_STOP_POS_ENTRY].unitIndex};
     }
 
     loadText(catalogue.text);

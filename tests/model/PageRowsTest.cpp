@@ -272,12 +272,14 @@ TEST(PageRows, RowsShowTheirCatalogueEntriesWithTheCatalogueLabels) {
         const int entry = r >= 14 && r <= 18 ? PAGE_ORDER[r - 14] : r;
         EXPECT_EQ(StandardRows[r].entry, entry) << "row " << r;
         EXPECT_EQ(StandardRowOfEntry(entry), r);
-        EXPECT_EQ(StandardRows[r].label, ENTRY_DEFINITIONS[entry].label) << "row " << r;
+        EXPECT_EQ(CheckBoxLabel(StandardRows[r], 0, UiLanguage::English), ENTRY_DEFINITIONS[entry].label)
+            << "row " << r;
     }
     for (int r = 0; r < ADVANCED_ROW_COUNT; ++r) {
         EXPECT_EQ(AdvancedRows[r].entry, 93 + r);
         EXPECT_EQ(AdvancedRowOfEntry(93 + r), r);
-        EXPECT_EQ(AdvancedRows[r].label, ENTRY_DEFINITIONS[93 + r].label) << "row " << r;
+        EXPECT_EQ(CheckBoxLabel(AdvancedRows[r], 0, UiLanguage::English), ENTRY_DEFINITIONS[93 + r].label)
+            << "row " << r;
     }
     for (int outside : {-1, 139}) {
         EXPECT_EQ(StandardRowOfEntry(outside), -1);
