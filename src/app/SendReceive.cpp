@@ -1,14 +1,13 @@
-// "Send Configuration" and "Receive": the two commands that talk to the printer. Each opens
-// the port, writes, reads if needed and closes it again before returning, on every path.
+// "Send Configuration" and "Receive": the two commands that talk to the printer, each as
+// Prepare (on the interface thread), Transfer (anywhere) and Finish (on the interface
+// thread). The port is opened and closed inside Transfer, on every path.
 
-#include <array>
 #include <cstring>
 #include <optional>
 #include <string>
 
 #include "app/Session.h"
 #include "app/SettingsFile.h"
-#include "cups/SpoolTransport.h"
 
 namespace corvane {
 
@@ -19,77 +18,64 @@ std::string TextUpToZero(const std::string& bytes) { return bytes.substr(0, std:
 
 }  // namespace
 
-PortType Session::PortTypeToClose() const {
-    const PortType type = m_currentConnection.portType;
-    return type == PORT_PRT ? m_driverPortType : type;
-}
-
-void Session::OnSendConfiguration() {
+std::optional<TransferRequest> Session::PrepareSend() {
     // Model, clear, the pre-send check and the re-shown pages are Export's first step too.
-    if (!PrepareExport()) return;
-    if (!Ask(MSG_CONFIRM_SEND)) return;
-    ReadConnectionControls();
-    const PortType type = m_currentConnection.portType;
-    if (type != PORT_PRT && !m_port.Open(m_currentConnection)) {
-        m_port.Close(PortTypeToClose());
-        ShowErrorCode(ERROR_OPEN_PORT);
-        return;
-    }
-    const std::string& bytes = BuildSendArea();
-    if (type == PORT_PRT) {
-        size_t written = 0;
-        const int answer = SpoolWrite(m_currentConnection.portName, bytes.data(), bytes.size(), written);
-        if (answer == SPOOL_OPEN_FAILED) {
-            ShowErrorCode(ERROR_OPEN_PORT);
-        } else if (answer != SPOOL_OK) {
-            ShowErrorCode(ERROR_TRANSFER);
-        }
-    } else {
-        uint32_t written = 0;
-        if (m_port.Write(bytes.data(), static_cast<uint32_t>(bytes.size()), &written) != PORT_OK)
-            ShowErrorCode(ERROR_TRANSFER);
-    }
-    m_port.Close(PortTypeToClose());
+    if (!PrepareExport()) return std::nullopt;
+    if (!Ask(MSG_CONFIRM_SEND)) return std::nullopt;
+    m_connection.ReadConnectionControls();
+    TransferRequest request;
+    request.kind = TransferKind::Send;
+    request.connection = m_connection.Current();
+    request.closeType = m_connection.PortTypeToClose();
+    request.frame = BuildSendArea();
+    return request;
 }
 
-void Session::OnReceive() {
+std::optional<TransferRequest> Session::PrepareReceive() {
     m_catalogue.model = ListModel();
     // A printer driver cannot be read from.
-    if (m_currentConnection.portType == PORT_PRT) {
+    if (m_connection.Current().portType == PORT_PRT) {
         ShowErrorCode(ERROR_NO_INTERFACE);
-        return;
+        return std::nullopt;
     }
-    if (!Ask(MSG_CONFIRM_RECEIVE)) return;
-    const int32_t scope = m_scopePosition;
-    writeRequest(m_catalogue, scope);
-    ReadConnectionControls();
-    if (!m_port.Open(m_currentConnection)) {
-        m_port.Close(PortTypeToClose());
-        ShowErrorCode(ERROR_OPEN_PORT);
-        return;
+    if (!Ask(MSG_CONFIRM_RECEIVE)) return std::nullopt;
+    TransferRequest request;
+    request.kind = TransferKind::Receive;
+    request.scope = m_scopePosition;
+    writeRequest(m_catalogue, request.scope);
+    m_connection.ReadConnectionControls();
+    request.connection = m_connection.Current();
+    request.closeType = m_connection.PortTypeToClose();
+    request.frame = BuildSendArea();
+    return request;
+}
+
+void Session::Finish(const TransferRequest& request, const TransferResult& result) {
+    if (request.kind == TransferKind::Receive) {
+        FinishReceive(request, result);
+    } else if (result.error != 0) {
+        ShowErrorCode(result.error, result.reason);
     }
-    const std::string& request = BuildSendArea();
-    uint32_t written = 0;
-    if (m_port.Write(request.data(), static_cast<uint32_t>(request.size()), &written) != PORT_OK) {
-        m_port.Close(PortTypeToClose());
-        ShowErrorCode(ERROR_TRANSFER);
+}
+
+void Session::FinishReceive(const TransferRequest& request, const TransferResult& result) {
+    // Nothing was read when the port did not open or the request did not go out: the
+    // catalogue keeps its items.
+    if (result.error == ERROR_OPEN_PORT || result.error == ERROR_TRANSFER) {
+        ShowErrorCode(result.error, result.reason);
         return;
     }
     // From here on the catalogue is cleared, but the pages keep their values until the
     // answer has been read and parsed.
     m_catalogue.clear();
-    std::array<char, RECEIVE_AREA_SIZE> area{};
-    uint32_t count = 0;
-    const int32_t result = m_port.Read(area.data(), &count, scope);
-    m_port.Close(PortTypeToClose());
-    m_receiveArea.assign(area.data(), count);
-    if (result != PORT_OK) {
-        ShowErrorCode(ERROR_ACQUISITION);
+    m_receiveArea = result.received;
+    if (result.error != 0) {
+        ShowErrorCode(result.error, result.reason);
         return;
     }
     m_catalogue.text = TextUpToZero(m_receiveArea);
 
-    if (scope == SCOPE_INFORMATION) {
+    if (request.scope == SCOPE_INFORMATION) {
         if (m_parser.parseInformation(m_catalogue) != 0 || !m_informationPage.ShowInformation(m_catalogue))
             ShowErrorCode(ERROR_ACQUISITION);
         m_operator.Repaint();
@@ -111,17 +97,24 @@ void Session::OnReceive() {
         ShowErrorCode(ERROR_ACQUISITION);
         return;
     }
-    m_standardPage.UncheckAll();
-    m_advancedPage.UncheckAll();
+    for (SettingsPage* page : SettingsPages()) page->UncheckAll();
     m_checkAllItems = false;
     const PrinterModel model = CurrentModel();
     bool valid = true;
-    if (scope == SCOPE_STANDARD || scope == SCOPE_ALL)
-        valid = m_standardPage.ShowItems(m_catalogue, model) && valid;
-    if (scope == SCOPE_ADVANCED || scope == SCOPE_ALL)
-        valid = m_advancedPage.ShowItems(m_catalogue, model) && valid;
+    for (SettingsPage* page : SettingsPages())
+        if (Receives(*page, request.scope)) valid = page->ShowItems(m_catalogue, model) && valid;
     m_operator.Repaint();
     if (!valid) ShowErrorCode(ERROR_ACQUISITION);
+}
+
+void Session::OnSendConfiguration() {
+    const std::optional<TransferRequest> request = PrepareSend();
+    if (request) Finish(*request, Transfer(*request, m_port));
+}
+
+void Session::OnReceive() {
+    const std::optional<TransferRequest> request = PrepareReceive();
+    if (request) Finish(*request, Transfer(*request, m_port));
 }
 
 }  // namespace corvane

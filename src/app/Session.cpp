@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "app/SessionConnection.h"
+#include "app/NumberedMessages.h"
 #include "app/SettingsFile.h"
 #include "base/AtomicFileWriter.h"
 #include "base/TextEncoding.h"
@@ -16,7 +16,7 @@ namespace corvane {
 
 namespace {
 
-std::vector<std::string> ScopeNames(UiLanguage language) {
+std::vector<std::string> ScopeListNames(UiLanguage language) {
     if (language == UiLanguage::Japanese) return {"基本", "拡張", "全て", "情報"};
     return {"STANDARD", "ADVANCED", "ALL", "INFORMATION"};
 }
@@ -32,59 +32,62 @@ Session::Session(Operator& op, uint16_t languageNumber, std::string applicationF
     : m_operator(op),
       m_language(languageNumber),
       m_modelNames(ModelListNames(LanguageFromNumber(languageNumber))),
-      m_scopeNames(ScopeNames(LanguageFromNumber(languageNumber))),
+      m_scopeNames(ScopeListNames(LanguageFromNumber(languageNumber))),
       m_applicationFolder(std::move(applicationFolder)),
       m_presetPath(m_applicationFolder + std::string(PRESET_FILE_NAME)),
       m_standardPage(LanguageFromNumber(languageNumber), 0),
       m_advancedPage(LanguageFromNumber(languageNumber), 0) {
     // Until a profile says otherwise the first model is chosen.
-    m_currentConnection.modelName = m_modelNames.front();
+    m_connection.Current().modelName = m_modelNames.front();
 }
 
 PrinterModel Session::CurrentModel() const {
-    return corvane::CurrentModel(m_currentConnection.modelName, m_modelNames, Language());
+    return corvane::CurrentModel(m_connection.Current().modelName, m_modelNames, Language());
 }
 
 PrinterModel Session::ListModel() const { return ModelAtListPosition(m_modelPosition, Language()); }
 
+int Session::StartWithProfile(const DiscoveryRoots& roots) {
+    const int status = m_connection.LoadProfile(m_applicationFolder, m_modelNames);
+    m_connection.InitControls(roots);
+    Start();
+    return status;
+}
+
 void Session::Start() {
     m_modelPosition = 0;
     for (size_t position = 0; position < m_modelNames.size(); ++position) {
-        if (m_modelNames[position] == m_currentConnection.modelName) {
+        if (m_modelNames[position] == m_connection.Current().modelName) {
             m_modelPosition = static_cast<int>(position);
             break;
         }
     }
     const PrinterModel model = CurrentModel();
-    m_standardPage.ApplyModel(model);
-    m_advancedPage.ApplyModel(model);
+    for (SettingsPage* page : SettingsPages()) page->ApplyModel(model);
     LoadStartupPreset();
+}
+
+bool Session::InPlay(const SettingsPage& page) const {
+    return &page != &m_advancedPage || m_advancedEnabled == 1;
+}
+
+bool Session::Receives(const SettingsPage& page, int32_t scope) const {
+    return scope == SCOPE_ALL || scope == (&page == &m_advancedPage ? SCOPE_ADVANCED : SCOPE_STANDARD);
 }
 
 // ---- Numbered messages ----
 
 MessageAnswer Session::ShowMessage(int32_t resource, MessageStyle style, std::string_view appended,
                                    std::string_view reason) {
-    MessageBoxRequest request;
-    request.resource = resource;
-    request.text = std::string(ResourceText(resource));
-    request.text += appended;
-    request.style = style;
-    request.reason = std::string(reason);
-    return m_operator.ShowMessageBox(request);
+    return corvane::ShowMessage(m_operator, resource, style, appended, reason);
 }
 
 void Session::ShowErrorCode(int32_t errorNumber, std::string_view reason) {
-    const MessageDefinition* message = FindError(errorNumber);
-    if (!message) return;
-    ShowMessage(MessageResource(*message, Language()), MessageStyleOf(*message, Language()), {}, reason);
+    corvane::ShowErrorCode(m_operator, Language(), errorNumber, reason);
 }
 
 bool Session::Ask(int32_t englishResource, std::string_view appended) {
-    const MessageDefinition* message = FindMessage(englishResource);
-    if (!message) return false;
-    return Proceeds(
-        ShowMessage(MessageResource(*message, Language()), MessageStyleOf(*message, Language()), appended));
+    return corvane::Ask(m_operator, Language(), englishResource, appended);
 }
 
 // ---- Model, check-all, tabs ----
@@ -92,22 +95,25 @@ bool Session::Ask(int32_t englishResource, std::string_view appended) {
 void Session::OnSelchangeModel(int position) {
     if (position < 0 || position >= static_cast<int>(m_modelNames.size())) return;
     m_modelPosition = position;
-    m_currentConnection.modelName = m_modelNames[static_cast<size_t>(position)];
+    m_connection.Current().modelName = m_modelNames[static_cast<size_t>(position)];
     m_catalogue.clear();
     const PrinterModel model = CurrentModel();
-    m_standardPage.ApplyModel(model);
-    m_advancedPage.ApplyModel(model);
+    for (SettingsPage* page : SettingsPages()) page->ApplyModel(model);
     m_checkAllItems = false;
+}
+
+void Session::OnSelchangeScope(int position) {
+    if (position >= 0 && position < static_cast<int>(m_scopeNames.size())) m_scopePosition = position;
 }
 
 void Session::OnCheckAll(bool checked) {
     m_checkAllItems = checked;
-    if (checked) {
-        m_standardPage.CheckAll();
-        m_advancedPage.CheckAll();
-    } else {
-        m_standardPage.UncheckAll();
-        m_advancedPage.UncheckAll();
+    for (SettingsPage* page : SettingsPages()) {
+        if (checked) {
+            page->CheckAll();
+        } else {
+            page->UncheckAll();
+        }
     }
 }
 
@@ -134,15 +140,14 @@ void Session::OnRestoreDefaults() {
     if (!Ask(MSG_CONFIRM_RESTORE)) return;
     m_catalogue.clear();
     const PrinterModel model = CurrentModel();
-    m_standardPage.RestoreDefaults(model);
-    m_advancedPage.RestoreDefaults(model);
+    for (SettingsPage* page : SettingsPages()) page->RestoreDefaults(model);
 }
 
 bool Session::ConfirmExit() {
-    ReadConnectionControls();
-    const ProfileKeySet changedKeys = corvane::ProfileChanges(*this);
+    m_connection.ReadConnectionControls();
+    const ProfileKeySet changedKeys = m_connection.ProfileChanges();
     if (!Ask(MSG_CONFIRM_EXIT)) return false;
-    corvane::WriteProfileChanges(*this, changedKeys);
+    m_connection.WriteProfileChanges(changedKeys);
     SavePreset();
     return true;
 }
@@ -156,7 +161,7 @@ bool Session::OnExit() {
 bool Session::OnClose() {
     if (!ConfirmExit()) return false;
     // Nothing is open between commands; closing costs nothing and holds if that ever changes.
-    m_port.Close(PortTypeToClose());
+    m_port.Close(m_connection.PortTypeToClose());
     // The close box ends the dialog with its cancel result.
     m_exitCode = 2;
     return true;
@@ -165,11 +170,9 @@ bool Session::OnClose() {
 const std::string& Session::ComposePreset() {
     m_advancedEnabled = 1;
     m_catalogue.model = ListModel();
-    m_standardPage.CheckAllHidden();
-    m_advancedPage.CheckAllHidden();
+    for (SettingsPage* page : SettingsPages()) page->CheckAllHidden();
     // Not cleared first: items an earlier operation selected stay selected.
-    m_standardPage.CollectSelected(m_catalogue);
-    m_advancedPage.CollectSelected(m_catalogue);
+    for (SettingsPage* page : SettingsPages()) page->CollectSelected(m_catalogue);
     for (const int entry : CREDENTIAL_ENTRIES) m_catalogue.items[static_cast<size_t>(entry)].selected = 0;
     m_catalogue.text.clear();
     writeConfiguration(m_catalogue, Writer());
@@ -187,18 +190,19 @@ void Session::SavePreset() {
 // ---- Pre-send check ----
 
 bool Session::PrepareConfigurationText() {
-    const bool advanced = m_advancedEnabled == 1;
-    const bool standardTaken = m_standardPage.CollectSelected(m_catalogue);
-    const bool advancedTaken = advanced && m_advancedPage.CollectSelected(m_catalogue);
-    if (!standardTaken && !advancedTaken) {
+    bool taken = false;
+    for (SettingsPage* page : SettingsPages())
+        if (InPlay(*page)) taken = page->CollectSelected(m_catalogue) || taken;
+    if (!taken) {
         ShowErrorCode(ERROR_NOTHING_SELECTED);
         return false;
     }
     writeConfiguration(m_catalogue, Writer());
     m_parser.parseListing(m_catalogue, PARSE_CHECK, Language());
-    const bool standardValid = m_standardPage.VerifySelected(m_catalogue);
-    const bool advancedValid = !advanced || m_advancedPage.VerifySelected(m_catalogue);
-    if (!standardValid || !advancedValid) {
+    bool valid = true;
+    for (SettingsPage* page : SettingsPages())
+        if (InPlay(*page)) valid = page->VerifySelected(m_catalogue) && valid;
+    if (!valid) {
         ShowErrorCode(ERROR_INVALID_ITEM);
         return false;
     }
@@ -217,17 +221,17 @@ FileDialogRequest Session::SettingsFileDialog(FileDialogKind kind) const {
     } else {
         request.filters = {{"PRN Files (*.prn)", "*.prn"}, {"All Files (*.*)", "*.*"}};
     }
-    request.fileName = m_currentConnection.fileName;
-    const std::string& folder =
-        m_currentConnection.defaultFolder.empty() ? m_applicationFolder : m_currentConnection.defaultFolder;
+    const ConnectionSettings& current = m_connection.Current();
+    request.fileName = current.fileName;
+    const std::string& folder = current.defaultFolder.empty() ? m_applicationFolder : current.defaultFolder;
     request.initialFolder = folder + ".";
     return request;
 }
 
 void Session::RememberLocation(const std::string& path) {
     RememberedLocation location = SplitChosenPath(path);
-    m_currentConnection.defaultFolder = std::move(location.folder);
-    m_currentConnection.fileName = std::move(location.fileName);
+    m_connection.Current().defaultFolder = std::move(location.folder);
+    m_connection.Current().fileName = std::move(location.fileName);
 }
 
 const std::string& Session::BuildSendArea() {
@@ -246,8 +250,7 @@ bool Session::PrepareExport() {
     m_catalogue.model = ListModel();
     m_catalogue.clear();
     const bool ready = PrepareConfigurationText();
-    m_standardPage.ShowSentValues(m_catalogue);
-    m_advancedPage.ShowSentValues(m_catalogue);
+    for (SettingsPage* page : SettingsPages()) page->ShowSentValues(m_catalogue);
     return ready;
 }
 
@@ -307,13 +310,12 @@ bool Session::ImportFile(const std::string& path) {
     }
     for (int entry = 0; entry < ENTRY_COUNT; ++entry)
         m_catalogue.items[static_cast<size_t>(entry)].invalid = invalid[static_cast<size_t>(entry)];
-    m_standardPage.UncheckAll();
-    m_advancedPage.UncheckAll();
+    for (SettingsPage* page : SettingsPages()) page->UncheckAll();
     m_checkAllItems = false;
     const PrinterModel model = CurrentModel();
-    const bool standardValid = m_standardPage.ShowItems(m_catalogue, model);
-    const bool advancedValid = m_advancedPage.ShowItems(m_catalogue, model);
-    if (!standardValid || !advancedValid) ShowErrorCode(ERROR_INVALID_ITEM);
+    bool valid = true;
+    for (SettingsPage* page : SettingsPages()) valid = page->ShowItems(m_catalogue, model) && valid;
+    if (!valid) ShowErrorCode(ERROR_INVALID_ITEM);
     return true;
 }
 
@@ -327,64 +329,9 @@ void Session::LoadStartupPreset() {
     m_catalogue.text = std::move(text);
     m_parser.parseListing(m_catalogue, PARSE_LOAD, Language());
     const PrinterModel model = CurrentModel();
-    m_standardPage.ShowItems(m_catalogue, model);
-    m_advancedPage.ShowItems(m_catalogue, model);
+    for (SettingsPage* page : SettingsPages()) page->ShowItems(m_catalogue, model);
     // The preset gives values but selects nothing.
-    m_standardPage.UncheckAll();
-    m_advancedPage.UncheckAll();
-}
-
-// ---- Connection controls ----
-
-void Session::UpdateInterfaceControls() {
-    const ConnectionControls& controls = m_connectionControls;
-    switch (controls.interfaceChoice) {
-        case 0: {
-            m_currentConnection.portType = PORT_PRT;
-            const auto kind = m_printerKinds.find(controls.driverName);
-            m_driverPortType = kind == m_printerKinds.end() ? PORT_NONE : kind->second;
-            m_currentConnection.portName = controls.driverName;
-            break;
-        }
-        case 1:
-            m_currentConnection.portName = controls.comName;
-            m_currentConnection.portType = PORT_COM;
-            break;
-        case 2:
-            m_currentConnection.portName = controls.lptName;
-            m_currentConnection.portType = PORT_LPT;
-            break;
-        case 3:
-            m_currentConnection.portName = controls.usbName;
-            m_currentConnection.portType = PORT_USB;
-            break;
-        case 4:
-            m_currentConnection.portName = controls.ipAddress;
-            m_currentConnection.portNumber = controls.portNumber;
-            m_currentConnection.portType = PORT_NET;
-            break;
-        default: break;
-    }
-}
-
-void Session::ReadConnectionControls() {
-    const ConnectionControls& controls = m_connectionControls;
-    switch (m_currentConnection.portType) {
-        case PORT_PRT: {
-            m_currentConnection.portName = controls.driverName;
-            const auto kind = m_printerKinds.find(controls.driverName);
-            m_driverPortType = kind == m_printerKinds.end() ? PORT_NONE : kind->second;
-            break;
-        }
-        case PORT_COM: m_currentConnection.portName = controls.comName; break;
-        case PORT_LPT: m_currentConnection.portName = controls.lptName; break;
-        case PORT_USB: m_currentConnection.portName = controls.usbName; break;
-        case PORT_NET:
-            m_currentConnection.portName = controls.ipAddress;
-            m_currentConnection.portNumber = controls.portNumber;
-            break;
-        default: break;
-    }
+    for (SettingsPage* page : SettingsPages()) page->UncheckAll();
 }
 
 }  // namespace corvane

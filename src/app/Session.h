@@ -5,21 +5,21 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/ConnectionLists.h"
+#include "app/ConnectionChoice.h"
 #include "app/MessageTable.h"
 #include "app/Operator.h"
+#include "app/Transfer.h"
 #include "cups/PrinterDiversion.h"
 #include "model/ConfigCatalogue.h"
 #include "model/PrinterModel.h"
 #include "pages/AdvancedPage.h"
 #include "pages/InformationPage.h"
 #include "pages/StandardPage.h"
-#include "port/ConnectionSettings.h"
 #include "port/PrinterPort.h"
 #include "protocol/CommandWriter.h"
 #include "protocol/ListingParser.h"
@@ -37,18 +37,6 @@ constexpr int TAB_STANDARD = 0;
 constexpr int TAB_ADVANCED = 1;
 constexpr int TAB_INFORMATION = 2;
 
-// What the interface controls of the main dialog show: the radio choice and the text of
-// each interface's control. The window keeps these in step with its widgets.
-struct ConnectionControls {
-    int interfaceChoice = 0;                // 0 driver, 1 COM, 2 LPT, 3 USB, 4 IP address
-    std::string driverName;                 // list 128
-    std::string comName;                    // list 129
-    std::string lptName;                    // list 130
-    std::string usbName;                    // list 131
-    std::string ipAddress = "192.168.0.1";  // IP address control 132, dotted
-    std::string portNumber = "9100";        // edit 133
-};
-
 class Session {
 public:
     // languageNumber: the primary language number (17 Japanese). applicationFolder ends in
@@ -56,13 +44,16 @@ public:
     Session(Operator& op, uint16_t languageNumber, std::string applicationFolder);
 
     UiLanguage Language() const { return LanguageFromNumber(m_language); }
-    // The model of the name in m_currentConnection, by its list position (doubled in
+    // The model of the name in the current connection, by its list position (doubled in
     // Japanese); 0 when the name is not in the list. The pages work with this one.
     PrinterModel CurrentModel() const;
     // The model of the chosen model-list position: what the catalogue's model is set from.
     PrinterModel ListModel() const;
     WriterContext Writer() const { return {m_advancedEnabled, Language()}; }
 
+    // The application's whole start, in order: the profile, the connection controls, then
+    // Start. Returns the profile loader's status (0, or 11 when keys were missing).
+    int StartWithProfile(const DiscoveryRoots& roots = {});
     // The window's start once the stored connection is known: select the stored model in the
     // model list, bring the pages to its defaults, then load the start-up preset.
     void Start();
@@ -75,25 +66,35 @@ public:
     // the answer is OK or Yes.
     bool Ask(int32_t englishResource, std::string_view appended = {});
 
-    // Operator commands.
+    // ---- Operator commands ----
     void OnSelchangeModel(int position);
+    // The receive scope list 178: only the selection; Receive reads it when it runs.
+    void OnSelchangeScope(int position);
     void OnCheckAll(bool checked);
     // Answers the tab shown afterwards.
     int OnSelchangeTab(int position);
+    // What accepting the Advanced warning does, for good; corvane-cli's --advanced.
+    void UnlockAdvanced() { m_advancedEnabled = 1; }
     void OnRestoreDefaults();
     // True when the file's values reached the pages (also when some were invalid).
     bool OnImport();
     void OnExport();
-    // "Send Configuration" and "Receive" (SendReceive.cpp).
+    // "Send Configuration" and "Receive": PrepareX, Transfer and Finish in sequence.
     void OnSendConfiguration();
     void OnReceive();
-    // What the port is closed with: the current port type, or for a driver printer the type
-    // of the port behind it.
-    PortType PortTypeToClose() const;
     // Exit button and window close: true when the operator confirmed and the dialog ends
-    // (m_exitCode 0 for Exit, 2 for the close box).
+    // (ExitCode 0 for Exit, 2 for the close box).
     bool OnExit();
     bool OnClose();
+
+    // ---- Send and Receive in three steps ----
+    // On the interface thread: the checks and questions, the frame and a copy of the
+    // connection. Nothing when the command ended there (its message, if any, was shown).
+    std::optional<TransferRequest> PrepareSend();
+    std::optional<TransferRequest> PrepareReceive();
+    // Then Transfer(request, Port(), cancel) on any thread; then, back on the interface
+    // thread, the answer's alignment, parsing and showing, and the numbered message.
+    void Finish(const TransferRequest& request, const TransferResult& result);
 
     bool PrepareConfigurationText();
     void LoadStartupPreset();
@@ -111,29 +112,55 @@ public:
     // True when a credential item is selected in the catalogue.
     bool HoldsCredential() const;
 
-    // The interface controls into m_currentConnection: at each radio choice, and before the
-    // port is used or the profile is saved.
-    void UpdateInterfaceControls();
-    void ReadConnectionControls();
-
     FileDialogRequest SettingsFileDialog(FileDialogKind kind) const;
 
-    // State. Public as the application object's members are: the window and the transports
-    // read and write them directly.
+    // ---- State the window draws ----
+    const std::vector<std::string>& ModelNames() const { return m_modelNames; }
+    const std::vector<std::string>& ScopeNames() const { return m_scopeNames; }
+    int ModelPosition() const { return m_modelPosition; }
+    int ScopePosition() const { return m_scopePosition; }
+    bool CheckAllItems() const { return m_checkAllItems; }  // box 190
+    int Tab() const { return m_tab; }
+    int32_t AdvancedEnabled() const { return m_advancedEnabled; }
+    int32_t ExitCode() const { return m_exitCode; }
+    const std::string& ApplicationFolder() const { return m_applicationFolder; }
+    // The catalogue: a row's red mark is its item's `invalid` (SettingsPage::IsMarked).
+    const ConfigCatalogue& Catalogue() const { return m_catalogue; }
+    // What the printer answered at the last Receive that read.
+    const std::string& ReceiveArea() const { return m_receiveArea; }
+
+    ConnectionChoice& Connection() { return m_connection; }
+    const ConnectionChoice& Connection() const { return m_connection; }
+    StandardPage& Standard() { return m_standardPage; }
+    const StandardPage& Standard() const { return m_standardPage; }
+    AdvancedPage& Advanced() { return m_advancedPage; }
+    const AdvancedPage& Advanced() const { return m_advancedPage; }
+    InformationPage& Information() { return m_informationPage; }
+    const InformationPage& Information() const { return m_informationPage; }
+    // The Standard and the Advanced page, in the order every command walks them.
+    std::array<SettingsPage*, 2> SettingsPages() { return {&m_standardPage, &m_advancedPage}; }
+    // Open only during a transfer.
+    PrinterPort& Port() { return m_port; }
+
+private:
+    // Whether a page takes part in Send and Export: the Advanced one only once unlocked.
+    bool InPlay(const SettingsPage& page) const;
+    // Whether a Receive of `scope` shows its answer on the page.
+    bool Receives(const SettingsPage& page, int32_t scope) const;
+    void FinishReceive(const TransferRequest& request, const TransferResult& result);
+    // Import step 3 onwards, after the file was chosen and remembered.
+    bool ImportFile(const std::string& path);
+    void RememberLocation(const std::string& path);
+    bool ConfirmExit();
+
     Operator& m_operator;
     uint16_t m_language = 0;
     std::vector<std::string> m_modelNames;
     std::vector<std::string> m_scopeNames;
     ConfigCatalogue m_catalogue;
     ListingParser m_parser;
-    ConnectionSettings m_storedConnection;
-    ConnectionSettings m_currentConnection;
-    PortType m_driverPortType = PORT_NONE;
-    std::map<std::string, PortType> m_printerKinds;  // driver printer name -> PortType of its port
-    ConnectionControls m_connectionControls;
-    ConnectionLists m_connectionLists;  // entries of the printer and port lists
+    ConnectionChoice m_connection;
     std::string m_applicationFolder;
-    std::string m_profilePath;
     std::string m_presetPath;
     int32_t m_advancedEnabled = 0;  // g_advancedEnabled: 0 until unlocked, then 1 for good
     int m_modelPosition = 0;        // chosen entry of the model list
@@ -144,17 +171,10 @@ public:
     std::string m_sendArea;     // sized to what is sent or written
     std::string m_receiveArea;  // what the printer answered
     CupsQueueDiversion m_queueDiversion;
-    PrinterPort m_port{std::string{DEFAULT_DEVICE_ROOT},
-                       &m_queueDiversion};  // open only during a Send or Receive
+    PrinterPort m_port{std::string{DEFAULT_DEVICE_ROOT}, &m_queueDiversion};
     StandardPage m_standardPage;
     AdvancedPage m_advancedPage;
     InformationPage m_informationPage;
-
-private:
-    // Import step 3 onwards, after the file was chosen and remembered.
-    bool ImportFile(const std::string& path);
-    void RememberLocation(const std::string& path);
-    bool ConfirmExit();
 };
 
 }  // namespace corvane

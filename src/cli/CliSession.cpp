@@ -22,7 +22,7 @@ CliSession::CliSession(CliOperator& person, const SharedOptions& options)
     : Session(person, LanguageNumber(options), ""), m_person(person) {
     const PrinterModel model = RequireModel(options);
     OnSelchangeModel(*ListPositionOfModel(model, options.language()));
-    if (options.advanced) m_advancedEnabled = 1;
+    if (options.advanced) UnlockAdvanced();
 }
 
 bool CliSession::Import(const std::string& file) {

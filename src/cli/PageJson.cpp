@@ -54,8 +54,8 @@ std::string PagesJson(const Session& session, const std::vector<ShownMessage>& m
     for (const ShownMessage& message : messages)
         shown.push_back(Json{{"number", message.resource}, {"text", message.text}});
     json["messages"] = std::move(shown);
-    json["standard"] = PageJson(session.m_standardPage);
-    json["advanced"] = PageJson(session.m_advancedPage);
+    json["standard"] = PageJson(session.Standard());
+    json["advanced"] = PageJson(session.Advanced());
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -104,39 +104,16 @@ std::vector<PrinterTarget> ResolveTargets(const TargetOptions& options) {
     return targets;
 }
 
-void ApplyTarget(Session& session, const PrinterTarget& target) {
-    ConnectionControls& controls = session.m_connectionControls;
-    switch (target.portType) {
-        case PORT_PRT:
-            controls.interfaceChoice = 0;
-            controls.driverName = target.portName;
-            break;
-        case PORT_COM: {
-            controls.interfaceChoice = 1;
-            controls.comName = target.portName;
-            ConnectionSettings& current = session.m_currentConnection;
-            current.baudRate = target.serial.baudRate;
-            current.dataBits = target.serial.dataBits;
-            current.stopBits = target.serial.stopBits;
-            current.parity = target.serial.parity;
-            current.flowControl = target.serial.flowControl;
-            break;
-        }
-        case PORT_LPT:
-            controls.interfaceChoice = 2;
-            controls.lptName = target.portName;
-            break;
-        case PORT_USB:
-            controls.interfaceChoice = 3;
-            controls.usbName = target.portName;
-            break;
-        default:
-            controls.interfaceChoice = 4;
-            controls.ipAddress = target.portName;
-            controls.portNumber = target.portNumber;
-            break;
+void ApplyTarget(ConnectionChoice& connection, const PrinterTarget& target) {
+    if (target.portType == PORT_COM) {
+        ConnectionSettings& current = connection.Current();
+        current.baudRate = target.serial.baudRate;
+        current.dataBits = target.serial.dataBits;
+        current.stopBits = target.serial.stopBits;
+        current.parity = target.serial.parity;
+        current.flowControl = target.serial.flowControl;
     }
-    session.UpdateInterfaceControls();
+    connection.ChooseTarget(target.portType, target.portName, target.portNumber);
 }
 
 }  // namespace corvane::cli

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "app/ConnectionChoice.h"
 #include "port/ConnectionSettings.h"
 
 namespace corvane::cli {
@@ -45,6 +45,6 @@ PrinterTarget NetTarget(const std::string& text);
 
 // Puts the target into the interface controls and the serial fields, as the window's
 // controls and the COM settings dialog would.
-void ApplyTarget(Session& session, const PrinterTarget& target);
+void ApplyTarget(ConnectionChoice& connection, const PrinterTarget& target);
 
 }  // namespace corvane::cli

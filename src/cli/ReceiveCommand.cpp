@@ -41,8 +41,8 @@ void AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult& res
         if (resolved.size() != 1) throw UsageError("receive talks to one printer");
         CliOperator person(options.yes);
         CliSession session(person, options);
-        ApplyTarget(session, resolved.front());
-        session.m_scopePosition = scope;
+        ApplyTarget(session.Connection(), resolved.front());
+        session.OnSelchangeScope(scope);
         session.OnReceive();
         bool written = true;
         if (scope == SCOPE_INFORMATION) {
@@ -50,7 +50,7 @@ void AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult& res
                 std::string lines;
                 for (size_t i = 0; i < std::size(INFORMATION_LABELS); ++i) {
                     lines += std::string(INFORMATION_LABELS[i]) + ": " +
-                             Latin1ToUtf8(session.m_informationPage.Values()[i]) + "\n";
+                             Latin1ToUtf8(session.Information().Values()[i]) + "\n";
                 }
                 written = WriteOutput(options.output, lines);
             }

@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/NumberedMessages.h"
+#include "app/Transfer.h"
 #include "cli/CliOperator.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
@@ -21,7 +24,7 @@ void SendTo(CliOperator& person, const SharedOptions& options, const std::string
             const PrinterTarget& target) {
     CliSession session(person, options);
     if (!session.Import(file)) return;
-    ApplyTarget(session, target);
+    ApplyTarget(session.Connection(), target);
     session.OnSendConfiguration();
 }
 
@@ -38,10 +41,32 @@ std::string ResultLine(const PrinterTarget& target, const CliOperator& person) {
     return line + "\n";
 }
 
-// Every printer on its own session, `jobs` at a time; the lines come out in the order the
-// printers were named, each as soon as it and those before it are done.
+// The import, the checks and the question run once; then every printer gets the same frame
+// on a port of its own, `jobs` at a time. The lines come out in the order the printers were
+// named, each as soon as it and those before it are done. When the preparation stopped,
+// every printer's line carries its message.
 int SendToAll(const SharedOptions& options, const std::string& file,
               const std::vector<PrinterTarget>& targets, int jobs) {
+    CliOperator preparer(options.yes);
+    preparer.SetEcho(false);
+    CliSession session(preparer, options);
+    std::optional<TransferRequest> prepared;
+    if (session.Import(file)) {
+        ApplyTarget(session.Connection(), targets.front());
+        prepared = session.PrepareSend();
+    }
+    std::vector<TransferRequest> requests;
+    if (prepared) {
+        for (const PrinterTarget& target : targets) {
+            ConnectionChoice connection = session.Connection();
+            ApplyTarget(connection, target);
+            TransferRequest& request = requests.emplace_back(*prepared);
+            request.connection = connection.Current();
+            request.closeType = connection.PortTypeToClose();
+        }
+    }
+    const UiLanguage language = session.Language();
+    CupsQueueDiversion diversion;
     std::vector<std::string> lines(targets.size());
     std::vector<bool> done(targets.size(), false);
     std::atomic<size_t> next{0};
@@ -52,10 +77,15 @@ int SendToAll(const SharedOptions& options, const std::string& file,
         for (size_t i = next++; i < targets.size(); i = next++) {
             CliOperator person(options.yes);
             person.SetEcho(false);
-            SendTo(person, options, file, targets[i]);
-            if (person.Failed()) anyFailed = true;
+            if (prepared) {
+                PrinterPort port(std::string{DEFAULT_DEVICE_ROOT}, &diversion);
+                const TransferResult result = Transfer(requests[i], port);
+                if (result.error != 0) ShowErrorCode(person, language, result.error, result.reason);
+            }
+            const CliOperator& shown = prepared ? person : preparer;
+            if (shown.Failed()) anyFailed = true;
             const std::lock_guard<std::mutex> lock(printing);
-            lines[i] = ResultLine(targets[i], person);
+            lines[i] = ResultLine(targets[i], shown);
             done[i] = true;
             for (; printed < targets.size() && done[printed]; ++printed) {
                 std::fwrite(lines[printed].data(), 1, lines[printed].size(), stdout);

@@ -13,19 +13,19 @@ public:
     AdvancedPage(UiLanguage language, PrinterModel model);
 
     // Availability and captions, the Ribbon End Detection list, RestoreDefaults.
-    void ApplyModel(PrinterModel model);
+    void ApplyModel(PrinterModel model) override;
 
     // Every row back to model m's defaults, all ticks cleared; on models 8 and 9 the
     // head-check positions go up to 1344.
-    void RestoreDefaults(PrinterModel model);
+    void RestoreDefaults(PrinterModel model) override;
 
     // Shows every selected item in its row; the head-check positions get the range of the
     // received resolution. No list is rebuilt. False when a shown item is invalid.
-    bool ShowItems(const ConfigCatalogue& catalogue, PrinterModel model);
+    bool ShowItems(const ConfigCatalogue& catalogue, PrinterModel model) override;
 
     // What the operator chooses in a row's list box; choosing a head-check resolution runs
     // OnHeadCheckResolutionChange.
-    void ChooseValue(int row, int32_t position, PrinterModel model);
+    void ChooseValue(int row, int32_t position, PrinterModel model) override;
 
     // Head-check start (row 36) or stop (row 37): restart the edit box and set the up-down
     // maximum for the selected resolution.

@@ -22,6 +22,20 @@ namespace corvane {
 
 class SettingsPage {
 public:
+    virtual ~SettingsPage() = default;
+
+    // ---- What every settings page does, each by its own model rules ----
+    // Availability and captions for model m, the lists that follow the model, then
+    // RestoreDefaults(m).
+    virtual void ApplyModel(PrinterModel model) = 0;
+    // Every row back to model m's defaults, all ticks cleared. Items are not touched.
+    virtual void RestoreDefaults(PrinterModel model) = 0;
+    // After a Receive or Import: shows every selected item in its row. False when a shown
+    // item is invalid.
+    virtual bool ShowItems(const ConfigCatalogue& catalogue, PrinterModel model) = 0;
+    // What the operator chooses in a row's value list, with the handler that choice runs.
+    virtual void ChooseValue(int row, int32_t position, PrinterModel model) = 0;
+
     int RowCount() const { return static_cast<int>(m_states.size()); }
     const PageRow& Row(int row) const { return m_rows[static_cast<size_t>(row)]; }
     const RowState& State(int row) const { return m_states[static_cast<size_t>(row)]; }

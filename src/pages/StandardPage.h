@@ -15,18 +15,18 @@ public:
     StandardPage(UiLanguage language, PrinterModel model);
 
     // Availability and captions, the Print Speed and Function Select lists, RestoreDefaults.
-    void ApplyModel(PrinterModel model);
+    void ApplyModel(PrinterModel model) override;
 
     // Every row back to model m's defaults, all ticks cleared. Items are not touched.
-    void RestoreDefaults(PrinterModel model);
+    void RestoreDefaults(PrinterModel model) override;
 
     // After a Receive or Import: rebuild the Print Speed list for the loaded print method,
     // then show every selected item in its row. False when a shown item is invalid.
-    bool ShowItems(const ConfigCatalogue& catalogue, PrinterModel model);
+    bool ShowItems(const ConfigCatalogue& catalogue, PrinterModel model) override;
 
     // What the operator chooses in a row's list boxes. Choosing in the Print Method list runs
     // OnPrintMethodChange, choosing in a unit list runs OnUnitChange.
-    void ChooseValue(int row, int32_t position, PrinterModel model);
+    void ChooseValue(int row, int32_t position, PrinterModel model) override;
     void ChooseUnit(int row, int32_t position);
 
     // The Print Speed list for the chosen print method, on models 4, 5, 10 and 11.

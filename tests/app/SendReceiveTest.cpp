@@ -48,28 +48,28 @@ protected:
         return printer;
     }
     void UseNet(int port) {
-        m_session->m_connectionControls.interfaceChoice = 4;
-        m_session->m_connectionControls.ipAddress = "127.0.0.1";
-        m_session->m_connectionControls.portNumber = std::to_string(port);
-        m_session->UpdateInterfaceControls();
+        m_session->Connection().Controls().interfaceChoice = 4;
+        m_session->Connection().Controls().ipAddress = "127.0.0.1";
+        m_session->Connection().Controls().portNumber = std::to_string(port);
+        m_session->Connection().UpdateInterfaceControls();
     }
     void UseSerial(const std::string& device) {
-        m_session->m_connectionControls.interfaceChoice = 1;
-        m_session->m_connectionControls.comName = device;
-        m_session->m_currentConnection.baudRate = 115200;
-        m_session->m_currentConnection.dataBits = 8;
-        m_session->m_currentConnection.flowControl = "N";
-        m_session->UpdateInterfaceControls();
+        m_session->Connection().Controls().interfaceChoice = 1;
+        m_session->Connection().Controls().comName = device;
+        m_session->Connection().Current().baudRate = 115200;
+        m_session->Connection().Current().dataBits = 8;
+        m_session->Connection().Current().flowControl = "N";
+        m_session->Connection().UpdateInterfaceControls();
     }
     void Receive(int32_t scope) {
         m_operator.boxes.clear();
         m_operator.proceed = {true};
-        m_session->m_scopePosition = scope;
+        m_session->OnSelchangeScope(scope);
         m_session->OnReceive();
     }
     void SendDarkness(const std::string& value) {
-        m_session->m_standardPage.SetChecked(DARKNESS_ROW, true);
-        m_session->m_standardPage.SetEditText(DARKNESS_ROW, value);
+        m_session->Standard().SetChecked(DARKNESS_ROW, true);
+        m_session->Standard().SetEditText(DARKNESS_ROW, value);
         m_operator.boxes.clear();
         m_operator.proceed = {true};
         m_session->OnSendConfiguration();
@@ -89,16 +89,15 @@ TEST_F(SendReceiveTest, SendWritesTheFrameAndReceiveBringsTheValueBack) {
     const std::string frame = PREFIX + "PRINT DARKNESS\t:\t15\r\nEND\r\n";
     ASSERT_TRUE(testing::WaitForFileSize(Recording(), frame.size()));
 
-    m_session->m_standardPage.SetEditText(DARKNESS_ROW, "3");
-    m_session->m_checkAllItems = true;
+    m_session->Standard().SetEditText(DARKNESS_ROW, "3");
+    m_session->OnCheckAll(true);
     Receive(SCOPE_ALL);
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248}));
-    EXPECT_EQ(m_session->m_standardPage.State(DARKNESS_ROW).editText, "15");
-    EXPECT_TRUE(m_session->m_standardPage.State(DARKNESS_ROW).checked);
-    EXPECT_FALSE(m_session->m_checkAllItems) << "box 190 is cleared";
-    EXPECT_TRUE(m_session->m_advancedPage.State(0).checked)
-        << "ALL fills the Advanced page too, locked or not";
-    EXPECT_EQ(m_session->m_port.Kind(), PORT_NONE) << "closed after the command";
+    EXPECT_EQ(m_session->Standard().State(DARKNESS_ROW).editText, "15");
+    EXPECT_TRUE(m_session->Standard().State(DARKNESS_ROW).checked);
+    EXPECT_FALSE(m_session->CheckAllItems()) << "box 190 is cleared";
+    EXPECT_TRUE(m_session->Advanced().State(0).checked) << "ALL fills the Advanced page too, locked or not";
+    EXPECT_EQ(m_session->Port().Kind(), PORT_NONE) << "closed after the command";
 
     // What the printer got: the configuration frame, then the request of the scope.
     EXPECT_EQ(testing::ReadWholeFile(Recording()), frame + PREFIX + "SEND CONFIG\t:\tALL\r\nEND\r\n");
@@ -115,7 +114,7 @@ TEST_F(SendReceiveTest, SendOverAPseudoTerminalReachesTheSimulator) {
     EXPECT_EQ(testing::ReadWholeFile(Recording()), frame);
     Receive(SCOPE_STANDARD);
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248}));
-    EXPECT_EQ(m_session->m_standardPage.State(DARKNESS_ROW).editText, "12");
+    EXPECT_EQ(m_session->Standard().State(DARKNESS_ROW).editText, "12");
 }
 
 // At 9600 baud the listing takes longer than the read's 1000 ms: a serial read goes on while
@@ -128,9 +127,9 @@ TEST_F(SendReceiveTest, ASlowSerialLineIsReadToItsEnd) {
     Receive(SCOPE_STANDARD);
     const int64_t elapsedMs = clock.ElapsedMicroseconds() / 1000;
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248}));
-    EXPECT_TRUE(m_session->m_standardPage.State(DARKNESS_ROW).checked);
+    EXPECT_TRUE(m_session->Standard().State(DARKNESS_ROW).checked);
     // The bytes' own time on the line, ten bits each, is the floor; little may be added.
-    const int64_t lineMs = static_cast<int64_t>(m_session->m_receiveArea.size()) * 10 * 1000 / 9600;
+    const int64_t lineMs = static_cast<int64_t>(m_session->ReceiveArea().size()) * 10 * 1000 / 9600;
     EXPECT_GT(lineMs, 1000);
     EXPECT_GE(elapsedMs, lineMs);
     EXPECT_LT(elapsedMs, lineMs + 150);
@@ -142,7 +141,7 @@ TEST_F(SendReceiveTest, NothingTickedOrDeclinedTouchesNoPort) {
     m_operator.proceed = {true};
     m_session->OnSendConfiguration();
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{BOX_NOTHING_SELECTED})) << "no question";
-    m_session->m_standardPage.SetChecked(DARKNESS_ROW, true);
+    m_session->Standard().SetChecked(DARKNESS_ROW, true);
     m_operator.boxes.clear();
     m_operator.proceed = {false};
     m_session->OnSendConfiguration();
@@ -164,13 +163,13 @@ TEST_F(SendReceiveTest, UnopenablePortsGiveCode30) {
     UseSerial("/dev/ttyCorvaneMissing0");
     Receive(SCOPE_STANDARD);
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, BOX_OPEN_PORT}));
-    EXPECT_EQ(m_session->m_port.Kind(), PORT_NONE);
+    EXPECT_EQ(m_session->Port().Kind(), PORT_NONE);
 }
 
 TEST_F(SendReceiveTest, TheDriverInterface) {
-    m_session->m_connectionControls.interfaceChoice = 0;
-    m_session->m_connectionControls.driverName = "corvane-no-such-queue";
-    m_session->UpdateInterfaceControls();
+    m_session->Connection().Controls().interfaceChoice = 0;
+    m_session->Connection().Controls().driverName = "corvane-no-such-queue";
+    m_session->Connection().UpdateInterfaceControls();
     // Receive refuses before any question.
     m_operator.proceed = {true};
     m_session->OnReceive();
@@ -199,19 +198,19 @@ TEST_F(SendReceiveTest, PrefixAlignment) {
     for (const Case& c : cases) {
         auto printer = StartTcp(c.options);
         ASSERT_TRUE(printer);
-        m_session->m_standardPage.SetEditText(DARKNESS_ROW, "3");
-        m_session->m_standardPage.SetChecked(DARKNESS_ROW, false);
+        m_session->Standard().SetEditText(DARKNESS_ROW, "3");
+        m_session->Standard().SetChecked(DARKNESS_ROW, false);
         Receive(SCOPE_STANDARD);
         std::string label;
         for (const std::string& option : c.options) label += option + " ";
         if (c.accepted) {
             EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248})) << label;
-            EXPECT_TRUE(m_session->m_standardPage.State(DARKNESS_ROW).checked) << label;
+            EXPECT_TRUE(m_session->Standard().State(DARKNESS_ROW).checked) << label;
         } else {
             EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, BOX_ACQUISITION})) << label;
             // A failed receive leaves the pages as they were.
-            EXPECT_EQ(m_session->m_standardPage.State(DARKNESS_ROW).editText, "3") << label;
-            EXPECT_FALSE(m_session->m_standardPage.State(DARKNESS_ROW).checked) << label;
+            EXPECT_EQ(m_session->Standard().State(DARKNESS_ROW).editText, "3") << label;
+            EXPECT_FALSE(m_session->Standard().State(DARKNESS_ROW).checked) << label;
         }
     }
 }
@@ -221,11 +220,11 @@ TEST_F(SendReceiveTest, AnswersThatCannotBeReadGiveCode32) {
          {std::vector<std::string>{"--oversize"}, {"--no-answer"}, {"--close-after", "20"}}) {
         auto printer = StartTcp(options);
         ASSERT_TRUE(printer);
-        m_session->m_standardPage.SetEditText(DARKNESS_ROW, "3");
+        m_session->Standard().SetEditText(DARKNESS_ROW, "3");
         Receive(SCOPE_ALL);
         EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, BOX_ACQUISITION})) << options[0];
-        EXPECT_EQ(m_session->m_standardPage.State(DARKNESS_ROW).editText, "3") << options[0];
-        EXPECT_EQ(m_session->m_port.Kind(), PORT_NONE);
+        EXPECT_EQ(m_session->Standard().State(DARKNESS_ROW).editText, "3") << options[0];
+        EXPECT_EQ(m_session->Port().Kind(), PORT_NONE);
     }
 }
 
@@ -237,17 +236,17 @@ TEST_F(SendReceiveTest, AnAnswerCutAtALineEndGivesCode32) {
         Receive(SCOPE_STANDARD);
         ASSERT_EQ(m_operator.Shown(), (std::vector<int32_t>{248}));
         // Just behind the fifth item line: every line before the cut reads clean.
-        for (int line = 0; line < 7; ++line) cut = m_session->m_receiveArea.find("\r\n", cut) + 2;
+        for (int line = 0; line < 7; ++line) cut = m_session->ReceiveArea().find("\r\n", cut) + 2;
     }
     auto printer = StartTcp({"--close-after", std::to_string(cut)});
     ASSERT_TRUE(printer);
-    m_session->m_standardPage.UncheckAll();
-    m_session->m_standardPage.SetEditText(DARKNESS_ROW, "3");
+    m_session->Standard().UncheckAll();
+    m_session->Standard().SetEditText(DARKNESS_ROW, "3");
     Receive(SCOPE_STANDARD);
-    EXPECT_EQ(m_session->m_receiveArea.size(), cut);
+    EXPECT_EQ(m_session->ReceiveArea().size(), cut);
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, BOX_ACQUISITION}));
-    EXPECT_EQ(m_session->m_standardPage.State(DARKNESS_ROW).editText, "3");
-    EXPECT_FALSE(m_session->m_standardPage.State(DARKNESS_ROW).checked);
+    EXPECT_EQ(m_session->Standard().State(DARKNESS_ROW).editText, "3");
+    EXPECT_FALSE(m_session->Standard().State(DARKNESS_ROW).checked);
 }
 
 TEST_F(SendReceiveTest, InformationFillsTheInformationPage) {
@@ -255,7 +254,7 @@ TEST_F(SendReceiveTest, InformationFillsTheInformationPage) {
     ASSERT_TRUE(printer);
     Receive(SCOPE_INFORMATION);
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248}));
-    EXPECT_EQ(m_session->m_informationPage.Values()[0], "LP123456");
+    EXPECT_EQ(m_session->Information().Values()[0], "LP123456");
     EXPECT_EQ(testing::ReadWholeFile(Recording()), PREFIX + std::string(INFORMATION_REQUEST));
 }
 
@@ -281,7 +280,7 @@ TEST_F(SendReceiveTest, AStalledWriteGivesCode31) {
     SendDarkness("10");
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{240, BOX_TRANSFER}));
     EXPECT_TRUE(clock.MoreThan(5000));
-    EXPECT_EQ(m_session->m_port.Kind(), PORT_NONE);
+    EXPECT_EQ(m_session->Port().Kind(), PORT_NONE);
     close(terminal);
     close(master);
 }

@@ -163,11 +163,11 @@ TEST_F(SessionTest, TheAdvancedTabAsksUntilTheWarningIsAccepted) {
         EXPECT_EQ(session.OnSelchangeTab(TAB_INFORMATION), TAB_INFORMATION);
         m_operator.proceed = {false, false, true};
         EXPECT_EQ(session.OnSelchangeTab(TAB_ADVANCED), TAB_STANDARD);
-        EXPECT_EQ(session.m_tab, TAB_STANDARD);
+        EXPECT_EQ(session.Tab(), TAB_STANDARD);
         EXPECT_EQ(session.OnSelchangeTab(TAB_ADVANCED), TAB_STANDARD);
-        EXPECT_EQ(session.m_advancedEnabled, 0);
+        EXPECT_EQ(session.AdvancedEnabled(), 0);
         EXPECT_EQ(session.OnSelchangeTab(TAB_ADVANCED), TAB_ADVANCED);
-        EXPECT_EQ(session.m_advancedEnabled, 1);
+        EXPECT_EQ(session.AdvancedEnabled(), 1);
         EXPECT_EQ(session.OnSelchangeTab(TAB_STANDARD), TAB_STANDARD);
         EXPECT_EQ(session.OnSelchangeTab(TAB_ADVANCED), TAB_ADVANCED);
         const int32_t warning = language == JAPANESE ? 245 : 244;
@@ -179,54 +179,52 @@ TEST_F(SessionTest, TheAdvancedTabAsksUntilTheWarningIsAccepted) {
 TEST_F(SessionTest, AModelChangeResetsBothPagesAndTheCheckAllBox) {
     Session& session = Make();
     session.OnCheckAll(true);
-    session.m_standardPage.SetEditText(DARKNESS_ROW, "25");
+    session.Standard().SetEditText(DARKNESS_ROW, "25");
     session.OnSelchangeModel(5);
-    EXPECT_EQ(session.m_currentConnection.modelName, ModelName(5));
+    EXPECT_EQ(session.Connection().Current().modelName, ModelName(5));
     EXPECT_EQ(session.CurrentModel(), 5);
-    EXPECT_FALSE(session.m_checkAllItems);
-    for (const SettingsPage* page : {static_cast<const SettingsPage*>(&session.m_standardPage),
-                                     static_cast<const SettingsPage*>(&session.m_advancedPage)}) {
+    EXPECT_FALSE(session.CheckAllItems());
+    for (const SettingsPage* page : {static_cast<const SettingsPage*>(&session.Standard()),
+                                     static_cast<const SettingsPage*>(&session.Advanced())}) {
         for (int row = 0; row < page->RowCount(); ++row) EXPECT_FALSE(page->State(row).checked) << row;
     }
-    EXPECT_EQ(session.m_standardPage.State(DARKNESS_ROW).editText, "10");
-    EXPECT_EQ(session.m_standardPage.State(PRINT_SPEED_ROW).valueList.Count(), 3);
+    EXPECT_EQ(session.Standard().State(DARKNESS_ROW).editText, "10");
+    EXPECT_EQ(session.Standard().State(PRINT_SPEED_ROW).valueList.Count(), 3);
 
     // The Japanese list holds the native models only: its second entry is model 2.
     Session& japanese = Make(JAPANESE);
     japanese.OnSelchangeModel(1);
     EXPECT_EQ(japanese.CurrentModel(), 2);
     EXPECT_EQ(japanese.ListModel(), 2);
-    EXPECT_EQ(japanese.m_currentConnection.modelName, "LP-200");
+    EXPECT_EQ(japanese.Connection().Current().modelName, "LP-200");
 }
 
 TEST_F(SessionTest, CheckAllTicksEveryRowEnabledOrNot) {
     Session& session = Make();
-    ASSERT_FALSE(session.m_standardPage.State(PRINT_METHOD_ROW).enabled);  // not on model 0
+    ASSERT_FALSE(session.Standard().State(PRINT_METHOD_ROW).enabled);  // not on model 0
     session.OnCheckAll(true);
-    EXPECT_TRUE(session.m_checkAllItems);
-    for (int row = 0; row < STANDARD_ROW_COUNT; ++row) EXPECT_TRUE(session.m_standardPage.State(row).checked);
-    for (int row = 0; row < ADVANCED_ROW_COUNT; ++row) EXPECT_TRUE(session.m_advancedPage.State(row).checked);
+    EXPECT_TRUE(session.CheckAllItems());
+    for (int row = 0; row < STANDARD_ROW_COUNT; ++row) EXPECT_TRUE(session.Standard().State(row).checked);
+    for (int row = 0; row < ADVANCED_ROW_COUNT; ++row) EXPECT_TRUE(session.Advanced().State(row).checked);
     session.OnCheckAll(false);
-    for (int row = 0; row < STANDARD_ROW_COUNT; ++row)
-        EXPECT_FALSE(session.m_standardPage.State(row).checked);
-    for (int row = 0; row < ADVANCED_ROW_COUNT; ++row)
-        EXPECT_FALSE(session.m_advancedPage.State(row).checked);
+    for (int row = 0; row < STANDARD_ROW_COUNT; ++row) EXPECT_FALSE(session.Standard().State(row).checked);
+    for (int row = 0; row < ADVANCED_ROW_COUNT; ++row) EXPECT_FALSE(session.Advanced().State(row).checked);
 }
 
 TEST_F(SessionTest, RestoreDefaultsOnlyWhenConfirmed) {
     Session& session = Make();
-    session.m_standardPage.SetEditText(DARKNESS_ROW, "25");
-    session.m_standardPage.SetChecked(DARKNESS_ROW, true);
-    session.m_checkAllItems = true;
+    session.Standard().SetEditText(DARKNESS_ROW, "25");
+    session.Standard().SetChecked(DARKNESS_ROW, true);
+    session.OnCheckAll(true);
     m_operator.proceed = {false};
     session.OnRestoreDefaults();
-    EXPECT_EQ(session.m_standardPage.State(DARKNESS_ROW).editText, "25");
-    EXPECT_TRUE(session.m_standardPage.State(DARKNESS_ROW).checked);
+    EXPECT_EQ(session.Standard().State(DARKNESS_ROW).editText, "25");
+    EXPECT_TRUE(session.Standard().State(DARKNESS_ROW).checked);
     m_operator.proceed = {true};
     session.OnRestoreDefaults();
-    EXPECT_EQ(session.m_standardPage.State(DARKNESS_ROW).editText, "10");
-    EXPECT_FALSE(session.m_standardPage.State(DARKNESS_ROW).checked);
-    EXPECT_TRUE(session.m_checkAllItems) << "box 190 is not touched";
+    EXPECT_EQ(session.Standard().State(DARKNESS_ROW).editText, "10");
+    EXPECT_FALSE(session.Standard().State(DARKNESS_ROW).checked);
+    EXPECT_TRUE(session.CheckAllItems()) << "box 190 is not touched";
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{242, 242}));
 }
 
@@ -243,7 +241,7 @@ TEST_F(SessionTest, ExportWithNothingTickedGivesCode24AndNoFileDialog) {
 
 TEST_F(SessionTest, ExportWritesThePrefixAndTheCheckedCommand) {
     Session& session = Make();
-    session.m_standardPage.SetChecked(DARKNESS_ROW, true);
+    session.Standard().SetChecked(DARKNESS_ROW, true);
     m_operator.fileToSave = Path("sub/../out.prn");
     fs::create_directory(Path("sub"));
     session.OnExport();
@@ -253,8 +251,8 @@ TEST_F(SessionTest, ExportWritesThePrefixAndTheCheckedCommand) {
     EXPECT_EQ(m_operator.dialogs[0].initialFolder, m_folder + ".");
     EXPECT_EQ(m_operator.dialogs[0].filters[0].description, "PRN Files (*.prn)");
     EXPECT_EQ(Read(Path("out.prn")), PREFIX + "PRINT DARKNESS\t:\t10\r\nEND\r\n");
-    EXPECT_EQ(session.m_currentConnection.defaultFolder, Path("sub/../"));
-    EXPECT_EQ(session.m_currentConnection.fileName, "out.prn");
+    EXPECT_EQ(session.Connection().Current().defaultFolder, Path("sub/../"));
+    EXPECT_EQ(session.Connection().Current().fileName, "out.prn");
     struct stat info {};
     stat(Path("out.prn").c_str(), &info);
     EXPECT_NE(info.st_mode & 0044, 0u) << "a file without credentials stays readable as usual";
@@ -267,7 +265,7 @@ TEST_F(SessionTest, ExportWritesThePrefixAndTheCheckedCommand) {
 
 TEST_F(SessionTest, AFailedExportGivesCode22AndKeepsTheOldFile) {
     Session& session = Make();
-    session.m_standardPage.SetChecked(DARKNESS_ROW, true);
+    session.Standard().SetChecked(DARKNESS_ROW, true);
     // A folder that is a plain file cannot take a file, for root as well.
     Write(Path("plain"), "not a folder");
     m_operator.fileToSave = Path("plain/out.prn");
@@ -295,8 +293,8 @@ TEST_F(SessionTest, AnExportHoldingACredentialIsReadableByItsOwnerOnly) {
     while (model < MODEL_COUNT && !RowEnabled(StandardRows[PSK_ROW], model, UiLanguage::English)) ++model;
     ASSERT_LT(model, MODEL_COUNT);
     session.OnSelchangeModel(*ListPositionOfModel(model, UiLanguage::English));
-    session.m_standardPage.SetEditText(PSK_ROW, "correct horse battery");
-    session.m_standardPage.SetChecked(PSK_ROW, true);
+    session.Standard().SetEditText(PSK_ROW, "correct horse battery");
+    session.Standard().SetChecked(PSK_ROW, true);
     m_operator.fileToSave = Path("secret.prn");
     session.OnExport();
     ASSERT_TRUE(m_operator.boxes.empty()) << m_operator.boxes[0].text;
@@ -311,7 +309,7 @@ TEST_F(SessionTest, AnExportHoldingACredentialIsReadableByItsOwnerOnly) {
 TEST_F(SessionTest, ExportThenImportRestoresTheSameValues) {
     Session& session = Make();
     session.OnSelchangeModel(10);  // the network rows are there
-    StandardPage& page = session.m_standardPage;
+    StandardPage& page = session.Standard();
     page.SetEditText(DARKNESS_ROW, "25");
     page.SetEditText(IPV6_ADDRESS_ROW, "FE80:0000:0000:0000:0000:0000:0000:0001");
     page.ChooseValue(PRINT_SPEED_ROW, 3, session.CurrentModel());
@@ -337,10 +335,9 @@ TEST_F(SessionTest, ExportThenImportRestoresTheSameValues) {
     m_operator.boxes.clear();
     session.OnImport();
     EXPECT_TRUE(m_operator.boxes.empty()) << m_operator.boxes[0].text;
-    EXPECT_FALSE(session.m_checkAllItems);
+    EXPECT_FALSE(session.CheckAllItems());
     EXPECT_EQ(Difference(States(page), exported), "");
-    for (int row = 0; row < ADVANCED_ROW_COUNT; ++row)
-        EXPECT_FALSE(session.m_advancedPage.State(row).checked);
+    for (int row = 0; row < ADVANCED_ROW_COUNT; ++row) EXPECT_FALSE(session.Advanced().State(row).checked);
     EXPECT_EQ(m_operator.dialogs.back().kind, FileDialogKind::Open);
 }
 
@@ -366,11 +363,11 @@ TEST_F(SessionTest, ImportAcceptsEitherPrefixLineAlone) {
         ImportBytes(c.bytes);
         if (c.accepted) {
             EXPECT_TRUE(m_operator.boxes.empty());
-            EXPECT_EQ(session.m_standardPage.State(DARKNESS_ROW).editText, "21");
-            EXPECT_TRUE(session.m_standardPage.State(DARKNESS_ROW).checked);
+            EXPECT_EQ(session.Standard().State(DARKNESS_ROW).editText, "21");
+            EXPECT_TRUE(session.Standard().State(DARKNESS_ROW).checked);
         } else {
             EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{204}));
-            EXPECT_EQ(session.m_standardPage.State(DARKNESS_ROW).editText, "10");
+            EXPECT_EQ(session.Standard().State(DARKNESS_ROW).editText, "10");
         }
     }
 }
@@ -380,13 +377,14 @@ TEST_F(SessionTest, ImportRefusesMissingAndOversizedFiles) {
     m_operator.fileToOpen = Path("missing.prn");
     session.OnImport();
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{204}));
-    EXPECT_EQ(session.m_currentConnection.fileName, "missing.prn") << "remembered even when the import fails";
+    EXPECT_EQ(session.Connection().Current().fileName, "missing.prn")
+        << "remembered even when the import fails";
 
     std::string large = PREFIX + "PRINT DARKNESS\t:\t21\r\nEND\r\n";
     large.resize(1024 * 1024 + 1, '\n');
     ImportBytes(large);
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{204}));
-    EXPECT_EQ(session.m_standardPage.State(DARKNESS_ROW).editText, "10");
+    EXPECT_EQ(session.Standard().State(DARKNESS_ROW).editText, "10");
 
     m_operator.boxes.clear();
     m_operator.fileToOpen.reset();
@@ -410,22 +408,22 @@ TEST_F(SessionTest, AFaultyLineIsReportedWithTheFilesLineNumber) {
     // clang-format on
     for (const auto& c : cases) {
         Session& session = Make();
-        session.m_standardPage.SetChecked(0, true);
-        const std::vector<RowState> before = States(session.m_standardPage);
+        session.Standard().SetChecked(0, true);
+        const std::vector<RowState> before = States(session.Standard());
         m_operator.proceed = {false};
         ImportBytes(c.bytes);
         ASSERT_EQ(m_operator.Shown(), (std::vector<int32_t>{206}));
         EXPECT_EQ(m_operator.boxes[0].text,
                   std::string(ResourceText(206)) + c.lineBreak + c.number + ":NO SUCH ITEM\t:\t1");
         EXPECT_EQ(m_operator.boxes[0].style, ERROR_YES_NO);
-        EXPECT_EQ(Difference(States(session.m_standardPage), before), "") << "declining leaves the pages";
+        EXPECT_EQ(Difference(States(session.Standard()), before), "") << "declining leaves the pages";
         EXPECT_GT(m_operator.repaints, 0);
 
         m_operator.proceed = {true};
         ImportBytes(c.bytes);
         EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{206}));
-        EXPECT_EQ(session.m_standardPage.State(DARKNESS_ROW).editText, "22");
-        EXPECT_FALSE(session.m_standardPage.State(0).checked);
+        EXPECT_EQ(session.Standard().State(DARKNESS_ROW).editText, "22");
+        EXPECT_FALSE(session.Standard().State(0).checked);
     }
 }
 
@@ -433,9 +431,9 @@ TEST_F(SessionTest, AnInvalidImportedValueGivesCode23AndAnEmptyTickedRow) {
     Session& session = Make();
     ImportBytes(PREFIX + "PRINT DARKNESS\t:\t99\r\nEND\r\n");
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{210}));
-    EXPECT_TRUE(session.m_standardPage.State(DARKNESS_ROW).checked);
-    EXPECT_EQ(session.m_standardPage.State(DARKNESS_ROW).editText, "");
-    EXPECT_TRUE(session.m_standardPage.IsMarked(DARKNESS_ROW, session.m_catalogue));
+    EXPECT_TRUE(session.Standard().State(DARKNESS_ROW).checked);
+    EXPECT_EQ(session.Standard().State(DARKNESS_ROW).editText, "");
+    EXPECT_TRUE(session.Standard().IsMarked(DARKNESS_ROW, session.Catalogue()));
 }
 
 TEST_F(SessionTest, AdvancedItemsArriveWhileLockedButLeaveOnlyOnceUnlocked) {
@@ -443,11 +441,11 @@ TEST_F(SessionTest, AdvancedItemsArriveWhileLockedButLeaveOnlyOnceUnlocked) {
     Session& session = Make();
     ImportBytes(PREFIX + "PRINT DARKNESS\t:\t21\r\nMACH TEAR POS\t:\t10\r\nEND\r\n");
     EXPECT_TRUE(m_operator.boxes.empty());
-    EXPECT_TRUE(session.m_advancedPage.State(TEAR_ROW).checked);
-    EXPECT_EQ(session.m_advancedPage.State(TEAR_ROW).editText, "10");
+    EXPECT_TRUE(session.Advanced().State(TEAR_ROW).checked);
+    EXPECT_EQ(session.Advanced().State(TEAR_ROW).editText, "10");
 
     // Locked: the Advanced rows are neither written nor checked.
-    session.m_advancedPage.SetEditText(TEAR_ROW, "x");
+    session.Advanced().SetEditText(TEAR_ROW, "x");
     m_operator.fileToSave = Path("out.prn");
     session.OnExport();
     EXPECT_TRUE(m_operator.boxes.empty());
@@ -458,16 +456,16 @@ TEST_F(SessionTest, AdvancedItemsArriveWhileLockedButLeaveOnlyOnceUnlocked) {
     m_operator.boxes.clear();
     session.OnExport();
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{210}));
-    EXPECT_TRUE(session.m_advancedPage.IsMarked(TEAR_ROW, session.m_catalogue));
+    EXPECT_TRUE(session.Advanced().IsMarked(TEAR_ROW, session.Catalogue()));
     EXPECT_EQ(Read(Path("out.prn")), PREFIX + "PRINT DARKNESS\t:\t21\r\nEND\r\n")
         << "nothing written on code 23";
 
     // The catalogue's model follows the list position, doubled in Japanese.
     Session& japanese = Make(JAPANESE);
     japanese.OnSelchangeModel(1);
-    japanese.m_standardPage.SetChecked(DARKNESS_ROW, true);
+    japanese.Standard().SetChecked(DARKNESS_ROW, true);
     japanese.OnExport();
-    EXPECT_EQ(japanese.m_catalogue.model, 2);
+    EXPECT_EQ(japanese.Catalogue().model, 2);
 }
 
 // ---- Start-up preset and the save at exit ----
@@ -476,9 +474,9 @@ TEST_F(SessionTest, ThePresetLeavesOutCredentialsAndHoldsTheLockedAdvancedRows) 
     Session& session = Make();
     const PrinterModel model = 10;  // the one with the network rows
     session.OnSelchangeModel(model);
-    ASSERT_EQ(session.m_advancedEnabled, 0);
+    ASSERT_EQ(session.AdvancedEnabled(), 0);
     session.SavePreset();
-    EXPECT_EQ(session.m_advancedEnabled, 1);
+    EXPECT_EQ(session.AdvancedEnabled(), 1);
     const std::string preset = Read(Path("Filename.ini"));
     ASSERT_EQ(preset.substr(0, PREFIX.size()), PREFIX);
     ASSERT_GE(preset.size(), 5u);
@@ -494,7 +492,7 @@ TEST_F(SessionTest, ThePresetLeavesOutCredentialsAndHoldsTheLockedAdvancedRows) 
         const PageRow& definition = standard ? StandardRows[row] : AdvancedRows[row - STANDARD_ROW_COUNT];
         const bool expected =
             RowEnabled(definition, model, UiLanguage::English) && !credential(definition.entry);
-        EXPECT_EQ(session.m_catalogue.items[definition.entry].selected, expected ? 1 : 0) << definition.entry;
+        EXPECT_EQ(session.Catalogue().items[definition.entry].selected, expected ? 1 : 0) << definition.entry;
     }
     for (const int entry : CREDENTIAL_ENTRIES) {
         ASSERT_TRUE(RowEnabled(StandardRows[entry], model, UiLanguage::English));
@@ -511,28 +509,28 @@ TEST_F(SessionTest, TheStartupPresetGivesValuesButSelectsNothing) {
     {
         Session& first = Make();
         first.Start();
-        EXPECT_EQ(first.m_standardPage.State(DARKNESS_ROW).editText, "10") << "no preset: model defaults";
-        first.m_standardPage.SetEditText(DARKNESS_ROW, "17");
+        EXPECT_EQ(first.Standard().State(DARKNESS_ROW).editText, "10") << "no preset: model defaults";
+        first.Standard().SetEditText(DARKNESS_ROW, "17");
         m_operator.proceed = {true};
         ASSERT_TRUE(first.OnExit());
-        EXPECT_EQ(first.m_exitCode, 0);
+        EXPECT_EQ(first.ExitCode(), 0);
     }
     m_operator.boxes.clear();
     Session& second = Make();
-    second.m_checkAllItems = true;
+    second.OnCheckAll(true);
     second.Start();
     EXPECT_TRUE(m_operator.boxes.empty());
-    EXPECT_EQ(second.m_standardPage.State(DARKNESS_ROW).editText, "17");
-    for (int row = 0; row < STANDARD_ROW_COUNT; ++row) EXPECT_FALSE(second.m_standardPage.State(row).checked);
-    for (int row = 0; row < ADVANCED_ROW_COUNT; ++row) EXPECT_FALSE(second.m_advancedPage.State(row).checked);
-    EXPECT_TRUE(second.m_checkAllItems) << "box 190 is not touched";
+    EXPECT_EQ(second.Standard().State(DARKNESS_ROW).editText, "17");
+    for (int row = 0; row < STANDARD_ROW_COUNT; ++row) EXPECT_FALSE(second.Standard().State(row).checked);
+    for (int row = 0; row < ADVANCED_ROW_COUNT; ++row) EXPECT_FALSE(second.Advanced().State(row).checked);
+    EXPECT_TRUE(second.CheckAllItems()) << "box 190 is not touched";
 
     // A preset that is not one shows nothing and leaves the defaults.
     Write(Path("Filename.ini"), "garbage");
     Session& third = Make();
     third.Start();
     EXPECT_TRUE(m_operator.boxes.empty());
-    EXPECT_EQ(third.m_standardPage.State(DARKNESS_ROW).editText, "10");
+    EXPECT_EQ(third.Standard().State(DARKNESS_ROW).editText, "10");
 }
 
 TEST_F(SessionTest, TheFirstExitOfAnInstalledCopyCreatesItsConfigFolder) {
@@ -554,7 +552,7 @@ TEST_F(SessionTest, ADeclinedExitWritesNothing) {
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{246, 246}));
     m_operator.proceed = {true};
     EXPECT_TRUE(session.OnClose());
-    EXPECT_EQ(session.m_exitCode, 2);
+    EXPECT_EQ(session.ExitCode(), 2);
     EXPECT_TRUE(fs::exists(Path("Filename.ini")));
 }
 

@@ -1,5 +1,5 @@
-// The session's connection side: the profile at start and at exit, the printer and port
-// lists, and the stored choice put into the interface controls.
+// The connection choice: the profile at start and at exit, the printer and port lists, the
+// stored choice put into the interface controls, and the controls' handlers.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "ScriptedOperator.h"
-#include "app/SessionConnection.h"
+#include "app/Session.h"
 #include "port/NetAddress.h"
 #include "support/TempFolder.h"
 #include "support/Utf16Le.h"
@@ -32,7 +32,7 @@ PrinterList Printers(std::vector<std::string> names, std::string defaultPrinter 
     return list;
 }
 
-class SessionConnection : public ::testing::Test {
+class ConnectionChoiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_profile = m_folder + "CorvaneSet.ini";
@@ -52,15 +52,16 @@ protected:
     // The window's start with a given set of printers and a resolver that knows one name.
     Session& Start(const PrinterList& printers) {
         Session& session = Make();
-        LoadConnectionProfile(session);
-        FillPortLists(session, m_roots);
-        FillPrinterList(session, printers);
-        ApplyStoredConnection(session, [](const std::string& host) -> std::optional<std::string> {
+        ConnectionChoice& connection = session.Connection();
+        connection.LoadProfile(m_folder, session.ModelNames());
+        connection.FillPortLists(m_roots);
+        connection.FillPrinterList(printers);
+        connection.ApplyStoredConnection([](const std::string& host) -> std::optional<std::string> {
             if (host == "printer.lab") return "10.1.2.3";
             if (host == "localhost") return ResolveHost(host);
             return std::nullopt;
         });
-        session.UpdateInterfaceControls();
+        connection.UpdateInterfaceControls();
         return session;
     }
     std::string Profile() const { return test::ReadWholeFile(m_profile); }
@@ -74,20 +75,20 @@ protected:
     DiscoveryRoots m_roots;
 };
 
-TEST_F(SessionConnection, ListsAreFilledSortedWithTheirFirstEntriesChosen) {
+TEST_F(ConnectionChoiceTest, ListsAreFilledSortedWithTheirFirstEntriesChosen) {
     Session& session = Start(Printers({"zeta", "Alpha_net", "mid"}, "mid"));
-    const ConnectionLists& lists = session.m_connectionLists;
+    const ConnectionLists& lists = session.Connection().Lists();
     EXPECT_EQ(lists.printers, (std::vector<std::string>{"Alpha_net", "mid", "zeta"}));
     EXPECT_EQ(lists.serialPorts, (std::vector<std::string>{m_roots.dev + "/ttyS0", m_roots.dev + "/ttyS1"}));
     EXPECT_EQ(lists.lptPorts, (std::vector<std::string>{m_roots.dev + "/lp0"}));
     EXPECT_EQ(lists.usbPorts, (std::vector<std::string>{m_roots.dev + "/usb/lp0", m_roots.dev + "/usb/lp1"}));
     EXPECT_EQ(lists.defaultPrinter, "mid");
-    EXPECT_EQ(session.m_printerKinds.at("Alpha_net"), PORT_NET);
-    EXPECT_EQ(session.m_connectionControls.comName, m_roots.dev + "/ttyS0");
-    EXPECT_EQ(session.m_connectionControls.usbName, m_roots.dev + "/usb/lp0");
+    EXPECT_EQ(session.Connection().PrinterKind("Alpha_net"), PORT_NET);
+    EXPECT_EQ(session.Connection().Controls().comName, m_roots.dev + "/ttyS0");
+    EXPECT_EQ(session.Connection().Controls().usbName, m_roots.dev + "/usb/lp0");
 }
 
-TEST_F(SessionConnection, StoredDriverPrinterAndItsFallbacks) {
+TEST_F(ConnectionChoiceTest, StoredDriverPrinterAndItsFallbacks) {
     // clang-format off
     const struct {
         const char* storedName;
@@ -104,28 +105,28 @@ TEST_F(SessionConnection, StoredDriverPrinterAndItsFallbacks) {
     for (const auto& c : cases) {
         WriteProfile(std::string("[CorvaneSet]\nPORT_TYPE=PRT\nPORT_NAME=") + c.storedName + "\n");
         Session& session = Start(Printers(c.printers, c.defaultPrinter));
-        EXPECT_EQ(session.m_connectionControls.interfaceChoice, 0);
-        EXPECT_EQ(session.m_connectionControls.driverName, c.chosen) << c.storedName;
-        EXPECT_EQ(session.m_currentConnection.portName, c.chosen);
-        EXPECT_EQ(session.m_currentConnection.portType, PORT_PRT);
-        EXPECT_EQ(session.m_connectionLists.printerDetail, std::string("detail of ") + c.chosen);
-        EXPECT_EQ(session.m_driverPortType, session.m_printerKinds.at(c.chosen));
+        EXPECT_EQ(session.Connection().Controls().interfaceChoice, 0);
+        EXPECT_EQ(session.Connection().Controls().driverName, c.chosen) << c.storedName;
+        EXPECT_EQ(session.Connection().Current().portName, c.chosen);
+        EXPECT_EQ(session.Connection().Current().portType, PORT_PRT);
+        EXPECT_EQ(session.Connection().Controls().printerDetail, std::string("detail of ") + c.chosen);
+        EXPECT_EQ(session.Connection().DriverPortType(), session.Connection().PrinterKind(c.chosen));
     }
 }
 
-TEST_F(SessionConnection, StoredDevicesAndNetworkAddresses) {
+TEST_F(ConnectionChoiceTest, StoredDevicesAndNetworkAddresses) {
     WriteProfile("[CorvaneSet]\nPORT_TYPE=COM\nPORT_NAME=" + m_roots.dev + "/ttyS1\nCOM_SET=19200 8 1 N H\n");
     Session& com = Start({});
-    EXPECT_EQ(com.m_connectionControls.interfaceChoice, 1);
-    EXPECT_EQ(com.m_currentConnection.portName, m_roots.dev + "/ttyS1");
-    EXPECT_EQ(com.m_connectionLists.serialTooltip, m_roots.dev + "/ttyS1");
-    EXPECT_EQ(com.m_currentConnection.baudRate, 19200u);
+    EXPECT_EQ(com.Connection().Controls().interfaceChoice, 1);
+    EXPECT_EQ(com.Connection().Current().portName, m_roots.dev + "/ttyS1");
+    EXPECT_EQ(com.Connection().Controls().serialTooltip, m_roots.dev + "/ttyS1");
+    EXPECT_EQ(com.Connection().Current().baudRate, 19200u);
 
     // A port that is gone: the first entry stays chosen.
     WriteProfile("[CorvaneSet]\nPORT_TYPE=USB\nPORT_NAME=/dev/usb/lp7\n");
     Session& usb = Start({});
-    EXPECT_EQ(usb.m_connectionControls.interfaceChoice, 3);
-    EXPECT_EQ(usb.m_currentConnection.portName, m_roots.dev + "/usb/lp0");
+    EXPECT_EQ(usb.Connection().Controls().interfaceChoice, 3);
+    EXPECT_EQ(usb.Connection().Current().portName, m_roots.dev + "/usb/lp0");
 
     // clang-format off
     const struct {
@@ -144,14 +145,14 @@ TEST_F(SessionConnection, StoredDevicesAndNetworkAddresses) {
         WriteProfile(std::string("[CorvaneSet]\nPORT_TYPE=NET\nPORT_NAME=") + c.name +
                      "\nPORT_NUMBER=" + c.number + "\n");
         Session& net = Start({});
-        EXPECT_EQ(net.m_connectionControls.interfaceChoice, 4);
-        EXPECT_EQ(net.m_currentConnection.portName, c.address) << c.name;
-        EXPECT_EQ(net.m_currentConnection.portNumber, c.portNumber) << c.name;
-        EXPECT_EQ(net.m_connectionControls.ipAddress, c.address) << c.name;
+        EXPECT_EQ(net.Connection().Controls().interfaceChoice, 4);
+        EXPECT_EQ(net.Connection().Current().portName, c.address) << c.name;
+        EXPECT_EQ(net.Connection().Current().portNumber, c.portNumber) << c.name;
+        EXPECT_EQ(net.Connection().Controls().ipAddress, c.address) << c.name;
     }
 }
 
-TEST_F(SessionConnection, ExitWithoutChangeWritesNothing) {
+TEST_F(ConnectionChoiceTest, ExitWithoutChangeWritesNothing) {
     const std::string profile =
         "; kept\r\n[CorvaneSet]\r\nPRINTER_MODEL=LP-100\r\nPORT_TYPE=NET\r\nPORT_NAME=localhost\r\n"
         "PORT_NUMBER=9100\r\nFILE_NAME=a.prn\r\n";
@@ -163,7 +164,7 @@ TEST_F(SessionConnection, ExitWithoutChangeWritesNothing) {
     EXPECT_EQ(Profile(), profile);
 }
 
-TEST_F(SessionConnection, ExitWritesOnlyWhatChangedAndOnlyWhenConfirmed) {
+TEST_F(ConnectionChoiceTest, ExitWritesOnlyWhatChangedAndOnlyWhenConfirmed) {
     Session& session = Start(Printers({"label_raw"}));
     m_operator.proceed = {false};
     EXPECT_FALSE(session.OnExit());
@@ -172,47 +173,48 @@ TEST_F(SessionConnection, ExitWritesOnlyWhatChangedAndOnlyWhenConfirmed) {
     m_operator.proceed = {true};
     ASSERT_TRUE(session.OnClose());
     EXPECT_EQ(Profile(), Utf16Le("[CorvaneSet]\r\nPORT_TYPE=PRT\r\nPORT_NAME=label_raw\r\n"));
-    EXPECT_EQ(session.m_exitCode, 2);
+    EXPECT_EQ(session.ExitCode(), 2);
 
     // The next run starts from what was written, and changing the baud rate alone on a COM
     // interface writes only COM_SET.
     WriteProfile("[CorvaneSet]\nPRINTER_MODEL=LP-100\nPORT_TYPE=COM\nPORT_NAME=" + m_roots.dev +
                  "/ttyS0\nCOM_SET=9600 8 1 N X\nFILE_NAME=a.prn\n");
     Session& next = Start(Printers({"label_raw"}));
-    next.m_currentConnection.baudRate = 19200;
+    next.Connection().Current().baudRate = 19200;
     m_operator.proceed = {true};
     ASSERT_TRUE(next.OnExit());
     EXPECT_EQ(Profile(), "[CorvaneSet]\nPRINTER_MODEL=LP-100\nPORT_TYPE=COM\nPORT_NAME=" + m_roots.dev +
                              "/ttyS0\nCOM_SET=19200 8 1 N X\nFILE_NAME=a.prn\n");
 }
 
-TEST_F(SessionConnection, UnwritableProfileStillExits) {
+TEST_F(ConnectionChoiceTest, UnwritableProfileStillExits) {
     Session& session = Start(Printers({"label_raw"}));
-    // As root a folder's mode does not stop a write; a path below a plain file does.
-    std::ofstream(m_folder + "blocker");
-    session.m_profilePath = m_folder + "blocker/CorvaneSet.ini";
+    // As root a folder's mode does not stop a write; a folder where the file should be does.
+    ASSERT_EQ(session.Connection().ProfilePath(), m_profile);
+    fs::create_directory(m_profile);
     m_operator.proceed = {true};
     EXPECT_TRUE(session.OnExit());
-    EXPECT_EQ(session.m_exitCode, 0);
+    EXPECT_EQ(session.ExitCode(), 0);
     EXPECT_EQ(m_operator.Shown().size(), 1u);  // the exit question, nothing about the profile
+    EXPECT_TRUE(fs::is_directory(m_profile));
 }
 
-TEST_F(SessionConnection, StartReadsTheProfileIntoModelAndControls) {
+TEST_F(ConnectionChoiceTest, StartReadsTheProfileIntoModelAndControls) {
     WriteProfile("[CorvaneSet]\nPRINTER_MODEL=LP-200\nPORT_TYPE=LPT\nPORT_NAME=" + m_roots.dev +
                  "/lp0\nFILE_NAME=a.prn\n");
     Session& session = Make();
-    EXPECT_EQ(StartWithProfile(session, m_roots), PROFILE_COMPLETE);
-    EXPECT_EQ(session.m_profilePath, m_profile);
-    EXPECT_EQ(session.m_modelNames[static_cast<size_t>(session.m_modelPosition)], "LP-200");
-    EXPECT_EQ(session.m_connectionControls.interfaceChoice, 2);
-    EXPECT_EQ(session.m_currentConnection.portType, PORT_LPT);
-    EXPECT_EQ(session.m_currentConnection.portName, m_roots.dev + "/lp0");
+    EXPECT_EQ(session.StartWithProfile(m_roots), PROFILE_COMPLETE);
+    EXPECT_EQ(session.Connection().ProfilePath(), m_profile);
+    EXPECT_EQ(session.ModelNames()[static_cast<size_t>(session.ModelPosition())], "LP-200");
+    EXPECT_EQ(session.Connection().Controls().interfaceChoice, 2);
+    EXPECT_EQ(session.Connection().Current().portType, PORT_LPT);
+    EXPECT_EQ(session.Connection().Current().portName, m_roots.dev + "/lp0");
 }
 
-TEST_F(SessionConnection, SessionWithoutAProfileNeverWritesOne) {
+TEST_F(ConnectionChoiceTest, SessionWithoutAProfileNeverWritesOne) {
     Session& session = Make();
-    session.m_connectionControls.driverName = "label_raw";
-    session.UpdateInterfaceControls();
+    session.Connection().Controls().driverName = "label_raw";
+    session.Connection().UpdateInterfaceControls();
     m_operator.proceed = {true};
     ASSERT_TRUE(session.OnExit());
     EXPECT_FALSE(fs::exists(m_profile));

@@ -1,0 +1,226 @@
+#include "app/ConnectionChoice.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "base/TextHelpers.h"
+#include "port/ListOrder.h"
+#include "port/NetAddress.h"
+
+namespace corvane {
+
+namespace {
+constexpr std::string_view MAKER_PRINTER_PREFIX = "Orvante";
+constexpr std::string_view DEFAULT_NET_ADDRESS = "192.168.0.1";
+constexpr std::string_view DEFAULT_NET_PORT = "9100";
+
+bool Contains(const std::vector<std::string>& list, const std::string& entry) {
+    return std::find(list.begin(), list.end(), entry) != list.end();
+}
+
+std::string FirstOf(const std::vector<std::string>& list) {
+    return list.empty() ? std::string() : list.front();
+}
+
+std::vector<std::string> Devices(std::vector<DevicePort> ports) {
+    SortLikeLists(ports);
+    std::vector<std::string> devices;
+    for (const DevicePort& port : ports) devices.push_back(port.device);
+    return devices;
+}
+
+// The driver printer to choose for a stored PRT (or no) interface, if any.
+std::optional<std::string> PreferredPrinter(const ConnectionLists& lists, const std::string& stored) {
+    if (Contains(lists.printers, stored)) return stored;
+    for (const std::string& printer : lists.printers) {
+        if (printer.compare(0, MAKER_PRINTER_PREFIX.size(), MAKER_PRINTER_PREFIX) == 0) return printer;
+    }
+    if (!lists.defaultPrinter.empty() && Contains(lists.printers, lists.defaultPrinter))
+        return lists.defaultPrinter;
+    return std::nullopt;
+}
+}  // namespace
+
+void SortLikeLists(PrinterList& printers) {
+    std::stable_sort(
+        printers.printers.begin(), printers.printers.end(),
+        [](const PrinterInfo& a, const PrinterInfo& b) { return ListOrderLess(a.name, b.name); });
+}
+
+void SortLikeLists(std::vector<DevicePort>& ports) {
+    std::stable_sort(ports.begin(), ports.end(), [](const DevicePort& a, const DevicePort& b) {
+        return ListOrderLess(a.device, b.device);
+    });
+}
+
+PortType ConnectionChoice::PrinterKind(const std::string& printer) const {
+    const auto kind = m_lists.printerKinds.find(printer);
+    return kind == m_lists.printerKinds.end() ? PORT_NONE : kind->second;
+}
+
+PortType ConnectionChoice::PortTypeToClose() const {
+    return m_current.portType == PORT_PRT ? m_driverPortType : m_current.portType;
+}
+
+bool ConnectionChoice::IsEnabled(int control) const {
+    if (std::find(INTERFACE_CONTROLS.begin(), INTERFACE_CONTROLS.end(), control) == INTERFACE_CONTROLS.end())
+        return true;
+    return std::find(m_enabled.begin(), m_enabled.end(), control) != m_enabled.end();
+}
+
+// ---- The profile ----
+
+int ConnectionChoice::LoadProfile(const std::string& applicationFolder,
+                                  const std::vector<std::string>& modelNames) {
+    m_applicationFolder = applicationFolder;
+    return LoadConnectionProfile(applicationFolder, modelNames, m_stored, m_current, m_profilePath);
+}
+
+ProfileKeySet ConnectionChoice::ProfileChanges() const {
+    if (m_profilePath.empty()) return 0;
+    return corvane::ProfileChanges(m_current, m_stored, m_applicationFolder);
+}
+
+void ConnectionChoice::WriteProfileChanges(ProfileKeySet keys) const {
+    if (m_profilePath.empty()) return;
+    // A read-only folder: the exit goes on without the profile.
+    corvane::WriteProfileChanges(m_profilePath, keys, m_current);
+}
+
+// ---- The lists ----
+
+void ConnectionChoice::FillPortLists(const DiscoveryRoots& roots) {
+    m_lists.serialPorts = ListSerialPorts(roots);
+    SortLikeList(m_lists.serialPorts);
+    m_lists.lptPorts = Devices(ListLptPorts(roots));
+    m_lists.usbPorts = Devices(ListUsbPorts(roots));
+    m_controls.comName = FirstOf(m_lists.serialPorts);
+    m_controls.lptName = FirstOf(m_lists.lptPorts);
+    m_controls.usbName = FirstOf(m_lists.usbPorts);
+}
+
+void ConnectionChoice::FillPrinterList(const PrinterList& printers) {
+    m_lists.printers.clear();
+    m_lists.printerPorts.clear();
+    m_lists.printerKinds.clear();
+    for (const PrinterInfo& printer : printers.printers) {
+        m_lists.printers.push_back(printer.name);
+        m_lists.printerPorts[printer.name] = printer.detail;
+        m_lists.printerKinds[printer.name] = printer.portType;
+    }
+    SortLikeList(m_lists.printers);
+    m_lists.defaultPrinter = printers.defaultPrinter;
+    m_controls.driverName = FirstOf(m_lists.printers);
+    m_controls.printerDetail =
+        m_lists.printers.empty() ? std::string() : m_lists.printerPorts[m_lists.printers.front()];
+}
+
+void ConnectionChoice::FillPrinterList() { FillPrinterList(ListPrinters()); }
+
+void ConnectionChoice::ApplyStoredConnection(const HostResolver& resolve) {
+    // A profile without an interface reads as the driver interface.
+    const InterfaceRow* row =
+        InterfaceOfPortType(m_current.portType == PORT_NONE ? PORT_PRT : m_current.portType);
+    if (!row) return;
+    m_controls.interfaceChoice = row->choice;
+    switch (row->portType) {
+        case PORT_PRT:
+            if (const auto printer = PreferredPrinter(m_lists, m_current.portName)) {
+                m_controls.driverName = *printer;
+                m_controls.printerDetail = m_lists.printerPorts[*printer];
+                m_driverPortType = PrinterKind(*printer);
+                m_current.portName = *printer;
+                m_controls.driverTooltip = *printer;
+            }
+            break;
+        case PORT_NET:
+            if (IsDottedIPv4(m_current.portName)) {
+                m_controls.ipAddress = m_current.portName;
+            } else if (const auto address =
+                           m_current.portName.empty() ? std::nullopt : resolve(m_current.portName)) {
+                m_controls.ipAddress = *address;
+                m_current.portName = *address;
+            } else {
+                m_current.portName = DEFAULT_NET_ADDRESS;
+            }
+            if (!m_current.portNumber.empty()) {
+                m_controls.portNumber = m_current.portNumber;
+            } else {
+                m_current.portNumber = DEFAULT_NET_PORT;
+            }
+            break;
+        default:
+            // A device list: the stored entry when it is still there, else the first stays.
+            if (Contains(m_lists.*row->entries, m_current.portName)) {
+                m_controls.*row->portName = m_current.portName;
+                if (row->tooltip) m_controls.*row->tooltip = m_current.portName;
+            }
+            break;
+    }
+}
+
+void ConnectionChoice::ApplyStoredConnection() {
+    ApplyStoredConnection([](const std::string& host) { return ResolveHost(host); });
+}
+
+void ConnectionChoice::InitControls(const DiscoveryRoots& roots) {
+    FillPortLists(roots);
+    FillPrinterList();
+    ApplyStoredConnection();
+    UpdateInterfaceControls();
+}
+
+// ---- Handlers ----
+
+int ConnectionChoice::OnInterface(int choice) {
+    const InterfaceRow* row = InterfaceOfChoice(choice);
+    if (!row) return 0;
+    m_controls.interfaceChoice = choice;
+    UpdateInterfaceControls();
+    return row->portControl;
+}
+
+void ConnectionChoice::TakeControls(const InterfaceRow& row) {
+    m_current.portName = m_controls.*row.portName;
+    if (row.portType == PORT_PRT) m_driverPortType = PrinterKind(m_current.portName);
+    if (row.portType == PORT_NET) m_current.portNumber = m_controls.portNumber;
+}
+
+void ConnectionChoice::UpdateInterfaceControls() {
+    m_enabled = {};
+    const InterfaceRow* row = InterfaceOfChoice(m_controls.interfaceChoice);
+    if (!row) return;
+    m_enabled = row->enables;
+    m_current.portType = row->portType;
+    TakeControls(*row);
+    if (row->tooltip) m_controls.*row->tooltip = m_current.portName;
+}
+
+void ConnectionChoice::ReadConnectionControls() {
+    if (const InterfaceRow* row = InterfaceOfPortType(m_current.portType)) TakeControls(*row);
+}
+
+void ConnectionChoice::OnSelchangeDriver(const std::string& printer) {
+    m_controls.driverName = printer;
+    if (m_lists.printerPorts.empty()) return;
+    const auto port = m_lists.printerPorts.find(printer);
+    m_controls.printerDetail = port == m_lists.printerPorts.end() ? std::string() : port->second;
+    m_controls.driverTooltip = printer;
+}
+
+void ConnectionChoice::OnSelchangeCom(const std::string& port) {
+    m_controls.comName = port;
+    if (!m_lists.serialPorts.empty()) m_controls.serialTooltip = port;
+}
+
+void ConnectionChoice::ChooseTarget(PortType type, const std::string& portName,
+                                    const std::string& portNumber) {
+    const InterfaceRow* row = InterfaceOfPortType(type);
+    if (!row) return;
+    m_controls.interfaceChoice = row->choice;
+    m_controls.*row->portName = portName;
+    if (type == PORT_NET) m_controls.portNumber = portNumber;
+    UpdateInterfaceControls();
+}
+
+}  // namespace corvane

@@ -1,0 +1,111 @@
+#pragma once
+// The connection choice of the main dialog: what the profile said and what is in use, the
+// interface controls with their printer and port lists, and the handlers that keep the two
+// in step. The window binds its interface widgets to this object; corvane-cli fills it from
+// its target options the same way.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/ConnectionLists.h"
+#include "app/InterfaceTable.h"
+#include "cups/QueueDiscovery.h"
+#include "port/ConnectionSettings.h"
+#include "port/DevicePorts.h"
+#include "profile/ConnectionProfile.h"
+
+namespace corvane {
+
+class ConnectionChoice {
+public:
+    // What the profile said (compared at exit) and the connection in use. The COM settings
+    // dialog and Import/Export write their fields of the current one directly.
+    const ConnectionSettings& Stored() const { return m_stored; }
+    const ConnectionSettings& Current() const { return m_current; }
+    ConnectionSettings& Current() { return m_current; }
+
+    // What the interface controls show. The window writes its widgets' texts here before it
+    // calls a handler (and reads them back after), as dialog data exchange does.
+    const ConnectionControls& Controls() const { return m_controls; }
+    ConnectionControls& Controls() { return m_controls; }
+    const ConnectionLists& Lists() const { return m_lists; }
+
+    // The PortType of the port behind the chosen driver printer; 0 until one is chosen.
+    PortType DriverPortType() const { return m_driverPortType; }
+    // The printer-kind table: the PortType of a driver printer's port, 0 for an unknown name.
+    PortType PrinterKind(const std::string& printer) const;
+    // What the port is closed with: the current port type, or for a driver printer the type
+    // of the port behind it.
+    PortType PortTypeToClose() const;
+    // Whether one of the nine interface controls is enabled for the interface chosen at the
+    // last UpdateInterfaceControls; other controls are always enabled.
+    bool IsEnabled(int control) const;
+
+    // ---- The profile ----
+    // Reads "CorvaneSet.ini" from the application folder into the stored connection and
+    // copies it into the current one. 0, or 11 when a key that matters was missing or
+    // invalid (the start goes on either way).
+    int LoadProfile(const std::string& applicationFolder, const std::vector<std::string>& modelNames);
+    const std::string& ProfilePath() const { return m_profilePath; }
+    // The exit's profile step, in two halves around the exit question: the keys that changed
+    // (after ReadConnectionControls) and, once confirmed, writing them. Nothing is written
+    // when no profile was loaded; a profile that cannot be written is passed over.
+    ProfileKeySet ProfileChanges() const;
+    void WriteProfileChanges(ProfileKeySet keys) const;
+
+    // ---- The lists, filled at start ----
+    // Lists 129, 130 and 131 from the serial ports and the parallel and USB printer devices,
+    // the first entry of each chosen.
+    void FillPortLists(const DiscoveryRoots& roots = {});
+    // List 128 from the printers with the kind and detail of each one's port; the first entry
+    // is chosen and its detail shown. Also keeps the system's default printer.
+    void FillPrinterList(const PrinterList& printers);
+    void FillPrinterList();
+    // Puts the controls into the state the current connection describes (what the profile
+    // said): the interface choice and the entry of its list, for a driver the stored printer,
+    // else the first "Orvante" printer, else the default printer; for NET the stored address
+    // (a host name resolved to its dotted form, 192.168.0.1 when it does not resolve) and
+    // port number (9100 when none was stored).
+    void ApplyStoredConnection(const HostResolver& resolve);
+    void ApplyStoredConnection();
+    // The window's start for the connection: both lists, the stored choice, then
+    // UpdateInterfaceControls.
+    void InitControls(const DiscoveryRoots& roots = {});
+
+    // ---- Handlers ----
+    // A radio button 123 to 127: the interface choice, then UpdateInterfaceControls. Answers
+    // the control that takes the focus (128 to 132); 0 for a choice no interface has.
+    int OnInterface(int choice);
+    // Enables the controls of the interface choice and copies the choice into the current
+    // connection.
+    void UpdateInterfaceControls();
+    // Copies what the controls of the current interface show into the current connection:
+    // before the port is used and before the profile is saved.
+    void ReadConnectionControls();
+    // A printer chosen in list 128: its detail in label 121 and its name as the list's tip.
+    void OnSelchangeDriver(const std::string& printer);
+    // A port chosen in list 129: its name as the list's tip.
+    void OnSelchangeCom(const std::string& port);
+    // corvane-cli's target: the interface of `type` with its control showing `portName` (and
+    // for NET the port number), as a click on its radio button leaves it.
+    void ChooseTarget(PortType type, const std::string& portName, const std::string& portNumber = {});
+
+private:
+    void TakeControls(const InterfaceRow& row);
+
+    ConnectionSettings m_stored;
+    ConnectionSettings m_current;
+    std::string m_applicationFolder;
+    std::string m_profilePath;
+    PortType m_driverPortType = PORT_NONE;
+    ConnectionControls m_controls;
+    ConnectionLists m_lists;
+    std::array<int, 3> m_enabled{};  // the controls UpdateInterfaceControls enabled
+};
+
+// Discovery's answers in the order the lists show them (corvane-cli ports prints the same).
+void SortLikeLists(PrinterList& printers);
+void SortLikeLists(std::vector<DevicePort>& ports);
+
+}  // namespace corvane

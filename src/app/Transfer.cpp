@@ -1,0 +1,55 @@
+#include "app/Transfer.h"
+
+#include <array>
+
+#include "app/MessageTable.h"
+#include "cups/SpoolTransport.h"
+
+namespace corvane {
+
+namespace {
+
+TransferResult Failed(int32_t error) { return TransferResult{error, {}, {}}; }
+
+TransferResult Spool(const TransferRequest& request) {
+    size_t written = 0;
+    const int answer =
+        SpoolWrite(request.connection.portName, request.frame.data(), request.frame.size(), written);
+    if (answer == SPOOL_OPEN_FAILED) return Failed(ERROR_OPEN_PORT);
+    if (answer != SPOOL_OK) return Failed(ERROR_TRANSFER);
+    return {};
+}
+
+// The port is open; everything up to Close.
+TransferResult Exchange(const TransferRequest& request, PrinterPort& port) {
+    uint32_t written = 0;
+    if (port.Write(request.frame.data(), static_cast<uint32_t>(request.frame.size()), &written) != PORT_OK)
+        return Failed(ERROR_TRANSFER);
+    if (request.kind == TransferKind::Send) return {};
+    std::array<char, RECEIVE_AREA_SIZE> area{};
+    uint32_t count = 0;
+    TransferResult result;
+    if (port.Read(area.data(), &count, request.scope) != PORT_OK) result.error = ERROR_ACQUISITION;
+    result.received.assign(area.data(), count);
+    return result;
+}
+
+}  // namespace
+
+TransferResult Transfer(const TransferRequest& request, PrinterPort& port, CancelToken* /*cancel*/) {
+    if (request.kind == TransferKind::Send && request.connection.portType == PORT_PRT) {
+        TransferResult result = Spool(request);
+        // Nothing was opened; closing costs nothing and holds if that ever changes.
+        port.Close(request.closeType);
+        return result;
+    }
+    if (!port.Open(request.connection)) {
+        port.Close(request.closeType);
+        return Failed(ERROR_OPEN_PORT);
+    }
+    TransferResult result = Exchange(request, port);
+    port.Close(request.closeType);
+    return result;
+}
+
+}  // namespace corvane

@@ -1,0 +1,43 @@
+#pragma once
+// The printer side of Send and Receive: open the port of a connection, write a frame, read
+// the answer, close. A plain function over the port and the spooler: it touches no Session
+// and no Operator, so a window can run it on a worker thread behind a progress box, and
+// corvane-cli can run many at once. What comes before (checks, questions, the frame) and
+// after (parsing, showing, the numbered message) stays with the Session.
+
+#include <cstdint>
+#include <string>
+
+#include "port/ConnectionSettings.h"
+#include "port/PrinterPort.h"
+#include "protocol/WireConstants.h"
+
+namespace corvane {
+
+class CancelToken;
+
+enum class TransferKind : uint8_t { Send, Receive };
+
+// Everything a transfer needs, copied from the session when the command was prepared.
+struct TransferRequest {
+    TransferKind kind = TransferKind::Send;
+    ConnectionSettings connection;   // the connection in use
+    PortType closeType = PORT_NONE;  // what the port is closed with
+    std::string frame;               // COMMAND_PREFIX and the text, as written
+    int32_t scope = SCOPE_STANDARD;  // Receive: what was asked for
+};
+
+struct TransferResult {
+    // 0, ERROR_OPEN_PORT (code 30), ERROR_TRANSFER (31) or ERROR_ACQUISITION (32).
+    int32_t error = 0;
+    std::string reason;    // why it failed, when known: the message's details
+    std::string received;  // Receive: the bytes read, also when the read failed
+};
+
+// Send: a driver printer gets the frame as one raw job, any other port is opened and written.
+// Receive: open, write the request, read the answer. The port is closed on every path that
+// opened it. A cancel through `cancel` ends the wait in progress; the transfer then answers
+// as a failed write (31) or, once reading, a failed read (32).
+TransferResult Transfer(const TransferRequest& request, PrinterPort& port, CancelToken* cancel = nullptr);
+
+}  // namespace corvane
