@@ -36,19 +36,23 @@ TransferResult Exchange(const TransferRequest& request, PrinterPort& port) {
 
 }  // namespace
 
-TransferResult Transfer(const TransferRequest& request, PrinterPort& port, CancelToken* /*cancel*/) {
-    if (request.kind == TransferKind::Send && request.connection.portType == PORT_PRT) {
-        TransferResult result = Spool(request);
-        // Nothing was opened; closing costs nothing and holds if that ever changes.
-        port.Close(request.closeType);
-        return result;
+TransferResult Transfer(const TransferRequest& request, PrinterPort& port, CancelToken* cancel) {
+    const bool spooled = request.kind == TransferKind::Send && request.connection.portType == PORT_PRT;
+    // A raw job cannot be called back once handed over: cancelled before, it never starts.
+    if (spooled && cancel && cancel->IsCancelled()) return Failed(ERROR_TRANSFER);
+    port.SetCancelToken(cancel);
+    TransferResult result;
+    if (spooled) {
+        result = Spool(request);
+    } else if (!port.Open(request.connection)) {
+        // An open ended by a cancel is a transfer that did not go out, not a port that failed.
+        result = Failed(cancel && cancel->IsCancelled() ? ERROR_TRANSFER : ERROR_OPEN_PORT);
+    } else {
+        result = Exchange(request, port);
     }
-    if (!port.Open(request.connection)) {
-        port.Close(request.closeType);
-        return Failed(ERROR_OPEN_PORT);
-    }
-    TransferResult result = Exchange(request, port);
+    // Also when nothing was opened: closing costs nothing and holds if that ever changes.
     port.Close(request.closeType);
+    port.SetCancelToken(nullptr);
     return result;
 }
 

@@ -8,13 +8,12 @@
 #include <cstdint>
 #include <string>
 
+#include "port/CancelToken.h"
 #include "port/ConnectionSettings.h"
 #include "port/PrinterPort.h"
 #include "protocol/WireConstants.h"
 
 namespace corvane {
-
-class CancelToken;
 
 enum class TransferKind : uint8_t { Send, Receive };
 
@@ -36,8 +35,9 @@ struct TransferResult {
 
 // Send: a driver printer gets the frame as one raw job, any other port is opened and written.
 // Receive: open, write the request, read the answer. The port is closed on every path that
-// opened it. A cancel through `cancel` ends the wait in progress; the transfer then answers
-// as a failed write (31) or, once reading, a failed read (32).
+// opened it. A cancel through `cancel` ends the wait in progress and closes the port; the
+// transfer then answers as a failed write (31) or, once reading, a failed read (32). The
+// token must outlive the call.
 TransferResult Transfer(const TransferRequest& request, PrinterPort& port, CancelToken* cancel = nullptr);
 
 }  // namespace corvane
