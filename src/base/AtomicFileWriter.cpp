@@ -48,6 +48,16 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+// A device, a FIFO or a socket cannot be replaced by a file without breaking whatever else
+// uses it (renaming over /dev/null would turn it into a plain file): it is written in place.
+int WriteInPlace(const std::string& target, std::string_view bytes) {
+    const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int result = WriteAll(fd, bytes);
+    if (close(fd) != 0 && result == 0) result = errno;
+    return result;
+}
+
 }  // namespace
 
 int WriteFileAtomically(const std::string& path, std::string_view bytes, FileAccess access) {
@@ -63,7 +73,8 @@ int WriteFileAtomically(const std::string& path, std::string_view bytes, FileAcc
     struct stat existing {};
     if (stat(target.c_str(), &existing) == 0) {
         if (S_ISDIR(existing.st_mode)) return EISDIR;
-        if (S_ISREG(existing.st_mode)) mode = existing.st_mode & 07777;
+        if (!S_ISREG(existing.st_mode)) return WriteInPlace(target, bytes);
+        mode = existing.st_mode & 07777;
     }
     if (access == FileAccess::OwnerOnly) mode = 0600;
 

@@ -15,7 +15,8 @@ enum class FileAccess {
 };
 
 // Returns 0 on success, else the errno of the step that failed. A symbolic link as target is
-// followed, so the file it points to is replaced and the link stays.
+// followed, so the file it points to is replaced and the link stays. A target that exists and
+// is not a regular file (a device, a FIFO) is written in place, never replaced.
 int WriteFileAtomically(const std::string& path, std::string_view bytes, FileAccess access);
 
 }  // namespace corvane

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -71,6 +72,21 @@ TEST_F(AtomicFileWriterTest, FollowsASymbolicLinkAndKeepsIt) {
     ASSERT_EQ(WriteFileAtomically(link, "new", FileAccess::Shared), 0);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Read(real), "new");
+}
+
+TEST_F(AtomicFileWriterTest, WritesIntoAFifoInPlaceOfReplacingIt) {
+    // A FIFO stands in for a device such as /dev/null, which a rename would turn into a file.
+    const fs::path fifo = m_folder / "out";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(WriteFileAtomically(fifo, "through", FileAccess::Shared), 0);
+    char got[16] = {};
+    EXPECT_EQ(read(reader, got, sizeof got), 7);
+    close(reader);
+    EXPECT_EQ(std::string(got), "through");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(EntriesInFolder(), 1u);
 }
 
 TEST_F(AtomicFileWriterTest, AFailedWriteLeavesTheOldFileAndNoLitter) {
