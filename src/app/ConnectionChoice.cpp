@@ -22,10 +22,10 @@ std::string FirstOf(const std::vector<std::string>& list) {
     return list.empty() ? std::string() : list.front();
 }
 
-std::vector<std::string> Devices(std::vector<DevicePort> ports) {
-    SortLikeLists(ports);
+std::vector<std::string> Devices(const std::vector<DevicePort>& ports) {
     std::vector<std::string> devices;
     for (const DevicePort& port : ports) devices.push_back(port.device);
+    SortLikeList(devices);
     return devices;
 }
 
@@ -40,18 +40,6 @@ std::optional<std::string> PreferredPrinter(const ConnectionLists& lists, const 
     return std::nullopt;
 }
 }  // namespace
-
-void SortLikeLists(PrinterList& printers) {
-    std::stable_sort(
-        printers.printers.begin(), printers.printers.end(),
-        [](const PrinterInfo& a, const PrinterInfo& b) { return ListOrderLess(a.name, b.name); });
-}
-
-void SortLikeLists(std::vector<DevicePort>& ports) {
-    std::stable_sort(ports.begin(), ports.end(), [](const DevicePort& a, const DevicePort& b) {
-        return ListOrderLess(a.device, b.device);
-    });
-}
 
 PortType ConnectionChoice::PrinterKind(const std::string& printer) const {
     const auto kind = m_lists.printerKinds.find(printer);

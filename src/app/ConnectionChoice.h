@@ -104,8 +104,4 @@ private:
     std::array<int, 3> m_enabled{};  // the controls UpdateInterfaceControls enabled
 };
 
-// Discovery's answers in the order the lists show them (corvane-cli ports prints the same).
-void SortLikeLists(PrinterList& printers);
-void SortLikeLists(std::vector<DevicePort>& ports);
-
 }  // namespace corvane

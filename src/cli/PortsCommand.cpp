@@ -3,11 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/ConnectionChoice.h"
 #include "cli/Commands.h"
 #include "cups/QueueDiscovery.h"
 #include "port/DevicePorts.h"
-#include "port/ListOrder.h"
 
 namespace corvane::cli {
 
@@ -71,11 +69,6 @@ void AddPortsCommand(CLI::App& app, SharedOptions& options, CommandResult&) {
     command->add_option("--proc-root", roots->proc, "Where procfs is mounted (default /proc)");
     command->callback([&options, roots] {
         PortsFound found{ListPrinters(), ListSerialPorts(*roots), ListLptPorts(*roots), ListUsbPorts(*roots)};
-        // In the order the window's lists show them.
-        SortLikeLists(found.printers);
-        SortLikeList(found.serial);
-        SortLikeLists(found.lpt);
-        SortLikeLists(found.usb);
         if (options.json) {
             PrintJson(found);
         } else {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -218,6 +219,119 @@ TEST_F(ConnectionChoiceTest, SessionWithoutAProfileNeverWritesOne) {
     m_operator.proceed = {true};
     ASSERT_TRUE(session.OnExit());
     EXPECT_FALSE(fs::exists(m_profile));
+}
+
+// ---- The interface controls ----
+
+// What every interface control shows, each text different, so that a wrong column of the
+// interface table shows as the wrong text.
+ConnectionChoice ChoiceWithEveryControlFilled() {
+    ConnectionChoice connection;
+    PrinterList printers = Printers({"label_net", "label_usb"});
+    connection.FillPrinterList(printers);
+    ConnectionControls& controls = connection.Controls();
+    controls.driverName = "label_net";
+    controls.comName = "/dev/ttyS3";
+    controls.lptName = "/dev/lp1";
+    controls.usbName = "/dev/usb/lp2";
+    controls.ipAddress = "10.0.0.7";
+    controls.portNumber = "9101";
+    return connection;
+}
+
+TEST_F(ConnectionChoiceTest, EachInterfaceChoiceStoresItsPortTypeAndEnablesItsControls) {
+    // clang-format off
+    const struct {
+        int choice;
+        PortType portType;
+        const char* portName;
+        int focus;
+        std::vector<int> enabled;
+        const char* driverTip;
+        const char* serialTip;
+    } cases[] = {
+        {0, PORT_PRT, "label_net",    128, {128, 121},      "label_net", ""},
+        {1, PORT_COM, "/dev/ttyS3",   129, {129, 134},      "",          "/dev/ttyS3"},
+        {2, PORT_LPT, "/dev/lp1",     130, {130},           "",          ""},
+        {3, PORT_USB, "/dev/usb/lp2", 131, {131},           "",          ""},
+        {4, PORT_NET, "10.0.0.7",     132, {132, 122, 133}, "",          ""},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        // By a radio click and by a command-line target alike.
+        ConnectionChoice clicked = ChoiceWithEveryControlFilled();
+        EXPECT_EQ(clicked.OnInterface(c.choice), c.focus);
+        ConnectionChoice targeted = ChoiceWithEveryControlFilled();
+        targeted.ChooseTarget(c.portType, c.portName, "9101");
+        for (const ConnectionChoice* connection : {&clicked, &targeted}) {
+            EXPECT_EQ(connection->Controls().interfaceChoice, c.choice);
+            EXPECT_EQ(connection->Current().portType, c.portType);
+            EXPECT_EQ(connection->Current().portName, c.portName);
+            EXPECT_EQ(connection->Current().portNumber, c.portType == PORT_NET ? "9101" : "");
+            EXPECT_EQ(connection->DriverPortType(), c.portType == PORT_PRT ? PORT_NET : PORT_NONE);
+            EXPECT_EQ(connection->Controls().driverTooltip, c.driverTip);
+            EXPECT_EQ(connection->Controls().serialTooltip, c.serialTip);
+            std::vector<int> enabled;
+            for (const int control : INTERFACE_CONTROLS)
+                if (connection->IsEnabled(control)) enabled.push_back(control);
+            std::sort(enabled.begin(), enabled.end());
+            std::vector<int> expected = c.enabled;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(enabled, expected);
+            EXPECT_TRUE(connection->IsEnabled(CONTROL_RADIO_IP)) << "the radio buttons always are";
+        }
+    }
+    ConnectionChoice connection = ChoiceWithEveryControlFilled();
+    connection.OnInterface(2);
+    EXPECT_EQ(connection.OnInterface(5), 0) << "no such interface";
+    EXPECT_EQ(connection.Controls().interfaceChoice, 2);
+    EXPECT_EQ(connection.Current().portType, PORT_LPT);
+}
+
+// A change inside a list reaches the connection at the next ReadConnectionControls, and only
+// from the list of the interface in use.
+TEST_F(ConnectionChoiceTest, ReadConnectionControlsTakesOnlyTheInterfaceInUse) {
+    ConnectionChoice connection = ChoiceWithEveryControlFilled();
+    connection.OnInterface(0);
+    connection.OnSelchangeDriver("label_usb");
+    EXPECT_EQ(connection.Current().portName, "label_net") << "not at once";
+    EXPECT_EQ(connection.PortTypeToClose(), PORT_NET);
+    connection.Controls().comName = "/dev/ttyS9";
+    connection.ReadConnectionControls();
+    EXPECT_EQ(connection.Current().portType, PORT_PRT);
+    EXPECT_EQ(connection.Current().portName, "label_usb");
+    EXPECT_EQ(connection.DriverPortType(), PORT_USB);
+    EXPECT_EQ(connection.PortTypeToClose(), PORT_USB);
+
+    connection.OnInterface(4);
+    connection.Controls().ipAddress = "10.0.0.8";
+    connection.Controls().portNumber = "6101";
+    connection.Controls().usbName = "/dev/usb/lp9";
+    connection.ReadConnectionControls();
+    EXPECT_EQ(connection.Current().portName, "10.0.0.8");
+    EXPECT_EQ(connection.Current().portNumber, "6101");
+    EXPECT_EQ(connection.PortTypeToClose(), PORT_NET);
+}
+
+TEST_F(ConnectionChoiceTest, SelectionChangesShowTheDetailAndTheTooltips) {
+    ConnectionChoice empty;
+    empty.OnSelchangeDriver("gone");
+    empty.OnSelchangeCom("/dev/ttyS0");
+    EXPECT_EQ(empty.Controls().printerDetail, "");
+    EXPECT_EQ(empty.Controls().driverTooltip, "") << "no printer-port table, no tip";
+    EXPECT_EQ(empty.Controls().serialTooltip, "") << "an empty list, no tip";
+
+    ConnectionChoice connection;
+    connection.FillPortLists(m_roots);
+    connection.FillPrinterList(Printers({"label_net", "label_usb"}));
+    EXPECT_EQ(connection.Controls().printerDetail, "detail of label_net");
+    connection.OnSelchangeDriver("label_usb");
+    EXPECT_EQ(connection.Controls().printerDetail, "detail of label_usb");
+    EXPECT_EQ(connection.Controls().driverTooltip, "label_usb");
+    connection.OnSelchangeCom(m_roots.dev + "/ttyS1");
+    EXPECT_EQ(connection.Controls().comName, m_roots.dev + "/ttyS1");
+    EXPECT_EQ(connection.Controls().serialTooltip, m_roots.dev + "/ttyS1");
 }
 
 }  // namespace

@@ -1,17 +1,14 @@
 // Send Configuration and Receive end to end: the session, the printer port and the
 // simulated printer (TCP and pseudo-terminal), or an in-test peer where a fault is needed.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "ScriptedOperator.h"
+#include "StalledTerminal.h"
 #include "app/Session.h"
 #include "port/PortWait.h"
 #include "protocol/WireConstants.h"
@@ -260,29 +257,14 @@ TEST_F(SendReceiveTest, InformationFillsTheInformationPage) {
 
 // A printer that takes nothing: the write gives up after 5 s and the send shows code 31.
 TEST_F(SendReceiveTest, AStalledWriteGivesCode31) {
-    int master = -1;
-    int terminal = -1;
-    char name[256];
-    termios raw{};
-    cfmakeraw(&raw);
-    ASSERT_EQ(openpty(&master, &terminal, name, &raw, nullptr), 0);
-    fcntl(terminal, F_SETFL, O_NONBLOCK);
-    Stopwatch quiet;
-    while (!quiet.MoreThan(300)) {
-        if (write(terminal, "f", 1) == 1) {
-            quiet.Restart();
-        } else {
-            PauseMs(20);
-        }
-    }
-    UseSerial(name);
+    const test::StalledTerminal stalled;
+    ASSERT_FALSE(stalled.name().empty());
+    UseSerial(stalled.name());
     Stopwatch clock;
     SendDarkness("10");
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{240, BOX_TRANSFER}));
     EXPECT_TRUE(clock.MoreThan(5000));
     EXPECT_EQ(m_session->Port().Kind(), PORT_NONE);
-    close(terminal);
-    close(master);
 }
 
 }  // namespace

@@ -1,0 +1,211 @@
+// Send and Receive in three steps: Transfer on its own over a port, its cancel, and the
+// session's Prepare and Finish around a Transfer that runs on another thread.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "ScriptedOperator.h"
+#include "StalledTerminal.h"
+#include "app/Session.h"
+#include "app/Transfer.h"
+#include "protocol/WireConstants.h"
+#include "support/SimulatedPrinter.h"
+#include "support/TempFolder.h"
+
+namespace corvane {
+namespace {
+
+using testing::SimulatedPrinter;
+
+constexpr int DARKNESS_ROW = 2;
+const std::string PREFIX(COMMAND_PREFIX);
+const std::string DARKNESS_FRAME = PREFIX + "PRINT DARKNESS\t:\t15\r\nEND\r\n";
+const std::string STANDARD_REQUEST = PREFIX + "SEND CONFIG\t:\tSTANDARD\r\nEND\r\n";
+
+TransferRequest Request(TransferKind kind, PortType type, const std::string& name, const std::string& frame,
+                        const std::string& number = {}) {
+    TransferRequest request;
+    request.kind = kind;
+    request.connection.portType = type;
+    request.connection.portName = name;
+    request.connection.portNumber = number;
+    request.connection.baudRate = 115200;
+    request.connection.dataBits = 8;
+    request.connection.flowControl = "N";
+    request.closeType = type;
+    request.frame = frame;
+    request.scope = SCOPE_STANDARD;
+    return request;
+}
+
+class TransferTest : public ::testing::Test {
+protected:
+    std::string Recording() const { return m_temp.path() + "/recorded.bin"; }
+    std::unique_ptr<SimulatedPrinter> Start(std::vector<std::string> options = {}) {
+        options.insert(options.end(), {"--record", Recording()});
+        auto printer = SimulatedPrinter::StartTcp(options);
+        EXPECT_TRUE(printer) << SimulatedPrinter::LastError();
+        return printer;
+    }
+    TransferRequest ToPrinter(TransferKind kind, const SimulatedPrinter& printer, const std::string& frame) {
+        return Request(kind, PORT_NET, "127.0.0.1", frame, std::to_string(printer.port()));
+    }
+
+    const test::TempFolder m_temp{"corvane-transfer"};
+    PrinterPort m_port;
+};
+
+TEST_F(TransferTest, WritesTheFrameAndReadsTheAnswerWithoutASession) {
+    auto printer = Start();
+    ASSERT_TRUE(printer);
+    const TransferResult sent = Transfer(ToPrinter(TransferKind::Send, *printer, DARKNESS_FRAME), m_port);
+    EXPECT_EQ(sent.error, 0);
+    EXPECT_EQ(sent.received, "");
+    EXPECT_EQ(m_port.Kind(), PORT_NONE);
+    const TransferResult answer =
+        Transfer(ToPrinter(TransferKind::Receive, *printer, STANDARD_REQUEST), m_port);
+    EXPECT_EQ(answer.error, 0);
+    EXPECT_EQ(answer.received.substr(0, PREFIX.size()), PREFIX);
+    EXPECT_NE(answer.received.find("\r\nPRINT DARKNESS\t:\t15\r\n"), std::string::npos);
+    EXPECT_EQ(answer.received.substr(answer.received.size() - 5), "END\r\n");
+    EXPECT_EQ(m_port.Kind(), PORT_NONE);
+    EXPECT_EQ(testing::ReadWholeFile(Recording()), DARKNESS_FRAME + STANDARD_REQUEST);
+}
+
+TEST_F(TransferTest, FailuresAnswerTheirErrorNumber) {
+    auto answersTooMuch = Start({"--oversize"});
+    ASSERT_TRUE(answersTooMuch);
+    // clang-format off
+    const struct {
+        const char* label;
+        TransferRequest request;
+        int32_t error;
+    } cases[] = {
+        {"nothing listens",  Request(TransferKind::Send, PORT_NET, "127.0.0.1", DARKNESS_FRAME, "1"), ERROR_OPEN_PORT},
+        {"no such device",   Request(TransferKind::Receive, PORT_COM, "/dev/ttyCorvaneMissing0", STANDARD_REQUEST), ERROR_OPEN_PORT},
+        {"unknown queue",    Request(TransferKind::Send, PORT_PRT, "corvane-no-such-queue", DARKNESS_FRAME), ERROR_OPEN_PORT},
+        {"a driver to read", Request(TransferKind::Receive, PORT_PRT, "corvane-no-such-queue", STANDARD_REQUEST), ERROR_OPEN_PORT},
+        {"answer too long",  ToPrinter(TransferKind::Receive, *answersTooMuch, STANDARD_REQUEST), ERROR_ACQUISITION},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        const TransferResult result = Transfer(c.request, m_port);
+        EXPECT_EQ(result.error, c.error) << c.label;
+        EXPECT_EQ(m_port.Kind(), PORT_NONE) << c.label;
+    }
+}
+
+// A printer that takes nothing holds a write for 5 s; a cancel ends it at once.
+TEST_F(TransferTest, ACancelEndsAStalledWriteAsAFailedWrite) {
+    const test::StalledTerminal stalled;
+    ASSERT_FALSE(stalled.name().empty());
+    CancelToken cancel;
+    std::thread canceller([&cancel] {
+        PauseMs(200);
+        cancel.Cancel();
+    });
+    Stopwatch clock;
+    const TransferResult result =
+        Transfer(Request(TransferKind::Send, PORT_COM, stalled.name(), DARKNESS_FRAME), m_port, &cancel);
+    canceller.join();
+    EXPECT_EQ(result.error, ERROR_TRANSFER);
+    EXPECT_FALSE(clock.MoreThan(4000)) << "ended by the cancel, not by the write's time limit";
+    EXPECT_EQ(m_port.Kind(), PORT_NONE);
+}
+
+TEST_F(TransferTest, ACancelledTokenStopsBeforeAnythingGoesOut) {
+    auto printer = Start();
+    ASSERT_TRUE(printer);
+    const TransferRequest requests[] = {
+        ToPrinter(TransferKind::Send, *printer, DARKNESS_FRAME),
+        ToPrinter(TransferKind::Receive, *printer, STANDARD_REQUEST),
+        Request(TransferKind::Send, PORT_PRT, "corvane-no-such-queue", DARKNESS_FRAME),
+    };
+    for (const TransferRequest& request : requests) {
+        CancelToken cancel;
+        cancel.Cancel();
+        EXPECT_EQ(Transfer(request, m_port, &cancel).error, ERROR_TRANSFER) << request.connection.portName;
+        EXPECT_EQ(m_port.Kind(), PORT_NONE);
+    }
+    // The token is the transfer's only: the port forgets it afterwards.
+    EXPECT_EQ(Transfer(requests[0], m_port).error, 0);
+    ASSERT_TRUE(testing::WaitForFileSize(Recording(), DARKNESS_FRAME.size()));
+    EXPECT_EQ(testing::ReadWholeFile(Recording()), DARKNESS_FRAME) << "only the uncancelled frame arrived";
+}
+
+// What a window does: Prepare on its thread, Transfer on a worker, Finish back on its thread.
+class ThreeStepsTest : public TransferTest {
+protected:
+    void SetUp() override {
+        m_session = std::make_unique<Session>(m_operator, 9, m_temp.path() + "/");
+        m_printer = Start();
+        ASSERT_TRUE(m_printer);
+        m_session->Connection().ChooseTarget(PORT_NET, "127.0.0.1", std::to_string(m_printer->port()));
+    }
+    TransferResult OnWorker(const TransferRequest& request, CancelToken* cancel = nullptr) {
+        TransferResult result;
+        std::thread worker([&] { result = Transfer(request, m_session->Port(), cancel); });
+        worker.join();
+        return result;
+    }
+
+    test::ScriptedOperator m_operator;
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<SimulatedPrinter> m_printer;
+};
+
+TEST_F(ThreeStepsTest, TheTransferRunsOffTheCallersThread) {
+    m_session->Standard().SetChecked(DARKNESS_ROW, true);
+    m_session->Standard().SetEditText(DARKNESS_ROW, "15");
+    m_operator.proceed = {true};
+    const std::optional<TransferRequest> send = m_session->PrepareSend();
+    ASSERT_TRUE(send);
+    EXPECT_EQ(send->frame, DARKNESS_FRAME);
+    EXPECT_EQ(send->connection.portName, "127.0.0.1");
+    m_session->Finish(*send, OnWorker(*send));
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{240})) << "success shows nothing";
+
+    m_session->Standard().SetEditText(DARKNESS_ROW, "3");
+    m_operator.proceed = {true};
+    const std::optional<TransferRequest> receive = m_session->PrepareReceive();
+    ASSERT_TRUE(receive);
+    EXPECT_EQ(receive->frame, STANDARD_REQUEST);
+    const TransferResult answer = OnWorker(*receive);
+    EXPECT_EQ(m_session->Standard().State(DARKNESS_ROW).editText, "3") << "nothing shown before Finish";
+    m_session->Finish(*receive, answer);
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{240, 248}));
+    EXPECT_EQ(m_session->Standard().State(DARKNESS_ROW).editText, "15");
+}
+
+TEST_F(ThreeStepsTest, ACancelledReceiveShowsItsCodeAndLeavesThePages) {
+    m_session->Standard().SetChecked(DARKNESS_ROW, true);
+    m_session->Standard().SetEditText(DARKNESS_ROW, "3");
+    m_operator.proceed = {true};
+    const std::optional<TransferRequest> receive = m_session->PrepareReceive();
+    ASSERT_TRUE(receive);
+    CancelToken cancel;
+    cancel.Cancel();
+    m_session->Finish(*receive, OnWorker(*receive, &cancel));
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, 216})) << "code 31";
+    EXPECT_EQ(m_session->Standard().State(DARKNESS_ROW).editText, "3");
+    EXPECT_TRUE(m_session->Standard().State(DARKNESS_ROW).checked);
+}
+
+TEST_F(ThreeStepsTest, DeclinedOrRefusedCommandsPrepareNothing) {
+    m_operator.proceed = {true};
+    EXPECT_FALSE(m_session->PrepareSend()) << "nothing ticked";
+    m_session->Standard().SetChecked(DARKNESS_ROW, true);
+    m_operator.proceed = {false};
+    EXPECT_FALSE(m_session->PrepareSend());
+    EXPECT_FALSE(m_session->PrepareReceive());
+    m_session->Connection().ChooseTarget(PORT_PRT, "label_raw");
+    m_operator.proceed = {true};
+    EXPECT_FALSE(m_session->PrepareReceive());
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{212, 240, 248, 220}));
+}
+
+}  // namespace
+}  // namespace corvane
