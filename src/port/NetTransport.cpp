@@ -1,7 +1,9 @@
 #include "port/NetTransport.h"
 
+#include <linux/sockios.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,6 +21,35 @@ bool WaitConnected(int fd, int timeoutMs, const CancelToken* cancel) {
     int error = 0;
     socklen_t length = sizeof error;
     return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+}
+
+// Bytes sent but not yet acknowledged by the peer, -1 when the socket cannot tell.
+int Unacknowledged(int fd) {
+    int queued = 0;
+    return ioctl(fd, SIOCOUTQ, &queued) == 0 ? queued : -1;
+}
+
+// The acknowledgements have no event of their own: look again this often. A reset wakes the
+// wait at once.
+constexpr int ACKNOWLEDGEMENT_POLL_MS = 2;
+
+int32_t WaitAcknowledged(int fd, uint32_t stallLimitMs, const CancelToken* cancel, int& unacknowledged) {
+    Stopwatch sinceProgress;
+    for (;;) {
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
+            return PORT_DEVICE_NOT_CONNECTED;
+        const int queued = Unacknowledged(fd);
+        if (queued < 0) return PORT_DEVICE_NOT_CONNECTED;
+        if (queued < unacknowledged) sinceProgress.Restart();
+        unacknowledged = queued;
+        if (queued == 0) return PORT_OK;
+        if (sinceProgress.MoreThan(stallLimitMs)) return PORT_TIMEOUT;
+        // No events asked for: poll() still reports an error or a hang-up.
+        const int waitMs = sinceProgress.WaitMs(stallLimitMs, ACKNOWLEDGEMENT_POLL_MS);
+        if (WaitReadyOrCancelled(fd, 0, waitMs, cancel) == WaitOutcome::Cancelled) return PORT_CANCELLED;
+    }
 }
 
 }  // namespace
@@ -72,11 +103,18 @@ int32_t SendTcp(int fd, const char* data, uint32_t count, uint32_t* written, uin
             total += static_cast<uint32_t>(sent);
             sinceProgress.Restart();
         } else if (sinceProgress.MoreThan(sendTimeoutMs)) {
-            *written = total;
-            return PORT_TIMEOUT;
+            result = PORT_TIMEOUT;
+            break;
         }
     }
-    *written = total;
+    int unacknowledged = Unacknowledged(fd);
+    if (result == PORT_OK) {
+        unacknowledged = static_cast<int>(total);
+        result = WaitAcknowledged(fd, sendTimeoutMs, cancel, unacknowledged);
+    }
+    // What the printer got; a socket that cannot tell counts nothing as delivered.
+    const uint32_t pending = unacknowledged < 0 ? total : static_cast<uint32_t>(unacknowledged);
+    *written = result == PORT_OK ? total : total - (pending < total ? pending : total);
     return result;
 }
 

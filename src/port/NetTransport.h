@@ -19,9 +19,12 @@ constexpr uint32_t NET_RECEIVE_CHUNK = 4096;
 int ConnectTcp(in_addr address, uint16_t port, const CancelToken* cancel = nullptr,
                int timeoutMs = CONNECT_TIMEOUT_MS);
 
-// Sends in chunks of 1024 bytes: PORT_DEVICE_NOT_CONNECTED when the socket does not become
-// writable or a send fails, PORT_TIMEOUT after more than `sendTimeoutMs` without progress,
-// PORT_CANCELLED at once on a cancel.
+// Sends in chunks of 1024 bytes, then waits until the printer's TCP has acknowledged every
+// byte: a socket that took the bytes has not delivered them, and closing it would not tell.
+// PORT_DEVICE_NOT_CONNECTED when the socket does not become writable, a send fails or the
+// printer resets the connection; PORT_TIMEOUT after more than `sendTimeoutMs` in which
+// nothing was sent or acknowledged; PORT_CANCELLED at once on a cancel. `written` receives
+// the bytes sent, less those still unacknowledged when it failed.
 int32_t SendTcp(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t sendTimeoutMs,
                 const CancelToken* cancel = nullptr);
 

@@ -8,12 +8,14 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "port/NetAddress.h"
 #include "port/PortWait.h"
 #include "port/PrinterPort.h"
 #include "port/ReachabilityProbe.h"
 #include "support/PortPeers.h"
+#include "support/SimulatedPrinter.h"
 
 namespace corvane {
 namespace {
@@ -70,6 +72,71 @@ TEST(NetworkPort, OpenFailsForAClosedPortAndAnUnknownHost) {
     // The port is usable again after the failures.
     test::TcpPeer peer;
     EXPECT_TRUE(port.Open(test::NetSettings("localhost", peer.Port())));
+    port.Close(PORT_NET);
+}
+
+// A frame of the size a full Standard send makes.
+const std::string SEND_FRAME(2793, 'f');
+
+// Bytes a socket took are not bytes the printer got: the send succeeds only once the
+// printer's TCP has acknowledged every one of them.
+TEST(NetworkPort, SendSucceedsOnlyOnceThePrinterHasEveryByte) {
+    enum class Printer { Reads, ClosedAtOnce, ResetAtOnce };
+    struct Case {
+        const char* name;
+        size_t size;
+        Printer printer;
+        int32_t expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"reads everything",                 SEND_FRAME.size(), Printer::Reads,        PORT_OK},
+        {"closed before the send",           SEND_FRAME.size(), Printer::ClosedAtOnce, PORT_DEVICE_NOT_CONNECTED},
+        {"closed before a one-chunk send",   40,                Printer::ClosedAtOnce, PORT_DEVICE_NOT_CONNECTED},
+        {"reset before the send",            SEND_FRAME.size(), Printer::ResetAtOnce,  PORT_DEVICE_NOT_CONNECTED},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const std::string frame = SEND_FRAME.substr(0, c.size);
+        SCOPED_TRACE(c.name);
+        test::TcpPeer peer;
+        PrinterPort port;
+        ASSERT_TRUE(port.Open(test::NetSettings("127.0.0.1", peer.Port())));
+        ASSERT_TRUE(peer.Accept());
+        std::string received;
+        std::thread reader;
+        if (c.printer == Printer::Reads) reader = std::thread([&] { received = peer.ReceiveFor(300); });
+        if (c.printer == Printer::ClosedAtOnce) peer.CloseLink();
+        if (c.printer == Printer::ResetAtOnce) peer.ResetLink();
+        uint32_t written = 0;
+        EXPECT_EQ(port.Write(frame.data(), static_cast<uint32_t>(frame.size()), &written), c.expected);
+        if (reader.joinable()) reader.join();
+        port.Close(PORT_NET);
+        if (c.expected == PORT_OK) {
+            EXPECT_EQ(written, frame.size());
+            EXPECT_EQ(received, frame);
+        } else {
+            EXPECT_EQ(written, 0u) << "the printer got none of it";
+        }
+    }
+}
+
+// A printer whose window closes after 1152 bytes and that never reads: the rest of the frame
+// waits in our send queue, and the send fails once it has not moved for the send time limit.
+TEST(NetworkPort, SendIntoAPrinterThatNeverReadsTimesOut) {
+    auto printer = testing::SimulatedPrinter::StartTcp({"--never-read"});
+    ASSERT_TRUE(printer) << testing::SimulatedPrinter::LastError();
+    PrinterPort port;
+    ASSERT_TRUE(port.Open(test::NetSettings("127.0.0.1", static_cast<uint16_t>(printer->port()))));
+    uint32_t written = 0;
+    Stopwatch clock;
+    EXPECT_EQ(port.Write(SEND_FRAME.data(), static_cast<uint32_t>(SEND_FRAME.size()), &written),
+              PORT_TIMEOUT);
+    const int64_t elapsedMs = clock.ElapsedMicroseconds() / 1000;
+    EXPECT_GE(elapsedMs, WRITE_TIMEOUT_MS);
+    EXPECT_LT(elapsedMs, WRITE_TIMEOUT_MS + 600);
+    EXPECT_GT(written, 0u);
+    EXPECT_LT(written, SEND_FRAME.size()) << "written counts what the printer acknowledged";
     port.Close(PORT_NET);
 }
 

@@ -100,8 +100,11 @@ void PtyPeer::CloseLink() {
     m_master = -1;
 }
 
-TcpPeer::TcpPeer() {
+TcpPeer::TcpPeer(int receiveBuffer) {
     m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Set on the listener so that the window of the accepted connection starts small.
+    if (receiveBuffer > 0)
+        setsockopt(m_listener, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -132,6 +135,13 @@ std::string TcpPeer::ReceiveFor(int waitMs) { return ReadQuietFor(m_client, wait
 void TcpPeer::CloseLink() {
     if (m_client >= 0) close(m_client);
     m_client = -1;
+}
+
+void TcpPeer::ResetLink() {
+    if (m_client < 0) return;
+    const linger reset{1, 0};
+    setsockopt(m_client, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    CloseLink();
 }
 
 void TcpPeer::CloseListener() {

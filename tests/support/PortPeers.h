@@ -60,13 +60,16 @@ private:
 // A listener on 127.0.0.1 with a free port; Accept takes the port's connection.
 class TcpPeer : public PeerLink {
 public:
-    TcpPeer();
+    // `receiveBuffer` > 0 shrinks what the printer's TCP takes before its window closes.
+    explicit TcpPeer(int receiveBuffer = 0);
     ~TcpPeer() override;
     uint16_t Port() const { return m_port; }
     bool Accept(int timeoutMs = 2000);
     void Send(const std::string& bytes) override;
     std::string ReceiveFor(int waitMs) override;
     void CloseLink() override;
+    // Closes the connection with a reset (RST) instead of an orderly end.
+    void ResetLink();
     void CloseListener();
 
 private:

@@ -78,6 +78,11 @@ std::optional<int> ParseSimOptions(int argc, char** argv, SimOptions& options) {
         ->group(faults)
         ->type_name("MS");
     app.add_flag("--no-answer", plan.noAnswer, "read requests but never answer")->group(faults);
+    app.add_flag("--never-read", options.neverRead,
+                 "TCP: accept with the smallest receive window and never read (the client's "
+                 "bytes stay unacknowledged once it is full); hold each connection until the "
+                 "client goes or the idle timeout")
+        ->group(faults);
     app.add_option("--close-after", plan.closeAfter,
                    "close the connection after N bytes of an answer (on a pty: stop sending)")
         ->check(CLI::Range(0L, 1L << 30))

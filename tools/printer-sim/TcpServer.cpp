@@ -14,6 +14,19 @@
 
 namespace corvane::sim {
 
+namespace {
+
+// Holds a connection without reading from it until the client goes, the idle timeout passes
+// or a stop signal comes.
+Printer::StreamEnd HoldUnread(int connection, int idleTimeoutMs) {
+    pollfd fds[2] = {{StopSignal::Fd(), POLLIN, 0}, {connection, POLLRDHUP, 0}};
+    const int ready = poll(fds, 2, idleTimeoutMs);
+    if (fds[0].revents != 0 || StopSignal::Stopped()) return Printer::StreamEnd::Stopped;
+    return ready > 0 ? Printer::StreamEnd::Closed : Printer::StreamEnd::Idle;
+}
+
+}  // namespace
+
 int ServeTcp(const SimOptions& options, Printer& printer) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -24,6 +37,10 @@ int ServeTcp(const SimOptions& options, Printer& printer) {
     }
     int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     int on = 1;
+    // The kernel raises this to its smallest receive buffer; accepted connections inherit it.
+    const int smallest = 1;
+    if (options.neverRead && listener >= 0)
+        setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
     if (listener < 0 || setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
         bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         listen(listener, 16) != 0) {
@@ -45,7 +62,8 @@ int ServeTcp(const SimOptions& options, Printer& printer) {
         if (connection < 0) continue;
         setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         Channel channel(connection);
-        Printer::StreamEnd end = printer.serve(channel, options.idleTimeoutMs);
+        const Printer::StreamEnd end = options.neverRead ? HoldUnread(connection, options.idleTimeoutMs)
+                                                         : printer.serve(channel, options.idleTimeoutMs);
         shutdown(connection, SHUT_RDWR);
         close(connection);
         if (end == Printer::StreamEnd::Stopped) break;
