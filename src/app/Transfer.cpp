@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/MessageTable.h"
+#include "cups/CupsLibrary.h"
 #include "cups/SpoolTransport.h"
 
 namespace corvane {
@@ -15,7 +16,8 @@ TransferResult Spool(const TransferRequest& request) {
     size_t written = 0;
     const int answer =
         SpoolWrite(request.connection.portName, request.frame.data(), request.frame.size(), written);
-    if (answer == SPOOL_OPEN_FAILED) return Failed(ERROR_OPEN_PORT);
+    // Without libcups the details name the missing library.
+    if (answer == SPOOL_OPEN_FAILED) return TransferResult{ERROR_OPEN_PORT, CupsLoadFailure(), {}};
     if (answer != SPOOL_OK) return Failed(ERROR_TRANSFER);
     return {};
 }

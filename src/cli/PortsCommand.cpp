@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cups/CupsLibrary.h"
 #include "cups/QueueDiscovery.h"
 #include "port/DevicePorts.h"
 
@@ -69,6 +70,10 @@ void AddPortsCommand(CLI::App& app, SharedOptions& options, CommandResult&) {
     command->add_option("--proc-root", roots->proc, "Where procfs is mounted (default /proc)");
     command->callback([&options, roots] {
         PortsFound found{ListPrinters(), ListSerialPorts(*roots), ListLptPorts(*roots), ListUsbPorts(*roots)};
+        // No printers is the answer either way; the note tells a machine without CUPS from
+        // a scheduler that has no queues.
+        if (const std::string& why = CupsLoadFailure(); !why.empty())
+            std::fprintf(stderr, "corvane-cli: no CUPS printers listed: %s\n", why.c_str());
         if (options.json) {
             PrintJson(found);
         } else {

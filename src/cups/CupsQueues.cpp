@@ -1,19 +1,28 @@
 #include "cups/CupsQueues.h"
 
-#include <cups/cups.h>
+#include <cstring>
+#include <iterator>
+
+#include "cups/CupsLibrary.h"
+#include "cups/LocalScheduler.h"
 
 namespace corvane {
 
 namespace {
 const char* DeclinePassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
 
-std::string OptionOf(const cups_dest_t& dest, const char* name) {
-    const char* value = cupsGetOption(name, dest.num_options, dest.options);
+std::string OptionOf(const CupsLibrary& cups, const cups_dest_t& dest, const char* name) {
+    const char* value = cups.cupsGetOption(name, dest.num_options, dest.options);
     return value ? value : "";
 }
+
+// IPP's printer-state "stopped".
+constexpr int PRINTER_STATE_STOPPED = 5;
 }  // namespace
 
-void DeclineCupsPasswordPrompts() { cupsSetPasswordCB2(DeclinePassword, nullptr); }
+void DeclineCupsPasswordPrompts() {
+    if (const CupsLibrary* cups = LoadCupsLibrary()) cups->cupsSetPasswordCB2(DeclinePassword, nullptr);
+}
 
 bool IsUsableQueueName(const std::string& name) {
     if (name.empty() || name.size() > 127) return false;
@@ -24,9 +33,11 @@ bool IsUsableQueueName(const std::string& name) {
 }
 
 std::vector<CupsQueue> ListCupsQueues() {
+    const CupsLibrary* cups = LoadCupsLibrary();
+    if (cups == nullptr) return {};
     DeclineCupsPasswordPrompts();
     cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    const int count = cups->cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
     std::vector<CupsQueue> queues;
     std::string defaultQueue;
     for (int i = 0; i < count; ++i) {
@@ -36,12 +47,57 @@ std::vector<CupsQueue> ListCupsQueues() {
         if (dest.instance != nullptr) continue;
         CupsQueue queue;
         queue.name = dest.name;
-        queue.deviceUri = OptionOf(dest, "device-uri");
-        queue.stopped = OptionOf(dest, "printer-state") == "5";
+        queue.deviceUri = OptionOf(*cups, dest, "device-uri");
+        queue.stopped = OptionOf(*cups, dest, "printer-state") == std::to_string(PRINTER_STATE_STOPPED);
         queues.push_back(std::move(queue));
     }
     for (CupsQueue& queue : queues) queue.isDefault = queue.name == defaultQueue;
-    cupsFreeDests(count, dests);
+    cups->cupsFreeDests(count, dests);
+    return queues;
+}
+
+std::vector<CupsQueue> ListQueueDevices() {
+    // No scheduler here means no queue at all: not worth loading libcups to hear that.
+    if (!LocalSchedulerMayBeRunning()) return {};
+    const CupsLibrary* cups = LoadCupsLibrary();
+    if (cups == nullptr) return {};
+    DeclineCupsPasswordPrompts();
+    // Only the three attributes wanted, and no lpoptions, instances or default: a fraction
+    // of what the full listing asks the scheduler for.
+    static const char* const WANTED[] = {"printer-name", "device-uri", "printer-state"};
+    ipp_t* request = cups->ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    cups->ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                        static_cast<int>(std::size(WANTED)), nullptr, WANTED);
+    cups->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                       cups->cupsUser());
+    ipp_t* response = cups->cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    std::vector<CupsQueue> queues;
+    if (response == nullptr) return queues;
+    // The answer is one group of printer attributes per queue, groups apart by a separator.
+    CupsQueue queue;
+    auto finishQueue = [&] {
+        if (!queue.name.empty()) queues.push_back(std::move(queue));
+        queue = CupsQueue{};
+    };
+    for (ipp_attribute_t* attribute = cups->ippFirstAttribute(response); attribute != nullptr;
+         attribute = cups->ippNextAttribute(response)) {
+        const char* name = cups->ippGetName(attribute);
+        if (cups->ippGetGroupTag(attribute) != IPP_TAG_PRINTER || name == nullptr) {
+            finishQueue();
+            continue;
+        }
+        if (std::strcmp(name, "printer-name") == 0) {
+            const char* value = cups->ippGetString(attribute, 0, nullptr);
+            queue.name = value ? value : "";
+        } else if (std::strcmp(name, "device-uri") == 0) {
+            const char* value = cups->ippGetString(attribute, 0, nullptr);
+            queue.deviceUri = value ? value : "";
+        } else if (std::strcmp(name, "printer-state") == 0) {
+            queue.stopped = cups->ippGetInteger(attribute, 0) == PRINTER_STATE_STOPPED;
+        }
+    }
+    finishQueue();
+    cups->ippDelete(response);
     return queues;
 }
 

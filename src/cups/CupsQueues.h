@@ -18,6 +18,11 @@ struct CupsQueue {
 // A scheduler that cannot be reached gives an empty list.
 std::vector<CupsQueue> ListCupsQueues();
 
+// The local scheduler's queues with their device-uri and whether they are stopped, and nothing
+// else (isDefault stays false): one small request. Without a scheduler running on this
+// machine the answer is empty at once, without loading libcups.
+std::vector<CupsQueue> ListQueueDevices();
+
 // CUPS queue names never hold "/", "#", blanks or control characters; a name that does can
 // only be a stale or hand-made one and must not be spliced into a printer URI.
 bool IsUsableQueueName(const std::string& name);

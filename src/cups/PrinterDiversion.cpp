@@ -1,28 +1,29 @@
 #include "cups/PrinterDiversion.h"
 
-#include <cups/cups.h>
-
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
+#include "cups/CupsLibrary.h"
 #include "cups/CupsQueues.h"
 
 namespace corvane {
 
 namespace {
 bool SendPrinterOperation(ipp_op_t operation, const std::string& queue) {
-    if (!IsUsableQueueName(queue)) return false;
+    const CupsLibrary* cups = LoadCupsLibrary();
+    if (cups == nullptr || !IsUsableQueueName(queue)) return false;
     char uri[HTTP_MAX_URI];
-    if (httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                         "/printers/%s", queue.c_str()) != HTTP_URI_STATUS_OK) {
+    if (cups->httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                               cups->ippPort(), "/printers/%s", queue.c_str()) != HTTP_URI_STATUS_OK) {
         return false;
     }
-    ipp_t* request = ippNewRequest(operation);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
-    return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+    ipp_t* request = cups->ippNewRequest(operation);
+    cups->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                       cups->cupsUser());
+    cups->ippDelete(cups->cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
+    return cups->cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
 }
 }  // namespace
 
@@ -46,7 +47,9 @@ bool DeviceUriNamesDevice(const std::string& deviceUri, const std::string& devic
 
 std::vector<std::string> DivertPrinterPorts(const std::string& device) {
     std::vector<std::string> diverted;
-    for (const CupsQueue& queue : ListCupsQueues()) {
+    // Most devices are named by no queue: the small question answers that without the full
+    // listing, and without libcups when no scheduler runs here.
+    for (const CupsQueue& queue : ListQueueDevices()) {
         // A queue someone else paused stays paused: we would otherwise resume it afterwards.
         if (queue.stopped || !DeviceUriNamesDevice(queue.deviceUri, device)) continue;
         if (SendPrinterOperation(IPP_OP_PAUSE_PRINTER, queue.name)) diverted.push_back(queue.name);

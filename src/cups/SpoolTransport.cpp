@@ -1,14 +1,13 @@
 #include "cups/SpoolTransport.h"
 
-#include <cups/cups.h>
-
+#include "cups/CupsLibrary.h"
 #include "cups/CupsQueues.h"
 
 namespace corvane {
 
 namespace {
-bool QueueIsStopped(const cups_dest_t& dest) {
-    const char* state = cupsGetOption("printer-state", dest.num_options, dest.options);
+bool QueueIsStopped(const CupsLibrary& cups, const cups_dest_t& dest) {
+    const char* state = cups.cupsGetOption("printer-state", dest.num_options, dest.options);
     return state != nullptr && std::string(state) == "5";
 }
 
@@ -18,33 +17,36 @@ bool Succeeded(ipp_status_t status) { return status <= IPP_STATUS_OK_CONFLICTING
 int SpoolWrite(const std::string& printerName, const char* data, std::size_t count, std::size_t& written) {
     written = 0;
     if (!IsUsableQueueName(printerName)) return SPOOL_OPEN_FAILED;
+    const CupsLibrary* cups = LoadCupsLibrary();
+    if (cups == nullptr) return SPOOL_OPEN_FAILED;
     DeclineCupsPasswordPrompts();
 
     // cupsCreateJob on a missing queue fails with a misleading message, so the queue is looked
     // up first: that is what tells "cannot open" from "cannot print".
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printerName.c_str(), nullptr);
+    cups_dest_t* dest = cups->cupsGetNamedDest(CUPS_HTTP_DEFAULT, printerName.c_str(), nullptr);
     if (dest == nullptr) return SPOOL_OPEN_FAILED;
     // A stopped queue would take the job and hold it until someone resumes the queue: the
     // bytes would not reach the printer now, which is a failed transfer for the operator.
-    const bool stopped = QueueIsStopped(*dest);
-    cupsFreeDests(1, dest);
+    const bool stopped = QueueIsStopped(*cups, *dest);
+    cups->cupsFreeDests(1, dest);
     if (stopped) return SPOOL_TRANSFER_FAILED;
     if (data == nullptr && count != 0) return SPOOL_TRANSFER_FAILED;
 
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, printerName.c_str(), SPOOL_DOCUMENT_NAME, 0, nullptr);
-    if (job == 0 || !Succeeded(cupsLastError())) return SPOOL_TRANSFER_FAILED;
+    const int job =
+        cups->cupsCreateJob(CUPS_HTTP_DEFAULT, printerName.c_str(), SPOOL_DOCUMENT_NAME, 0, nullptr);
+    if (job == 0 || !Succeeded(cups->cupsLastError())) return SPOOL_TRANSFER_FAILED;
 
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, printerName.c_str(), job, SPOOL_DOCUMENT_NAME, CUPS_FORMAT_RAW,
-                          1) != HTTP_STATUS_CONTINUE) {
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, printerName.c_str(), job, 0);
+    if (cups->cupsStartDocument(CUPS_HTTP_DEFAULT, printerName.c_str(), job, SPOOL_DOCUMENT_NAME,
+                                CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE) {
+        cups->cupsCancelJob2(CUPS_HTTP_DEFAULT, printerName.c_str(), job, 0);
         return SPOOL_TRANSFER_FAILED;
     }
     const bool wrote =
-        count == 0 || cupsWriteRequestData(CUPS_HTTP_DEFAULT, data, count) == HTTP_STATUS_CONTINUE;
-    const bool finished = Succeeded(cupsFinishDocument(CUPS_HTTP_DEFAULT, printerName.c_str()));
+        count == 0 || cups->cupsWriteRequestData(CUPS_HTTP_DEFAULT, data, count) == HTTP_STATUS_CONTINUE;
+    const bool finished = Succeeded(cups->cupsFinishDocument(CUPS_HTTP_DEFAULT, printerName.c_str()));
     if (!wrote || !finished) {
         // Half a configuration command must never reach the printer: drop the job.
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, printerName.c_str(), job, 0);
+        cups->cupsCancelJob2(CUPS_HTTP_DEFAULT, printerName.c_str(), job, 0);
         return SPOOL_TRANSFER_FAILED;
     }
     written = count;
