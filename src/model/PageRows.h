@@ -1,7 +1,6 @@
 #pragma once
 // The rows of the Standard and Advanced pages: which controls each row has and the fixed
-// per-model data (availability, defaults, up-down range, language flags). Pure data; the
-// page models and the simulated printer both read it.
+// per-model data (availability, defaults, up-down range, language flags). Pure data.
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,6 @@
 #pragma once
 // What a restore shows in a row, as text: the entry its value list box selects in the list
-// that applies to the model, or its edit text. The simulated printer's factory settings and
-// the page models read defaults through here, so both agree with the row tables.
+// that applies to the model, or its edit text.
 
 #include <string_view>
 

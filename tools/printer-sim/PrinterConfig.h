@@ -1,32 +1,20 @@
 #pragma once
-// The simulated printer's configuration: one value per catalogue entry its model supports,
-// starting from the factory defaults of the model tables. It reads configuration lines with
-// its own small reader and writes its listing in its own words; it shares no parsing or
-// writing code with the application, so a fault on either side shows in a round trip.
+// The simulated printer's configuration: one value per item its model has, starting from
+// the factory values of its own item table (PrinterItems.h). It reads configuration lines
+// with its own small reader and writes its listing in its own words; it shares no tables,
+// parsing or writing code with the application, so a fault on either side shows in a round
+// trip.
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "model/ConfigCatalogue.h"
-#include "model/PrinterModel.h"
+#include "PrinterItems.h"
 
 namespace corvane::sim {
 
 enum class ListingScope { Standard, Advanced, All };
-
-// How a value travels on the wire.
-enum class ValueKind {
-    Word,       // a word of a fixed set ("4 IPS", "ON")
-    Number,     // a number or free text, followed by the entry's fixed unit
-    Length,     // a number and "INCH" or "MM"
-    Address4,   // four decimal parts joined by ","
-    Address6,   // sixteen decimal parts joined by ","
-    HeadCheck,  // "DOT", then the number of dots
-    UsbSerial,  // "USB SERIAL NUMBER" ON/OFF and a "SERIAL NUMBER" line
-    Emulation,  // "MACHINE EMULATION CODE" and, for the native ones, "EMULATION SELECT"
-};
 
 struct SimItem {
     std::string value;
@@ -35,11 +23,11 @@ struct SimItem {
 
 class PrinterConfig {
 public:
-    explicit PrinterConfig(PrinterModel model);
+    explicit PrinterConfig(int model);
 
-    PrinterModel model() const { return m_model; }
+    int model() const { return m_model; }
     bool enabled(int entry) const { return m_enabled[entry]; }
-    ValueKind kind(int entry) const { return m_kind[entry]; }
+    ValueKind kind(int entry) const { return PRINTER_ITEMS[entry].kind; }
     const SimItem& item(int entry) const { return m_items[entry]; }
 
     // Applies one configuration line (without its line end). Answers false when the line
@@ -47,11 +35,11 @@ public:
     // configuration is then unchanged.
     bool applyLine(std::string_view line);
 
-    // The item lines of a listing, each ended by CR LF: one per enabled entry of the scope
-    // in catalogue order, then the "MAC ADDRESS" line.
+    // The item lines of a listing, each ended by CR LF: one per enabled item of the scope
+    // in listing order, then the "MAC ADDRESS" line.
     std::string listingLines(ListingScope scope) const;
 
-    // The name this printer uses for an entry in its listing.
+    // The name this printer uses for an item in its listing.
     std::string_view listingName(int entry) const;
 
 private:
@@ -60,10 +48,9 @@ private:
     int entryNamed(std::string_view upperName) const;
     void appendEntry(int entry, std::string& out) const;
 
-    PrinterModel m_model;
-    std::array<bool, ENTRY_COUNT> m_enabled{};
-    std::array<ValueKind, ENTRY_COUNT> m_kind{};
-    std::array<SimItem, ENTRY_COUNT> m_items{};
+    int m_model;
+    std::array<bool, PRINTER_ITEM_COUNT> m_enabled{};
+    std::array<SimItem, PRINTER_ITEM_COUNT> m_items{};
 };
 
 // The printer's MAC address line value; the application ignores the line.
