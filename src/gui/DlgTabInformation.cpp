@@ -22,7 +22,8 @@ CDlgTabInformation::CDlgTabInformation(const corvane::InformationPage& page, QWi
     grid->setColumnStretch(1, 1);
     grid->setVerticalSpacing(8);
     for (int i = 0; i < corvane::INFORMATION_ITEM_COUNT; ++i) {
-        auto* caption = new QLabel(QString::fromLatin1(corvane::INFORMATION_CAPTIONS[static_cast<size_t>(i)]), box);
+        auto* caption =
+            new QLabel(QString::fromLatin1(corvane::INFORMATION_CAPTIONS[static_cast<size_t>(i)]), box);
         caption->setObjectName(QString::number(FIRST_CAPTION + i));
         auto* value = new QLabel(box);
         value->setTextFormat(Qt::PlainText);  // what a printer reports is never markup
@@ -37,5 +38,6 @@ CDlgTabInformation::CDlgTabInformation(const corvane::InformationPage& page, QWi
 }
 
 void CDlgTabInformation::Redraw() {
-    for (size_t i = 0; i < m_values.size(); ++i) m_values[i]->setText(QString::fromLatin1(m_page.Values()[i]));
+    for (size_t i = 0; i < m_values.size(); ++i)
+        m_values[i]->setText(QString::fromLatin1(m_page.Values()[i]));
 }

@@ -106,12 +106,15 @@ bool CIpAddressEdit::eventFilter(QObject* watched, QEvent* event) {
     QLineEdit* field = *found;
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool last = index + 1 == static_cast<int>(m_fields.size());
+    // "." moves on once something was typed into the field; it never enters a field. A field
+    // just entered (all of it selected) stays, so that a whole dotted address can be typed
+    // after a third digit moved on by itself. Input methods may send "." as text alone.
+    if (key->key() == Qt::Key_Period || key->key() == Qt::Key_Space || key->text() == QLatin1String(".")) {
+        const bool justEntered = field->selectedText() == field->text();
+        if (!last && !justEntered) MoveToField(index + 1, false);
+        return true;
+    }
     switch (key->key()) {
-        case Qt::Key_Period:
-        case Qt::Key_Space:
-            // "." moves on once the field holds something; it never enters a field.
-            if (!last && !field->text().isEmpty()) MoveToField(index + 1, false);
-            return true;
         case Qt::Key_Right:
             if (!last && field->cursorPosition() == field->text().size() && !field->hasSelectedText()) {
                 MoveToField(index + 1, false);

@@ -71,7 +71,8 @@ QPalette MarkedPalette() {
 }  // namespace
 
 CPageView::CPageView(corvane::SettingsPage& page, const corvane::ConfigCatalogue& catalogue,
-                     const Tables& tables, ChoiceHandler chooseValue, ChoiceHandler chooseUnit, QWidget* parent)
+                     const Tables& tables, ChoiceHandler chooseValue, ChoiceHandler chooseUnit,
+                     QWidget* parent)
     : QAbstractScrollArea(parent),
       m_page(page),
       m_catalogue(catalogue),
@@ -253,7 +254,7 @@ void CPageView::SetTabOrder() {
         chain(w.valueList);
         chain(w.editBox);
         chain(w.unitList);
-        if (w.ipAddressBox) chain(w.ipAddressBox->Field(0));
+        chain(w.ipAddressBox);
     }
 }
 

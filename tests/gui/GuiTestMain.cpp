@@ -8,9 +8,9 @@ namespace {
 
 QtMessageHandler g_standardHandler = nullptr;
 
-// The offscreen platform says so for every top-level window a test shows.
+// The offscreen platform says what it cannot do (raise a window, grab the keyboard) each time.
 void DropOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
     if (g_standardHandler) g_standardHandler(type, context, message);
 }
 

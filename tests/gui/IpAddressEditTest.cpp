@@ -33,11 +33,16 @@ TEST(IpAddressEdit, TypedKeysGiveFourFieldsOfAtMost255) {
         {"007.8", "7.8.0.0"},
     };
     // clang-format on
-    for (const Case& c : cases) {
-        CIpAddressEdit box;
-        ShowActive(box);
-        for (const char key : std::string(c.typed)) QTest::keyClick(QApplication::focusWidget(), key);
-        EXPECT_EQ(box.Text().toStdString(), c.text) << c.typed;
+    // Blank fields, and fields showing 0.0.0.0 as the pages' restore leaves them.
+    for (const bool shown : {false, true}) {
+        for (const Case& c : cases) {
+            CIpAddressEdit box;
+            if (shown) box.SetFields({0, 0, 0, 0});
+            ShowActive(box);
+            box.Field(0)->selectAll();
+            for (const char key : std::string(c.typed)) QTest::keyClick(QApplication::focusWidget(), key);
+            EXPECT_EQ(box.Text().toStdString(), c.text) << c.typed << (shown ? " over 0.0.0.0" : "");
+        }
     }
 }
 
