@@ -1,9 +1,7 @@
 #include "gui/DlgTabAdvanced.h"
 
 CDlgTabAdvanced::CDlgTabAdvanced(corvane::AdvancedPage& page, const corvane::ConfigCatalogue& catalogue,
-                                 std::function<corvane::PrinterModel()> currentModel, QWidget* parent)
-    : CPageView(
-          page, catalogue, {corvane::AdvancedRows, corvane::AdvancedPlacement, corvane::AdvancedGroupBoxes},
-          [&page, currentModel](int row, int position) { page.ChooseValue(row, position, currentModel()); },
-          // The Advanced rows have no unit list.
-          [](int, int) {}, parent) {}
+                                 CurrentModelFunction currentModel, QWidget* parent)
+    // The Advanced rows have no unit list.
+    : CPageView(page, catalogue, {corvane::AdvancedRows, corvane::AdvancedPlacement, corvane::AdvancedGroupBoxes},
+                std::move(currentModel), {}, parent) {}

@@ -71,12 +71,12 @@ QPalette MarkedPalette() {
 }  // namespace
 
 CPageView::CPageView(corvane::SettingsPage& page, const corvane::ConfigCatalogue& catalogue,
-                     const Tables& tables, ChoiceHandler chooseValue, ChoiceHandler chooseUnit,
+                     const Tables& tables, CurrentModelFunction currentModel, UnitHandler chooseUnit,
                      QWidget* parent)
     : QAbstractScrollArea(parent),
       m_page(page),
       m_catalogue(catalogue),
-      m_chooseValue(std::move(chooseValue)),
+      m_currentModel(std::move(currentModel)),
       m_chooseUnit(std::move(chooseUnit)),
       m_contents(new QWidget(viewport())),
       m_rows(tables.rows.size()) {
@@ -129,7 +129,7 @@ void CPageView::BuildRows(const Tables& tables) {
         const int line = lines[r];
         const int column = place.column == PageColumn::Left ? LEFT_CHECK_COLUMN : RIGHT_CHECK_COLUMN;
 
-        w.checkBox = new QCheckBox(QString::fromLatin1(row.label), box);
+        w.checkBox = new QCheckBox(QString::fromLatin1(m_page.State(static_cast<int>(r)).label), box);
         w.checkBox->setObjectName(Identifier(place.checkBox));
         grid->addWidget(w.checkBox, line, column);
         checkWidth[column == LEFT_CHECK_COLUMN ? 0 : 1] =
@@ -214,7 +214,8 @@ void CPageView::BindRow(int row) {
     if (w.valueList)
         connect(w.valueList, &QComboBox::activated, this, [this, row](int position) {
             if (position == m_page.State(row).valueList.Selected()) return;
-            m_chooseValue(row, position);
+            // The page's own rules follow: Print Method, head-check resolution.
+            m_page.ChooseValue(row, position, m_currentModel());
             Redraw();
         });
     if (w.unitList)

@@ -42,12 +42,13 @@ public:
         std::span<const corvane::RowPlacement> placement;
         std::span<const corvane::GroupBoxPlacement> groupBoxes;
     };
-    // The page's own answer to a choice in a row's value or unit list (Print Method, units,
-    // head-check resolution); it also takes the choice into the model.
-    using ChoiceHandler = std::function<void(int row, int position)>;
+    // The model the page works with (CurrentModel), asked at each choice.
+    using CurrentModelFunction = std::function<corvane::PrinterModel()>;
+    // The page's own answer to a choice in a unit list; it also takes the choice into the model.
+    using UnitHandler = std::function<void(int row, int position)>;
 
     CPageView(corvane::SettingsPage& page, const corvane::ConfigCatalogue& catalogue, const Tables& tables,
-              ChoiceHandler chooseValue, ChoiceHandler chooseUnit, QWidget* parent);
+              CurrentModelFunction currentModel, UnitHandler chooseUnit, QWidget* parent);
 
     // Every row from the page model, and the red labels from the catalogue.
     void Redraw();
@@ -91,8 +92,8 @@ private:
 
     corvane::SettingsPage& m_page;
     const corvane::ConfigCatalogue& m_catalogue;
-    ChoiceHandler m_chooseValue;
-    ChoiceHandler m_chooseUnit;
+    CurrentModelFunction m_currentModel;
+    UnitHandler m_chooseUnit;
     QWidget* m_contents;
     std::vector<RowWidgets> m_rows;
 };

@@ -22,7 +22,7 @@ TEST(PageBinding, TypedChosenAndSteppedValuesReachTheModelAndComeBack) {
     window.ChooseModel(LP500);
     CDlgTabStandard& page = window.standard;
     ShowActive(page);
-    StandardPage& model = window.session.m_standardPage;
+    StandardPage& model = window.session.Standard();
 
     Tick(Find<QCheckBox>(page, 1202));  // Print Darkness
     TypeOver(Find<QLineEdit>(page, 1229), "20");
@@ -44,8 +44,7 @@ TEST(PageBinding, TypedChosenAndSteppedValuesReachTheModelAndComeBack) {
     EXPECT_EQ(model.State(51).ipFields, (std::array<uint8_t, 4>{10, 1, 2, 3}));
     EXPECT_EQ(model.State(79).editText, "Caf\xe9 Nord");  // Latin-1, as the printer takes it
 
-    ConfigCatalogue& catalogue = window.session.m_catalogue;
-    catalogue.clear();
+    ConfigCatalogue catalogue;
     ASSERT_TRUE(model.CollectSelected(catalogue));
     EXPECT_EQ(catalogue.items[2].value, "22");
     EXPECT_EQ(catalogue.items[1].value, "3 IPS");
@@ -79,7 +78,7 @@ TEST(PageBinding, EditBoxesRefuseWhatLatin1CannotCarry) {
     ssid->setFocus();
     TypeCharacters(ssid, QString::fromUtf8("A\u00e9\u20ac\u65e5\u00ff"));
     EXPECT_EQ(ssid->text(), QString::fromUtf8("A\u00e9\u00ff"));
-    EXPECT_EQ(window.session.m_standardPage.State(79).editText, "A\xe9\xff");
+    EXPECT_EQ(window.session.Standard().State(79).editText, "A\xe9\xff");
 }
 
 TEST(PageBinding, ARedrawNeverRunsAHandler) {
@@ -87,8 +86,7 @@ TEST(PageBinding, ARedrawNeverRunsAHandler) {
     // rebuild the speed list and select "4 IPS".
     PageWindow window;
     window.ChooseModel(4);
-    ConfigCatalogue& catalogue = window.session.m_catalogue;
-    catalogue.clear();
+    ConfigCatalogue catalogue;
     for (const auto& [entry, choice, value] : {std::tuple{1, 4, "6 IPS"}, std::tuple{4, 1, "DT"}}) {
         catalogue.items[static_cast<size_t>(entry)].selected = 1;
         catalogue.items[static_cast<size_t>(entry)].choiceIndex = choice;
@@ -97,14 +95,14 @@ TEST(PageBinding, ARedrawNeverRunsAHandler) {
     catalogue.items[6].selected = 1;
     catalogue.items[6].unitIndex = 1;  // "MM": a unit handler would restart the edit box
     catalogue.items[6].value = "120.5";
-    window.session.m_standardPage.ShowItems(catalogue, 4);
+    window.session.Standard().ShowItems(catalogue, 4);
     window.Redraw();
     EXPECT_EQ(Find<QComboBox>(window.standard, 1221)->currentText(), "6 IPS");
     EXPECT_EQ(Find<QComboBox>(window.standard, 1222)->currentText(), "DT");
     EXPECT_EQ(Find<QComboBox>(window.standard, 1243)->currentText(), "MM");
     EXPECT_EQ(Find<QLineEdit>(window.standard, 1231)->text(), "120.5");
-    EXPECT_EQ(window.session.m_standardPage.State(1).valueList.SelectedText(), "6 IPS");
-    EXPECT_EQ(window.session.m_standardPage.State(6).editText, "120.5");
+    EXPECT_EQ(window.session.Standard().State(1).valueList.SelectedText(), "6 IPS");
+    EXPECT_EQ(window.session.Standard().State(6).editText, "120.5");
 }
 
 TEST(PageBinding, PrintMethodUnitAndHeadCheckHandlersThroughTheWidgets) {
@@ -132,7 +130,7 @@ TEST(PageBinding, PrintMethodUnitAndHeadCheckHandlersThroughTheWidgets) {
     EXPECT_EQ(Find<QLineEdit>(page, 1231)->text(), "101.6");
     Choose(Find<QComboBox>(page, 1243), 0);
     EXPECT_EQ(Find<QLineEdit>(page, 1231)->text(), "4.00");
-    EXPECT_EQ(window.session.m_standardPage.State(6).unitList.SelectedText(), "INCH");
+    EXPECT_EQ(window.session.Standard().State(6).unitList.SelectedText(), "INCH");
 
     // Head Check Stop Position on model 8: "300dpi" restarts at 1984, which the up-down keeps.
     window.ChooseModel(8);
@@ -184,7 +182,7 @@ TEST(PageBinding, UpDownAndAddressBoxEdges) {
             const int row = 72;  // Network Address
             const QStringList fields = QString::fromLatin1(c.shown).split('.');
             for (int i = 0; i < 4; ++i)
-                EXPECT_EQ(window.session.m_standardPage.State(row).ipFields[static_cast<size_t>(i)],
+                EXPECT_EQ(window.session.Standard().State(row).ipFields[static_cast<size_t>(i)],
                           fields[i].toInt());
             continue;
         }

@@ -57,13 +57,18 @@ TEST(PageMarks, AnInvalidValueTurnsItsLabelRedAndACheckedCorrectionTurnsItBack) 
 
 TEST(PageMarks, ADisabledRowStaysGrey) {
     PageWindow window;
-    QCheckBox* standby = Find<QCheckBox>(window.standard, 1310);  // no model has Standby Mode
+    ConfigCatalogue catalogue;
+    CDlgTabStandard page(window.session.Standard(), catalogue, [] { return PrinterModel{0}; });
+    QCheckBox* standby = Find<QCheckBox>(page, 1310);  // no model has Standby Mode
+    QCheckBox* speed = Find<QCheckBox>(page, 1201);
     ASSERT_FALSE(standby->isEnabled());
-    window.session.m_catalogue.items[28].invalid = 1;
-    window.Redraw();
+    catalogue.items[28].invalid = 1;
+    catalogue.items[1].invalid = 1;
+    page.Redraw();
     EXPECT_EQ(RedPixels(standby), 0);
+    EXPECT_GT(RedPixels(speed), 0);
     EXPECT_EQ(standby->palette().color(QPalette::Disabled, QPalette::WindowText),
-              window.standard.palette().color(QPalette::Disabled, QPalette::WindowText));
+              page.palette().color(QPalette::Disabled, QPalette::WindowText));
 }
 
 }  // namespace corvane::test

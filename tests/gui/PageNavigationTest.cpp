@@ -54,7 +54,7 @@ TEST(PageNavigation, ThePageScrollsByLinePageAndWheel) {
     Wheel(speed, 120);
     EXPECT_EQ(bar->value(), 100);
     EXPECT_EQ(speed->currentIndex(), shown - 1);
-    EXPECT_EQ(window.session.m_standardPage.State(1).valueList.Selected(), shown - 1);
+    EXPECT_EQ(window.session.Standard().State(1).valueList.Selected(), shown - 1);
 
     bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(bar->value(), 260);
@@ -95,7 +95,7 @@ TEST(PageNavigation, TabFollowsTheRowOrderAndKeepsTheFocusInSight) {
     // Enabled rows only, in table order: 14, 15, 16 come before 17, 18 although placed below them.
     std::vector<int> expected;
     for (int r = 0; r < STANDARD_ROW_COUNT; ++r)
-        if (window.session.m_standardPage.State(r).enabled) expected.push_back(r);
+        if (window.session.Standard().State(r).enabled) expected.push_back(r);
     EXPECT_EQ(rows, expected);
 }
 
@@ -124,13 +124,13 @@ TEST(PageNavigation, InformationShowsTheLastReceivedValuesAsPlainText) {
     for (const int id : values) EXPECT_EQ(Find<QLabel>(window.information, id)->text(), "") << id;
     EXPECT_EQ(Find<QLabel>(window.information, 3002)->text(), "Serial Number : ");
 
-    ConfigCatalogue& catalogue = window.session.m_catalogue;
+    ConfigCatalogue catalogue;
     const char* first[] = {"SN<b>1</b>", "100", "20", "3"};
     const char* second[] = {"SN2", "101", "21", "4"};
     for (const auto* received : {first, second}) {
         for (int i = 0; i < INFORMATION_ITEM_COUNT; ++i)
             catalogue.items[static_cast<size_t>(FIRST_INFORMATION_ITEM + i)].value = received[i];
-        window.session.m_informationPage.ShowInformation(catalogue);
+        window.session.Information().ShowInformation(catalogue);
         window.information.Redraw();
         for (int i = 0; i < INFORMATION_ITEM_COUNT; ++i) {
             QLabel* label = Find<QLabel>(window.information, values[i]);

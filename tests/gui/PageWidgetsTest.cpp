@@ -48,7 +48,7 @@ void ExpectRowWidgets(const PageUnderTest& p, int r) {
     const PageRow& row = p.page.Row(r);
     const RowPlacement& place = p.placement[static_cast<size_t>(r)];
     const RowState& state = p.page.State(r);
-    SCOPED_TRACE("row " + std::to_string(r) + " " + std::string(row.label));
+    SCOPED_TRACE("row " + std::to_string(r) + " " + state.label);
     auto* check = Find<QCheckBox>(p.view, place.checkBox);
     ASSERT_NE(check, nullptr);
     EXPECT_EQ(check->text().toStdString(), state.label);
@@ -99,11 +99,11 @@ TEST(PageWidgets, EveryRowHasItsWidgetsForEachModelAndLanguage) {
     for (const uint16_t language : {ENGLISH, JAPANESE}) {
         PageWindow window(language);
         const PageUnderTest pages[] = {
-            {window.standard, window.session.m_standardPage, StandardPlacement, StandardGroupBoxes},
-            {window.advanced, window.session.m_advancedPage, AdvancedPlacement, AdvancedGroupBoxes},
+            {window.standard, window.session.Standard(), StandardPlacement, StandardGroupBoxes},
+            {window.advanced, window.session.Advanced(), AdvancedPlacement, AdvancedGroupBoxes},
         };
         for (const PageUnderTest& p : pages) EXPECT_EQ(NamedWidgets(p.view), TableIdentifiers(p));
-        for (int position = 0; position < static_cast<int>(window.session.m_modelNames.size()); ++position) {
+        for (int position = 0; position < static_cast<int>(window.session.ModelNames().size()); ++position) {
             window.ChooseModel(position);
             SCOPED_TRACE("language " + std::to_string(language) + " model position " +
                          std::to_string(position));

@@ -28,9 +28,9 @@ constexpr uint16_t JAPANESE = 17;
 struct PageWindow {
     explicit PageWindow(uint16_t language = ENGLISH)
         : session(op, language, folder.path() + "/"),
-          standard(session.m_standardPage, session.m_catalogue, [this] { return session.CurrentModel(); }),
-          advanced(session.m_advancedPage, session.m_catalogue, [this] { return session.CurrentModel(); }),
-          information(session.m_informationPage) {
+          standard(session.Standard(), session.Catalogue(), [this] { return session.CurrentModel(); }),
+          advanced(session.Advanced(), session.Catalogue(), [this] { return session.CurrentModel(); }),
+          information(session.Information()) {
         session.Start();
         Redraw();
     }

@@ -44,7 +44,7 @@ const Language LANGUAGES[] = {
 constexpr PrinterModel SHOWN_MODEL = 10;
 
 void TypeValues(Session& session) {
-    StandardPage& standard = session.m_standardPage;
+    StandardPage& standard = session.Standard();
     // Print Darkness 45 (0..30) and WLAN Channel 15 (1..14) are refused by the check.
     const std::pair<int, const char*> standardValues[] = {{2, "45"}, {6, "4.00"}, {57, "90"}, {78, "15"}};
     for (const auto& [row, text] : standardValues) {
@@ -53,20 +53,22 @@ void TypeValues(Session& session) {
     }
     standard.SetChecked(51, true);
     standard.SetIpFields(51, {192, 168, 10, 20});
-    AdvancedPage& advanced = session.m_advancedPage;
+    AdvancedPage& advanced = session.Advanced();
     // Machine Tear Position 300 (-256..256) is refused.
     advanced.SetChecked(6, true);
     advanced.SetEditText(6, "300");
     advanced.SetChecked(7, true);
     advanced.SetEditText(7, "12");
-    session.m_advancedEnabled = 1;
+    session.UnlockAdvanced();
 }
 
 void ShowInformation(Session& session) {
+    // As the information parser leaves a printer's answer in the items.
     const char* values[] = {"5K4Q0193", "128731", "4410", "2216"};
+    ConfigCatalogue answer;
     for (int i = 0; i < INFORMATION_ITEM_COUNT; ++i)
-        session.m_catalogue.items[static_cast<size_t>(FIRST_INFORMATION_ITEM + i)].value = values[i];
-    session.m_informationPage.ShowInformation(session.m_catalogue);
+        answer.items[static_cast<size_t>(FIRST_INFORMATION_ITEM + i)].value = values[i];
+    session.Information().ShowInformation(answer);
 }
 
 bool Save(QWidget& widget, const QString& path) {
@@ -96,7 +98,7 @@ int main(int argc, char** argv) {
         QuietOperator quiet;
         Session session(quiet, language.number, applicationFolder.path().toStdString() + "/");
         session.Start();
-        const auto& names = session.m_modelNames;
+        const auto& names = session.ModelNames();
         const int position = session.Language() == UiLanguage::Japanese ? SHOWN_MODEL / 2 : SHOWN_MODEL;
         if (position < static_cast<int>(names.size())) session.OnSelchangeModel(position);
         TypeValues(session);
@@ -105,9 +107,9 @@ int main(int argc, char** argv) {
 
         const auto model = [&session] { return session.CurrentModel(); };
         QTabWidget tabs;
-        auto* standard = new CDlgTabStandard(session.m_standardPage, session.m_catalogue, model);
-        auto* advanced = new CDlgTabAdvanced(session.m_advancedPage, session.m_catalogue, model);
-        auto* information = new CDlgTabInformation(session.m_informationPage);
+        auto* standard = new CDlgTabStandard(session.Standard(), session.Catalogue(), model);
+        auto* advanced = new CDlgTabAdvanced(session.Advanced(), session.Catalogue(), model);
+        auto* information = new CDlgTabInformation(session.Information());
         tabs.addTab(standard, QString::fromUtf8(language.tabs[0]));
         tabs.addTab(advanced, QString::fromUtf8(language.tabs[1]));
         tabs.addTab(information, QString::fromUtf8(language.tabs[2]));
