@@ -3,5 +3,6 @@
 CDlgTabAdvanced::CDlgTabAdvanced(corvane::AdvancedPage& page, const corvane::ConfigCatalogue& catalogue,
                                  CurrentModelFunction currentModel, QWidget* parent)
     // The Advanced rows have no unit list.
-    : CPageView(page, catalogue, {corvane::AdvancedRows, corvane::AdvancedPlacement, corvane::AdvancedGroupBoxes},
+    : CPageView(page, catalogue,
+                {corvane::AdvancedRows, corvane::AdvancedPlacement, corvane::AdvancedGroupBoxes},
                 std::move(currentModel), {}, parent) {}

@@ -2,6 +2,7 @@
 
 CDlgTabStandard::CDlgTabStandard(corvane::StandardPage& page, const corvane::ConfigCatalogue& catalogue,
                                  CurrentModelFunction currentModel, QWidget* parent)
-    : CPageView(page, catalogue, {corvane::StandardRows, corvane::StandardPlacement, corvane::StandardGroupBoxes},
-                std::move(currentModel), [&page](int row, int position) { page.ChooseUnit(row, position); },
-                parent) {}
+    : CPageView(
+          page, catalogue, {corvane::StandardRows, corvane::StandardPlacement, corvane::StandardGroupBoxes},
+          std::move(currentModel), [&page](int row, int position) { page.ChooseUnit(row, position); },
+          parent) {}
