@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every test: the suite, the unit tests again under ASan/UBSan, and bounded fuzz runs.
+# Runs every test: the suite, the package check, the unit tests again under ASan/UBSan, and
+# bounded fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -10,6 +11,9 @@ scripts/format-check.sh
 
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# The Debian package made from that build tree, checked as a user would meet it.
+scripts/package-check.sh build
 
 # The unit tests once more with the sanitizers, halting on the first report.
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
