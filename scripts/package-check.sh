@@ -136,26 +136,37 @@ appstreamcli validate --no-net "$source_dir"/packaging/*.metainfo.xml >"$work/ap
   cat "$work/appstream" >&2
   fail "appstreamcli validate"
 }
+# The 256 px icon is rendered from the drawing; without the window program it stays in the
+# build tree, and is looked at there.
+png=$build/packaging/generated/corvane.png
 if [ -x "$bin/corvane" ]; then
-  for file in share/applications/corvane.desktop share/icons/hicolor/scalable/apps/corvane.svg \
-    share/icons/hicolor/256x256/apps/corvane.png; do
+  for file in share/applications/corvane.desktop share/metainfo/org.example.corvane.metainfo.xml \
+    share/icons/hicolor/scalable/apps/corvane.svg share/icons/hicolor/256x256/apps/corvane.png; do
     [ -f "$root/usr/$file" ] || fail "the package lacks /usr/$file"
   done
   png=$root/usr/share/icons/hicolor/256x256/apps/corvane.png
-  [ ! -f "$png" ] || file -b "$png" | grep -q '^PNG image data, 256 x 256' || fail "corvane.png: $(file -b "$png")"
   # The listing, its launchable and its icon, as a software centre finds them.
   appstreamcli validate-tree --no-net "$root/usr" >"$work/appstream-tree" 2>&1 || {
     cat "$work/appstream-tree" >&2
     fail "appstreamcli validate-tree"
   }
+else
+  step "skipped: the menu entry, icon and listing in the package (the window program is not built)"
+fi
+if [ -f "$png" ]; then
+  file -b "$png" | grep -q '^PNG image data, 256 x 256' || fail "corvane.png: $(file -b "$png")"
+else
+  fail "no 256 px icon at $png"
 fi
 
 step "manual pages"
 for program in "${programs[@]}"; do
-  page=$root/usr/share/man/man1/$program.1.gz
-  [ -f "$page" ] || { fail "no manual page for $program"; continue; }
+  [ -f "$root/usr/share/man/man1/$program.1.gz" ] || fail "no manual page for $program"
+done
+# Every page, also one whose program is not built.
+for page in "$source_dir"/docs/man/*.1; do
   warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
-  [ -z "$warnings" ] || fail "man -l $program.1.gz: $warnings"
+  [ -z "$warnings" ] || fail "man -l $(basename "$page"): $warnings"
 done
 
 # Every command and option the programs offer is in their pages.
