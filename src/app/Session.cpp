@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "app/CredentialMask.h"
 #include "app/NumberedMessages.h"
 #include "app/SettingsFile.h"
 #include "base/AtomicFileWriter.h"
@@ -302,7 +303,7 @@ bool Session::ImportFile(const std::string& path) {
         std::string faultyLine = *lineShift == 0 ? "\r\n" : "\n";
         faultyLine += std::to_string(ReadLeadingInteger(m_catalogue.unrecognisedLineNumber) - *lineShift);
         faultyLine += ":";
-        faultyLine += Latin1ToUtf8(m_catalogue.unrecognisedLineText);
+        faultyLine += Latin1ToUtf8(MaskCredentialLine(m_catalogue.unrecognisedLineText));
         if (!Ask(MSG_IMPORT_INVALID, faultyLine)) {
             m_operator.Repaint();
             return false;

@@ -14,6 +14,9 @@ namespace corvane {
 
 namespace {
 
+// As many links in a row as the kernel follows before it gives ELOOP.
+constexpr int MAX_LINK_HOPS = 40;
+
 mode_t CurrentUmask() {
     // /proc avoids changing the process umask, even for a moment.
     std::ifstream status("/proc/self/status");
@@ -27,12 +30,40 @@ mode_t CurrentUmask() {
     return mask;
 }
 
-std::string ResolveTarget(const std::string& path) {
-    struct stat link {};
-    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
-    char resolved[PATH_MAX];
-    if (realpath(path.c_str(), resolved) == nullptr) return path;
-    return resolved;
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A link planted in /tmp by someone else must not redirect our write: the folder is sticky
+// and world-writable, and neither we nor the folder's owner made the link.
+bool ProtectedLink(const std::string& folder, uid_t linkOwner) {
+    struct stat info {};
+    if (stat(folder.c_str(), &info) != 0) return false;
+    const bool sticky = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & S_IWOTH) != 0;
+    return sticky && linkOwner != geteuid() && linkOwner != info.st_uid;
+}
+
+// Follows the links at `path` to the name that is finally written; 0 or an errno.
+int FollowLinks(std::string path, std::string& target) {
+    for (int hop = 0; hop < MAX_LINK_HOPS; ++hop) {
+        struct stat link {};
+        if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+            // Not there yet, or not a link: the later steps create it or say why not.
+            target = std::move(path);
+            return 0;
+        }
+        const std::string folder = FolderOf(path);
+        if (ProtectedLink(folder, link.st_uid)) return EACCES;
+        std::vector<char> content(static_cast<size_t>(link.st_size > 0 ? link.st_size : PATH_MAX) + 1);
+        const ssize_t length = readlink(path.c_str(), content.data(), content.size());
+        if (length < 0) return errno;
+        if (static_cast<size_t>(length) >= content.size()) return ENAMETOOLONG;
+        const std::string next(content.data(), static_cast<size_t>(length));
+        path = next.front() == '/' ? next : (folder == "/" ? "" : folder) + "/" + next;
+    }
+    return ELOOP;
 }
 
 int WriteAll(int fd, std::string_view bytes) {
@@ -48,35 +79,28 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-// A device, a FIFO or a socket cannot be replaced by a file without breaking whatever else
-// uses it (renaming over /dev/null would turn it into a plain file): it is written in place.
-int WriteInPlace(const std::string& target, std::string_view bytes) {
-    const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return errno;
+// A device or a FIFO is the destination itself: written through an ordinary open, never
+// replaced by a file of the same name.
+int WriteInPlace(int fd, std::string_view bytes) {
     int result = WriteAll(fd, bytes);
     if (close(fd) != 0 && result == 0) result = errno;
     return result;
 }
 
-}  // namespace
-
-int WriteFileAtomically(const std::string& path, std::string_view bytes, FileAccess access) {
-    if (path.empty()) return ENOENT;
-    const std::string target = ResolveTarget(path);
+int ReplaceRegularFile(const std::string& target, std::string_view bytes, FileAccess access,
+                       const struct stat* existing) {
+    const std::string folder = FolderOf(target);
     const size_t slash = target.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     if (base.empty()) return EISDIR;
 
-    mode_t mode = 0666 & ~CurrentUmask();
-    struct stat existing {};
-    if (stat(target.c_str(), &existing) == 0) {
-        if (S_ISDIR(existing.st_mode)) return EISDIR;
-        if (!S_ISREG(existing.st_mode)) return WriteInPlace(target, bytes);
-        mode = existing.st_mode & 07777;
+    mode_t mode = 0;
+    if (existing) {
+        mode = existing->st_mode & 0777;
+        if (access == FileAccess::OwnerOnly) mode &= 0700;
+    } else {
+        mode = access == FileAccess::OwnerOnly ? 0600 : 0666 & ~CurrentUmask();
     }
-    if (access == FileAccess::OwnerOnly) mode = 0600;
 
     std::string name = (folder == "/" ? std::string() : folder) + "/." + base + ".XXXXXX";
     std::vector<char> temporary(name.begin(), name.end());
@@ -85,6 +109,10 @@ int WriteFileAtomically(const std::string& path, std::string_view bytes, FileAcc
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return errno;
     int result = 0;
+    // The replaced file's owner and group stay where the system lets us keep them (root
+    // editing a user's file leaves it the user's).
+    if (existing && (existing->st_uid != geteuid() || existing->st_gid != getegid()))
+        (void)!fchown(fd, existing->st_uid, existing->st_gid);
     if (fchmod(fd, mode) != 0) result = errno;
     if (result == 0) result = WriteAll(fd, bytes);
     if (result == 0 && fsync(fd) != 0) result = errno;
@@ -101,6 +129,34 @@ int WriteFileAtomically(const std::string& path, std::string_view bytes, FileAcc
         close(folderFd);
     }
     return 0;
+}
+
+}  // namespace
+
+int WriteFileAtomically(const std::string& path, std::string_view bytes, FileAccess access) {
+    if (path.empty()) return ENOENT;
+    std::string target;
+    if (const int error = FollowLinks(path, target); error != 0) return error;
+
+    struct stat existing {};
+    if (lstat(target.c_str(), &existing) != 0) return ReplaceRegularFile(target, bytes, access, nullptr);
+    if (S_ISDIR(existing.st_mode)) return EISDIR;
+    if (S_ISREG(existing.st_mode)) return ReplaceRegularFile(target, bytes, access, &existing);
+
+    const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat opened {};
+    if (fstat(fd, &opened) != 0) {
+        const int error = errno;
+        close(fd);
+        return error;
+    }
+    if (S_ISREG(opened.st_mode)) {
+        // Swapped for a plain file since the look: that one is replaced, never overwritten.
+        close(fd);
+        return ReplaceRegularFile(target, bytes, access, &opened);
+    }
+    return WriteInPlace(fd, bytes);
 }
 
 }  // namespace corvane

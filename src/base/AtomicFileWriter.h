@@ -11,12 +11,17 @@ namespace corvane {
 
 enum class FileAccess {
     Shared,     // a new file gets 0666 less the umask; a replaced file keeps its mode
-    OwnerOnly,  // 0600 from the first byte: the file holds a credential
+    OwnerOnly,  // readable by its owner only from the first byte: the file holds a credential
 };
 
-// Returns 0 on success, else the errno of the step that failed. A symbolic link as target is
-// followed, so the file it points to is replaced and the link stays. A target that exists and
-// is not a regular file (a device, a FIFO) is written in place, never replaced.
+// Returns 0 on success, else the errno of the step that failed.
+// - Only a regular file is ever replaced; a replaced file keeps its permission bits (without
+//   set-id bits) and, where allowed, its owner and group. OwnerOnly never widens them.
+// - A symbolic link is written through to its target and stays a link. A link in a sticky
+//   world-writable folder is followed only when the caller or the folder's owner owns it
+//   (the kernel's rule for protected links), else EACCES.
+// - An existing target that is not a regular file (a device, a FIFO) is opened and written
+//   in place; a folder gives EISDIR.
 int WriteFileAtomically(const std::string& path, std::string_view bytes, FileAccess access);
 
 }  // namespace corvane

@@ -1,21 +1,27 @@
 #include "cli/CliOperator.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
+#include "cli/ImportChecks.h"
 
 namespace corvane::cli {
 
-void AddCheckCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
+CLI::App* AddCheckCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
     CLI::App* command = app.add_subcommand(
-        "check",
-        "Import a settings file, check the ticked items and export them again (to -o OUT or stdout)");
+        "check", "Import a settings file, check the items and export them again (to -o FILE or stdout)");
     auto file = std::make_shared<std::string>();
-    command->add_option("FILE", *file, "Settings file to import")->required();
+    command->add_option("FILE", *file, "Settings file to import; - reads standard input")->required();
+    AddSharedOptions(command, options,
+                     OPTION_MODEL | OPTION_JAPANESE | OPTION_ADVANCED | OPTION_YES | OPTION_OUTPUT |
+                         OPTION_SKIP_UNAVAILABLE);
     command->callback([&options, &result, file] {
         CliOperator person(options.yes);
         CliSession session(person, options);
-        const bool written = !session.Import(*file) || ExportTicked(session, person, options.output);
-        result.exitCode = written ? person.ExitCode() : 1;
+        bool written = true;
+        if (session.Import(*file) && ImportedFileMayGoOn(session, person, options))
+            written = ExportTicked(session, person, options);
+        result.exitCode = written ? person.ExitCode() : EXIT_FAILED;
     });
+    return command;
 }
 
 }  // namespace corvane::cli

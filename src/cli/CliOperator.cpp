@@ -1,64 +1,112 @@
 #include "cli/CliOperator.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string_view>
+
+#include "base/TextHelpers.h"
+#include "cli/TerminalText.h"
 
 namespace corvane::cli {
 
 namespace {
 
-// A faulty line quoted from a file goes to a terminal: its control characters are shown as
-// escapes instead of being obeyed. Tab and the line ends of the messages pass.
-std::string TerminalSafe(std::string_view text) {
-    std::string safe;
-    char escape[8];
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool c1 = byte == 0xC2 && i + 1 < text.size() &&
-                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
-        if ((byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n') || byte == 0x7F) {
-            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
-            safe += escape;
-        } else if (c1) {
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(text[++i]));
-            safe += escape;
-        } else {
-            safe.push_back(text[i]);
-        }
-    }
-    return safe;
+void PrintToStderr(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
 }
+
+constexpr std::string_view NOT_ASKED =
+    "(answered No: not asked when not on a terminal; give --yes to answer Yes)";
 
 }  // namespace
 
-MessageAnswer CliOperator::ShowMessageBox(const MessageBoxRequest& request) {
-    if (m_echo) {
-        const std::string shown = TerminalSafe(request.text);
-        std::fwrite(shown.data(), 1, shown.size(), stderr);
-        std::fputc('\n', stderr);
-        if (!request.reason.empty()) {
-            const std::string why = TerminalSafe(request.reason);
-            std::fwrite(why.data(), 1, why.size(), stderr);
-            std::fputc('\n', stderr);
-        }
+std::string MessageJson(const ShownMessage& message) {
+    nlohmann::ordered_json json;
+    std::string_view text = message.text;
+    const MessageDefinition* definition = FindMessage(message.resource);
+    if (definition && definition->code != 0) {
+        json["code"] = definition->code;
+        // "code : 30\r\nOpen port error." is {"code":30,"message":"Open port error."}.
+        const size_t lineEnd = text.find("\r\n");
+        if (text.rfind("code : ", 0) == 0 && lineEnd != std::string_view::npos)
+            text.remove_prefix(lineEnd + 2);
     }
+    json["message"] = std::string(text);
+    if (!message.reason.empty()) json["reason"] = message.reason;
+    if (definition && definition->errorNumber < 0) json["answer"] = Proceeds(message.answer) ? "yes" : "no";
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+CliOperator::CliOperator(bool yes, bool json)
+    : m_yes(yes), m_json(json), m_terminal(isatty(STDIN_FILENO) == 1 && isatty(STDERR_FILENO) == 1) {}
+
+bool CliOperator::Answer(const std::string& question) {
+    if (m_yes) return true;
+    if (!m_terminal || m_json || !m_echo) return false;
+    PrintToStderr(TerminalSafe(question) + " [y/N] ");
+    char line[64] = {};
+    if (std::fgets(line, sizeof line, stdin) == nullptr) {
+        PrintToStderr("\n");
+        return false;
+    }
+    std::string answer(line);
+    while (!answer.empty() && (answer.back() == '\n' || answer.back() == '\r' || answer.back() == ' '))
+        answer.pop_back();
+    return EqualIgnoringAsciiCase(answer, "y") || EqualIgnoringAsciiCase(answer, "yes");
+}
+
+MessageAnswer CliOperator::ShowMessageBox(const MessageBoxRequest& request) {
     MessageAnswer answer = MessageAnswer::Ok;
+    bool asked = false;
     switch (request.style.buttons) {
         case MessageButtons::Ok:
             // A box with nothing to choose is an error report.
             m_failed = true;
             break;
-        case MessageButtons::OkCancel: answer = m_yes ? MessageAnswer::Ok : MessageAnswer::Cancel; break;
-        case MessageButtons::YesNo: answer = m_yes ? MessageAnswer::Yes : MessageAnswer::No; break;
+        case MessageButtons::OkCancel:
+        case MessageButtons::YesNo: {
+            asked = !m_yes && m_terminal && !m_json && m_echo;
+            const bool yes = Answer(request.text);
+            if (request.style.buttons == MessageButtons::OkCancel) {
+                answer = yes ? MessageAnswer::Ok : MessageAnswer::Cancel;
+            } else {
+                answer = yes ? MessageAnswer::Yes : MessageAnswer::No;
+            }
+            break;
+        }
     }
     if (!Proceeds(answer)) m_failed = true;
-    m_messages.push_back({request.resource, request.text, answer});
+    const ShownMessage shown{request.resource, request.text, request.reason, answer};
+    m_messages.push_back(shown);
+    if (!m_echo) return answer;
+    if (m_json) {
+        PrintToStderr(MessageJson(shown) + "\n");
+        return answer;
+    }
+    // A question put to the terminal is on the screen already.
+    std::string printed = asked ? std::string() : TerminalSafe(request.text) + "\n";
+    if (!request.reason.empty()) printed += TerminalSafe(request.reason) + "\n";
+    if (request.style.buttons != MessageButtons::Ok && !Proceeds(answer) && !asked)
+        printed += std::string(NOT_ASKED) + "\n";
+    PrintToStderr(printed);
     return answer;
 }
 
 std::optional<std::string> CliOperator::ChooseFile(const FileDialogRequest& request) {
     return request.kind == FileDialogKind::Open ? m_fileToOpen : m_fileToSave;
+}
+
+void PrintNote(bool json, const std::string& text) {
+    if (json) {
+        PrintToStderr(
+            nlohmann::json{{"error", text}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+            "\n");
+    } else {
+        PrintToStderr("corvane-cli: " + OneLine(text) + "\n");
+    }
 }
 
 }  // namespace corvane::cli

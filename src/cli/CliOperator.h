@@ -1,6 +1,7 @@
 #pragma once
-// The Operator of corvane-cli: answers every question from --yes, takes the files from the
-// command line and prints every numbered message to stderr as its text.
+// The Operator of corvane-cli: answers questions from --yes or, on a terminal, asks them;
+// takes the files from the command line and prints every numbered message to stderr, as its
+// text and the reason on a second line, or as one JSON object a line.
 
 #include <optional>
 #include <string>
@@ -13,14 +14,22 @@ namespace corvane::cli {
 struct ShownMessage {
     int32_t resource = 0;
     std::string text;
+    std::string reason;
     MessageAnswer answer = MessageAnswer::Ok;
 };
 
+// {"code":N,"message":"…","reason":"…"}: the code only for numbered messages, the reason only
+// when there is one, "answer" for a question. The text without its "code : N" line.
+std::string MessageJson(const ShownMessage& message);
+
 class CliOperator : public Operator {
 public:
-    explicit CliOperator(bool yes) : m_yes(yes) {}
+    // Without `yes`, a question is asked when stdin and stderr are terminals, else answered No.
+    explicit CliOperator(bool yes, bool json = false);
     // Off: messages are only recorded (a send to many printers reports them per printer).
     void SetEcho(bool echo) { m_echo = echo; }
+    // Whether a question may be put to the person at the terminal.
+    void SetTerminal(bool terminal) { m_terminal = terminal; }
 
     // The paths the open and the save dialog answer with; without one the dialog is cancelled.
     void SetFileToOpen(std::optional<std::string> path) { m_fileToOpen = std::move(path); }
@@ -31,16 +40,25 @@ public:
 
     // A numbered error was shown or a question was declined: the run exits with 1.
     bool Failed() const { return m_failed; }
+    void MarkFailed() { m_failed = true; }
     int ExitCode() const { return m_failed ? 1 : 0; }
     const std::vector<ShownMessage>& Messages() const { return m_messages; }
+    bool Json() const { return m_json; }
 
 private:
+    bool Answer(const std::string& question);
+
     bool m_yes;
+    bool m_json;
+    bool m_terminal;
     bool m_echo = true;
     bool m_failed = false;
     std::optional<std::string> m_fileToOpen;
     std::optional<std::string> m_fileToSave;
     std::vector<ShownMessage> m_messages;
 };
+
+// A line for stderr: "corvane-cli: TEXT", or {"error":"TEXT"} in JSON.
+void PrintNote(bool json, const std::string& text);
 
 }  // namespace corvane::cli

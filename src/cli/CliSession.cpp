@@ -1,10 +1,7 @@
 #include "cli/CliSession.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-
-#include "base/AtomicFileWriter.h"
 
 namespace corvane::cli {
 
@@ -23,33 +20,35 @@ CliSession::CliSession(CliOperator& person, const SharedOptions& options)
     const PrinterModel model = RequireModel(options);
     OnSelchangeModel(*ListPositionOfModel(model, options.language()));
     if (options.advanced) UnlockAdvanced();
+    Port().SetReachabilityProbe(!options.noProbe);
 }
 
 bool CliSession::Import(const std::string& file) {
-    m_person.SetFileToOpen(file);
+    // The settings reader opens a path; standard input has one of its own.
+    m_person.SetFileToOpen(file == "-" ? "/dev/stdin" : file);
     return OnImport();
 }
 
-bool WriteOutput(const std::string& path, std::string_view bytes) {
-    if (path.empty()) {
+bool WriteOutput(const SharedOptions& options, std::string_view bytes, FileAccess access) {
+    if (options.toStdout()) {
         const size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
         if (written == bytes.size() && std::fflush(stdout) == 0) return true;
-        std::fprintf(stderr, "corvane-cli: cannot write to stdout: %s\n", std::strerror(errno));
+        PrintNote(options.json, std::string("cannot write to stdout: ") + std::strerror(errno));
         return false;
     }
-    const int error = WriteFileAtomically(path, bytes, FileAccess::Shared);
+    const int error = WriteFileAtomically(options.output, bytes, access);
     if (error == 0) return true;
-    std::fprintf(stderr, "corvane-cli: cannot write %s: %s\n", path.c_str(), std::strerror(error));
+    PrintNote(options.json, "cannot write " + options.output + ": " + std::strerror(error));
     return false;
 }
 
-bool ExportTicked(Session& session, CliOperator& person, const std::string& output) {
-    if (!output.empty()) {
-        person.SetFileToSave(output);
+bool ExportTicked(Session& session, CliOperator& person, const SharedOptions& options) {
+    if (!options.toStdout()) {
+        person.SetFileToSave(options.output);
         session.OnExport();
         return true;
     }
-    return !session.PrepareExport() || WriteOutput("", session.BuildSendArea());
+    return !session.PrepareExport() || WriteOutput(options, session.BuildSendArea());
 }
 
 }  // namespace corvane::cli

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/Session.h"
+#include "base/AtomicFileWriter.h"
 #include "cli/CliOperator.h"
 #include "cli/SharedOptions.h"
 
@@ -17,19 +18,21 @@ class CliSession : public Session {
 public:
     CliSession(CliOperator& person, const SharedOptions& options);
 
-    // The Import flow with `file` as the open dialog's choice; false when it stopped.
+    // The Import flow with `file` ("-": standard input) as the open dialog's choice; false
+    // when it stopped.
     bool Import(const std::string& file);
 
 private:
     CliOperator& m_person;
 };
 
-// Writes bytes to `path` (atomically) or, when it is empty, to stdout. On failure prints
-// one line to stderr and answers false.
-bool WriteOutput(const std::string& path, std::string_view bytes);
+// Writes bytes to -o's file (atomically; a device or FIFO in place) or, without -o or with
+// "-", to stdout. On failure prints one line to stderr and answers false.
+bool WriteOutput(const SharedOptions& options, std::string_view bytes,
+                 FileAccess access = FileAccess::Shared);
 
-// The Export flow on the ticked rows: into `output` as the save dialog's choice, or, when it
-// is empty, the checked bytes to stdout. False only when stdout would not take them.
-bool ExportTicked(Session& session, CliOperator& person, const std::string& output);
+// The Export flow on the ticked rows: into -o's file as the save dialog's choice, or the
+// checked bytes to stdout. False only when stdout would not take them.
+bool ExportTicked(Session& session, CliOperator& person, const SharedOptions& options);
 
 }  // namespace corvane::cli

@@ -12,17 +12,18 @@ struct CommandResult {
     int exitCode = 0;
 };
 
-using CommandSetup = void (*)(CLI::App& app, SharedOptions& options, CommandResult& result);
+// Adds the command with the options it takes; answers it.
+using CommandSetup = CLI::App* (*)(CLI::App& app, SharedOptions& options, CommandResult& result);
 
-void AddModelsCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-void AddPortsCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-void AddDefaultsCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-void AddShowCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-void AddCheckCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-void AddParseCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-void AddParseInformationCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-void AddSendCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-void AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+CLI::App* AddModelsCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+CLI::App* AddPortsCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+CLI::App* AddDefaultsCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+CLI::App* AddShowCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+CLI::App* AddCheckCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+CLI::App* AddParseCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+CLI::App* AddParseInformationCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+CLI::App* AddSendCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+CLI::App* AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
 
 // Builds the whole command line of corvane-cli; main and the tests share it.
 int RunCli(int argc, char** argv);

@@ -4,17 +4,19 @@
 
 namespace corvane::cli {
 
-void AddDefaultsCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
+CLI::App* AddDefaultsCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
     CLI::App* command = app.add_subcommand(
         "defaults",
-        "Print the start-up preset a first run writes at exit for the model (to -o OUT or stdout)");
+        "Print the start-up preset a first run writes at exit for the model (to -o FILE or stdout)");
+    AddSharedOptions(command, options, OPTION_MODEL | OPTION_JAPANESE | OPTION_OUTPUT);
     command->callback([&options, &result] {
-        CliOperator person(options.yes);
+        CliOperator person(false);
         CliSession session(person, options);
-        const std::string& bytes = session.ComposePreset();
-        const bool written = WriteOutput(options.output, bytes);
-        result.exitCode = written ? person.ExitCode() : 1;
+        // The preset never holds a credential.
+        const bool written = WriteOutput(options, session.ComposePreset());
+        result.exitCode = written ? person.ExitCode() : EXIT_FAILED;
     });
+    return command;
 }
 
 }  // namespace corvane::cli

@@ -1,19 +1,27 @@
-#include <cstdio>
+#include <nlohmann/json.hpp>
 
+#include "cli/CliSession.h"
 #include "cli/Commands.h"
 
 namespace corvane::cli {
 
-void AddModelsCommand(CLI::App& app, SharedOptions& options, CommandResult&) {
+CLI::App* AddModelsCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
     CLI::App* command = app.add_subcommand("models", "List the printer models: <PrinterModel>\\t<name>");
-    command->callback([&options] {
+    AddSharedOptions(command, options, OPTION_JAPANESE | OPTION_JSON | OPTION_OUTPUT);
+    command->callback([&options, &result] {
         const UiLanguage language = options.language();
         const auto names = ModelListNames(language);
+        std::string text;
+        nlohmann::ordered_json models = nlohmann::ordered_json::array();
         for (size_t position = 0; position < names.size(); ++position) {
-            std::printf("%d\t%s\n", ModelAtListPosition(static_cast<int>(position), language),
-                        names[position].c_str());
+            const PrinterModel model = ModelAtListPosition(static_cast<int>(position), language);
+            text += std::to_string(model) + "\t" + names[position] + "\n";
+            models.push_back({{"model", model}, {"name", names[position]}});
         }
+        if (options.json) text = nlohmann::ordered_json{{"models", models}}.dump() + "\n";
+        result.exitCode = WriteOutput(options, text) ? EXIT_DONE : EXIT_FAILED;
     });
+    return command;
 }
 
 }  // namespace corvane::cli

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cups/CupsLibrary.h"
 #include "cups/QueueDiscovery.h"
@@ -19,14 +20,11 @@ struct PortsFound {
     std::vector<DevicePort> usb;
 };
 
-void PrintLine(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-}
-
 // One line per printer and port, fields separated by tabs:
 //   printer NAME PORTTYPE DETAIL DEFAULT(1|0) / serial DEVICE / lpt DEVICE MODEL / usb DEVICE MODEL
-void PrintText(const PortsFound& found) {
+std::string Text(const PortsFound& found) {
+    std::string text;
+    const auto PrintLine = [&text](const std::string& line) { text += line + "\n"; };
     for (const PrinterInfo& printer : found.printers.printers) {
         PrintLine("printer\t" + printer.name + "\t" + std::to_string(printer.portType) + "\t" +
                   printer.detail + "\t" + (printer.isDefault ? "1" : "0"));
@@ -34,6 +32,7 @@ void PrintText(const PortsFound& found) {
     for (const std::string& device : found.serial) PrintLine("serial\t" + device);
     for (const DevicePort& port : found.lpt) PrintLine("lpt\t" + port.device + "\t" + port.model);
     for (const DevicePort& port : found.usb) PrintLine("usb\t" + port.device + "\t" + port.model);
+    return text;
 }
 
 nlohmann::json DevicesJson(const std::vector<DevicePort>& ports) {
@@ -42,7 +41,7 @@ nlohmann::json DevicesJson(const std::vector<DevicePort>& ports) {
     return list;
 }
 
-void PrintJson(const PortsFound& found) {
+std::string Json(const PortsFound& found) {
     nlohmann::json printers = nlohmann::json::array();
     for (const PrinterInfo& printer : found.printers.printers) {
         printers.push_back({{"name", printer.name},
@@ -55,12 +54,12 @@ void PrintJson(const PortsFound& found) {
                                  {"serial", found.serial},
                                  {"lpt", DevicesJson(found.lpt)},
                                  {"usb", DevicesJson(found.usb)}};
-    PrintLine(json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace
 
-void AddPortsCommand(CLI::App& app, SharedOptions& options, CommandResult&) {
+CLI::App* AddPortsCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
     CLI::App* command = app.add_subcommand(
         "ports",
         "List the CUPS printers (name, PortType, detail, default) and the serial, LPT and USB ports");
@@ -68,18 +67,17 @@ void AddPortsCommand(CLI::App& app, SharedOptions& options, CommandResult&) {
     command->add_option("--sysfs-root", roots->sysfs, "Where sysfs is mounted (default /sys)");
     command->add_option("--dev-root", roots->dev, "Where the device files are (default /dev)");
     command->add_option("--proc-root", roots->proc, "Where procfs is mounted (default /proc)");
-    command->callback([&options, roots] {
+    AddSharedOptions(command, options, OPTION_JSON | OPTION_OUTPUT);
+    command->callback([&options, &result, roots] {
         PortsFound found{ListPrinters(), ListSerialPorts(*roots), ListLptPorts(*roots), ListUsbPorts(*roots)};
         // No printers is the answer either way; the note tells a machine without CUPS from
         // a scheduler that has no queues.
         if (const std::string& why = CupsLoadFailure(); !why.empty())
             std::fprintf(stderr, "corvane-cli: no CUPS printers listed: %s\n", why.c_str());
-        if (options.json) {
-            PrintJson(found);
-        } else {
-            PrintText(found);
-        }
+        result.exitCode =
+            WriteOutput(options, options.json ? Json(found) : Text(found)) ? EXIT_DONE : EXIT_FAILED;
     });
+    return command;
 }
 
 }  // namespace corvane::cli

@@ -1,8 +1,11 @@
 #include "cli/PrinterTarget.h"
 
-#include <fstream>
+#include <termios.h>
 
+#include "cli/InputFile.h"
 #include "cli/SharedOptions.h"
+#include "cli/TerminalText.h"
+#include "port/SerialSettings.h"
 #include "profile/ConnectionProfile.h"
 #include "protocol/WireConstants.h"
 
@@ -11,6 +14,10 @@ namespace corvane::cli {
 namespace {
 
 constexpr const char* DEFAULT_COM_SET = "9600 8 1 N X";
+constexpr const char* COM_SET_FORM =
+    "give \"BAUD DATABITS STOPBITS PARITY FLOW\": a standard baud rate (1200 ... 9600 ... 115200 ... "
+    "4000000), data bits 5-8, stop bits 1 or 2, parity N (none), E (even) or O (odd), flow X (Xon/Xoff), "
+    "H (hardware) or N (none)";
 
 bool AllDigits(const std::string& text) {
     if (text.empty()) return false;
@@ -28,6 +35,59 @@ PrinterTarget DeviceTarget(PortType type, const std::string& name) {
     return target;
 }
 
+// Whether the serial driver takes these settings, as opening the port would ask it.
+bool DriverTakes(const ConnectionSettings& settings) {
+    termios t{};
+    return BuildSerialTermios(t, settings);
+}
+
+// The COM_SET text as the port will use it; a UsageError that names the piece at fault.
+ConnectionSettings SerialSettingsOf(const std::string& text) {
+    const std::string shown = OneLine(text);
+    ConnectionSettings settings;
+    if (!ParseComSet(text, settings))
+        throw UsageError("--com-set \"" + shown + "\" cannot be used: " + COM_SET_FORM);
+    ConnectionSettings baudOnly = settings;
+    baudOnly.dataBits = 8;
+    baudOnly.stopBits = 0;
+    if (!DriverTakes(baudOnly)) {
+        throw UsageError("--com-set \"" + shown + "\": " + std::to_string(settings.baudRate) +
+                         " is not a baud rate the serial driver offers; " + COM_SET_FORM);
+    }
+    if (settings.dataBits < 5 || settings.dataBits > 8) {
+        throw UsageError("--com-set \"" + shown + "\": " + std::to_string(settings.dataBits) +
+                         " data bits; " + COM_SET_FORM);
+    }
+    if (!DriverTakes(settings))
+        throw UsageError("--com-set \"" + shown + "\": 2 stop bits need 6 to 8 data bits; " + COM_SET_FORM);
+    return settings;
+}
+
+// The printers of a --targets file: one HOST[:PORT] a line; blank lines and lines starting
+// with "#" are skipped. A bad line is a UsageError naming the file and the line.
+std::vector<PrinterTarget> TargetsInFile(const std::string& path) {
+    const std::string bytes = ReadInputFile(path, "--targets");
+    std::vector<PrinterTarget> targets;
+    size_t start = 0;
+    for (int number = 1; start < bytes.size(); ++number) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        start = end + 1;
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.pop_back();
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        try {
+            targets.push_back(NetTarget(line.substr(first)));
+        } catch (const UsageError& error) {
+            throw UsageError("--targets " + path + " line " + std::to_string(number) + ": " + error.what());
+        }
+    }
+    if (targets.empty()) throw UsageError("no printer in --targets " + path);
+    return targets;
+}
+
 }  // namespace
 
 void AddTargetOptions(CLI::App* command, TargetOptions& options, bool several) {
@@ -40,16 +100,20 @@ void AddTargetOptions(CLI::App* command, TargetOptions& options, bool several) {
     command->add_option("--serial", options.serial, "Printer on a serial port (a tty device)")
         ->type_name("DEV");
     command
-        ->add_option("--com-set", options.comSet, "Serial settings: \"baud databits stopbits parity flow\"")
+        ->add_option("--com-set", options.comSet,
+                     "Serial settings \"BAUD DATABITS STOPBITS PARITY FLOW\", default \"9600 8 1 N X\"; "
+                     "parity N/E/O (none, even, odd), flow X/H/N (Xon/Xoff, hardware, none)")
         ->type_name("TEXT");
     command->add_option("--lpt", options.lpt, "Printer on a parallel port device")->type_name("DEV");
     command->add_option("--usb", options.usb, "Printer on a USB printer device")->type_name("DEV");
     command->add_option("--driver", options.driver, "Printer through a CUPS queue")->type_name("QUEUE");
     if (several) {
-        command->add_option("--targets", options.targetsFile, "File with one HOST[:PORT] a line")
+        command
+            ->add_option("--targets", options.targetsFile,
+                         "File with one HOST[:PORT] a line (# comments and blank lines skipped; - for stdin)")
             ->type_name("FILE");
-        command->add_option("--jobs", options.jobs, "Printers configured at the same time")
-            ->check(CLI::Range(1, 1024))
+        command->add_option("--jobs", options.jobs, "Printers configured at the same time, 1-1024; default 8")
+            ->check(CLI::Range(1, 1024).description(""))
             ->type_name("N");
     }
 }
@@ -62,8 +126,16 @@ PrinterTarget NetTarget(const std::string& text) {
     target.portName = text.substr(0, colon);
     target.portNumber =
         colon == std::string::npos ? std::to_string(DEFAULT_TCP_PORT) : text.substr(colon + 1);
-    if (target.portName.empty()) throw UsageError("no host in --net " + text);
-    if (!AllDigits(target.portNumber)) throw UsageError("not a port number in --net " + text);
+    const std::string shown = OneLine(text);
+    if (target.portName.empty()) throw UsageError("no host in --net " + shown + "; give HOST[:PORT]");
+    for (const char c : target.portName) {
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F)
+            throw UsageError("a blank or control character in the host of --net " + shown +
+                             "; give HOST[:PORT]");
+    }
+    const bool inRange = AllDigits(target.portNumber) && target.portNumber.size() <= 5 &&
+                         std::stoi(target.portNumber) >= 1 && std::stoi(target.portNumber) <= 65535;
+    if (!inRange) throw UsageError("--net " + shown + ": the port must be a number 1-65535");
     return target;
 }
 
@@ -71,17 +143,8 @@ std::vector<PrinterTarget> ResolveTargets(const TargetOptions& options) {
     std::vector<PrinterTarget> targets;
     for (const std::string& net : options.net) targets.push_back(NetTarget(net));
     if (!options.targetsFile.empty()) {
-        std::ifstream file(options.targetsFile);
-        if (!file) throw UsageError("cannot read --targets " + options.targetsFile);
-        std::string line;
-        while (std::getline(file, line)) {
-            while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-                line.pop_back();
-            const size_t start = line.find_first_not_of(" \t");
-            if (start == std::string::npos) continue;
-            targets.push_back(NetTarget(line.substr(start)));
-        }
-        if (targets.empty()) throw UsageError("no printer in --targets " + options.targetsFile);
+        std::vector<PrinterTarget> listed = TargetsInFile(options.targetsFile);
+        targets.insert(targets.end(), listed.begin(), listed.end());
     }
     int kinds = targets.empty() ? 0 : 1;
     const std::pair<PortType, const std::string*> devices[] = {{PORT_COM, &options.serial},
@@ -96,11 +159,8 @@ std::vector<PrinterTarget> ResolveTargets(const TargetOptions& options) {
     if (kinds == 0) throw UsageError("name the printer: --net, --serial, --lpt, --usb or --driver");
     if (kinds > 1) throw UsageError("name one kind of printer only");
     if (!options.comSet.empty() && options.serial.empty()) throw UsageError("--com-set needs --serial");
-    if (targets.front().portType == PORT_COM) {
-        ConnectionSettings& serial = targets.front().serial;
-        const std::string comSet = options.comSet.empty() ? DEFAULT_COM_SET : options.comSet;
-        if (!ParseComSet(comSet, serial)) throw UsageError("not a COM_SET text: " + comSet);
-    }
+    if (targets.front().portType == PORT_COM)
+        targets.front().serial = SerialSettingsOf(options.comSet.empty() ? DEFAULT_COM_SET : options.comSet);
     return targets;
 }
 

@@ -1,6 +1,6 @@
-#include <cstdio>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "base/TextEncoding.h"
@@ -9,6 +9,8 @@
 #include "cli/Commands.h"
 #include "cli/PageJson.h"
 #include "cli/PrinterTarget.h"
+#include "protocol/CommandWriter.h"
+#include "protocol/WireConstants.h"
 
 namespace corvane::cli {
 
@@ -19,15 +21,55 @@ const std::map<std::string, int32_t> SCOPES = {{"standard", SCOPE_STANDARD},
                                                {"all", SCOPE_ALL},
                                                {"information", SCOPE_INFORMATION}};
 
-constexpr const char* INFORMATION_LABELS[] = {"Serial Number", "Print Counter", "Service Counter",
-                                              "Cut Counter"};
+// clang-format off
+constexpr struct {
+    const char* label;
+    const char* key;
+} INFORMATION_FIELDS[] = {
+    {"Serial Number", "serialNumber"},
+    {"Print Counter", "printCounter"},
+    {"Service Counter", "serviceCounter"},
+    {"Cut Counter", "cutCounter"},
+};
+// clang-format on
+
+std::string InformationText(const Session& session, bool json) {
+    std::string lines;
+    nlohmann::ordered_json object;
+    for (size_t i = 0; i < std::size(INFORMATION_FIELDS); ++i) {
+        const std::string value = Latin1ToUtf8(session.Information().Values()[i]);
+        lines += std::string(INFORMATION_FIELDS[i].label) + ": " + value + "\n";
+        object[INFORMATION_FIELDS[i].key] = value;
+    }
+    return json ? object.dump() + "\n" : lines;
+}
+
+bool AnyRowTicked(const Session& session) {
+    const SettingsPage* pages[] = {&session.Standard(), &session.Advanced()};
+    for (const SettingsPage* page : pages) {
+        for (int row = 0; row < page->RowCount(); ++row) {
+            if (page->State(row).checked) return true;
+        }
+    }
+    return false;
+}
+
+// The received items as a settings file: all of them, Advanced ones too, since they came
+// from the printer rather than from someone's hand (the unlock guards what is sent).
+bool ExportReceived(CliSession& session, CliOperator& person, const SharedOptions& options) {
+    session.UnlockAdvanced();
+    if (AnyRowTicked(session)) return ExportTicked(session, person, options);
+    PrintNote(options.json, "the printer's answer held no item: the settings file written is empty");
+    return WriteOutput(options, frame(std::string(END_LINE)));
+}
 
 }  // namespace
 
-void AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
+CLI::App* AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
     CLI::App* command = app.add_subcommand(
         "receive",
-        "Receive the printer's configuration (exported to -o OUT or stdout, or --json) or its information");
+        "Receive the printer's configuration (a settings file to -o FILE or stdout, or the pages "
+        "with --json) or its information");
     auto scopeName = std::make_shared<std::string>();
     auto targets = std::make_shared<TargetOptions>();
     command->add_option("--scope", *scopeName, "What to receive")
@@ -35,33 +77,31 @@ void AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult& res
         ->check(CLI::IsMember(SCOPES))
         ->type_name("standard|advanced|all|information");
     AddTargetOptions(command, *targets, false);
+    AddSharedOptions(
+        command, options,
+        OPTION_MODEL | OPTION_JAPANESE | OPTION_YES | OPTION_JSON | OPTION_OUTPUT | OPTION_NO_PROBE);
     command->callback([&options, &result, scopeName, targets] {
         const int32_t scope = SCOPES.at(*scopeName);
         const std::vector<PrinterTarget> resolved = ResolveTargets(*targets);
         if (resolved.size() != 1) throw UsageError("receive talks to one printer");
-        CliOperator person(options.yes);
+        CliOperator person(options.yes, options.json);
         CliSession session(person, options);
         ApplyTarget(session.Connection(), resolved.front());
         session.OnSelchangeScope(scope);
         session.OnReceive();
         bool written = true;
         if (scope == SCOPE_INFORMATION) {
-            if (!person.Failed()) {
-                std::string lines;
-                for (size_t i = 0; i < std::size(INFORMATION_LABELS); ++i) {
-                    lines += std::string(INFORMATION_LABELS[i]) + ": " +
-                             Latin1ToUtf8(session.Information().Values()[i]) + "\n";
-                }
-                written = WriteOutput(options.output, lines);
-            }
+            if (!person.Failed()) written = WriteOutput(options, InformationText(session, options.json));
         } else if (options.json) {
-            written = WriteOutput(options.output, PagesJson(session, person.Messages()) + "\n");
+            // The pages carry the key, pass phrase and password boxes.
+            written =
+                WriteOutput(options, PagesJson(session, person.Messages()) + "\n", FileAccess::OwnerOnly);
         } else if (!person.Failed()) {
-            // The received items are ticked: the Export flow writes them as a settings file.
-            written = ExportTicked(session, person, options.output);
+            written = ExportReceived(session, person, options);
         }
-        result.exitCode = written ? person.ExitCode() : 1;
+        result.exitCode = written ? person.ExitCode() : EXIT_FAILED;
     });
+    return command;
 }
 
 }  // namespace corvane::cli

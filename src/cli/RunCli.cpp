@@ -1,7 +1,19 @@
-#include <cstdio>
-#include <string>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli/CliOperator.h"
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
+
+#ifndef CORVANE_VERSION
+#define CORVANE_VERSION "unknown"
+#endif
 
 namespace corvane::cli {
 
@@ -19,31 +31,98 @@ constexpr CommandSetup COMMANDS[] = {
     AddReceiveCommand,
 };
 // clang-format on
+
+constexpr const char* EXIT_CODES_TEXT =
+    "Exit codes: 0 done; 1 a numbered error, a declined question or a refused file; 2 a usage error.";
+
+// Edits (insert, delete, replace, swap of neighbours) from one word to the other.
+size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+    for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        for (size_t j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] != b[j - 1])});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    }
+    return d[a.size()][b.size()];
+}
+
+// "unknown command 'recieve'; did you mean 'receive'?", or without the suggestion when no
+// command is close.
+std::string UnknownCommand(const CLI::App& app, const std::string& word) {
+    std::string nearest;
+    size_t best = 3;
+    for (const CLI::App* command : app.get_subcommands({})) {
+        const size_t distance = EditDistance(word, command->get_name());
+        if (distance < best) {
+            best = distance;
+            nearest = command->get_name();
+        }
+    }
+    std::string message = "unknown command '" + word + "'";
+    if (!nearest.empty()) message += "; did you mean '" + nearest + "'?";
+    return message + " (corvane-cli --help lists the commands)";
+}
+
+bool IsCommand(const CLI::App& app, const std::string& word) {
+    for (const CLI::App* command : app.get_subcommands({})) {
+        if (command->get_name() == word) return true;
+    }
+    return false;
+}
+
+// More printers at once need more descriptors than the usual soft limit of 1024.
+void RaiseOpenFilesLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+int UsageFailure(bool json, const std::string& message) {
+    PrintNote(json, message);
+    return EXIT_USAGE;
+}
+
 }  // namespace
 
 int RunCli(int argc, char** argv) {
-    CLI::App app{"corvane-cli: configure thermal label printers from scripts"};
+    RaiseOpenFilesLimit();
+    CLI::App app{"corvane-cli: configure thermal label printers from scripts", "corvane-cli"};
+    app.set_version_flag("--version", CORVANE_VERSION, "Print the version and exit");
     app.require_subcommand(1);
-    app.fallthrough();
+    app.footer(EXIT_CODES_TEXT);
+    app.get_formatter()->column_width(28);
     SharedOptions options;
     CommandResult result;
-    AddSharedOptions(app, options);
-    for (CommandSetup setup : COMMANDS) setup(app, options, result);
-    // Every command sees a valid model: a bad one is a usage error before anything runs.
-    app.parse_complete_callback([&options] { RequireModel(options); });
+    for (CommandSetup setup : COMMANDS) {
+        CLI::App* command = setup(app, options, result);
+        command->footer(EXIT_CODES_TEXT);
+    }
+
+    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const bool json = std::find(arguments.begin(), arguments.end(), "--json") != arguments.end();
+    if (arguments.empty()) {
+        // Alone: what there is to do, and a usage error all the same.
+        std::fputs(app.help().c_str(), stderr);
+        return EXIT_USAGE;
+    }
+    if (!arguments.front().empty() && arguments.front()[0] != '-' && !IsCommand(app, arguments.front()))
+        return UsageFailure(json, UnknownCommand(app, arguments.front()));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);
     } catch (const CLI::CallForAllHelp& help) {
         return app.exit(help);
+    } catch (const CLI::CallForVersion&) {
+        std::printf("corvane-cli %s\n", CORVANE_VERSION);
+        return EXIT_DONE;
     } catch (const CLI::Error& error) {
-        std::string message = error.what();
-        for (char& c : message) {
-            if (c == '\n') c = ' ';
-        }
-        std::fprintf(stderr, "corvane-cli: %s\n", message.c_str());
-        return EXIT_USAGE;
+        return UsageFailure(json, error.what());
     }
     return result.exitCode;
 }

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -13,45 +15,74 @@
 #include "cli/CliOperator.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
+#include "cli/ImportChecks.h"
 #include "cli/PrinterTarget.h"
+#include "cli/TerminalText.h"
 
 namespace corvane::cli {
 
 namespace {
 
+// The Import flow on the file and the checks a command line adds; false when nothing may go.
+bool ImportForSending(CliSession& session, CliOperator& person, const SharedOptions& options,
+                      const std::string& file) {
+    return session.Import(file) && ImportedFileMayGoOn(session, person, options);
+}
+
 // The Import flow on the file, then Send with every imported row ticked.
 void SendTo(CliOperator& person, const SharedOptions& options, const std::string& file,
             const PrinterTarget& target) {
     CliSession session(person, options);
-    if (!session.Import(file)) return;
+    if (!ImportForSending(session, person, options, file)) return;
     ApplyTarget(session.Connection(), target);
     session.OnSendConfiguration();
 }
 
-// "TARGET<TAB>ok", or "TARGET<TAB>failed<TAB>" and the last message on one line.
-std::string ResultLine(const PrinterTarget& target, const CliOperator& person) {
-    std::string line = target.label + (person.Failed() ? "\tfailed" : "\tok");
-    if (person.Failed() && !person.Messages().empty()) {
-        line += '\t';
-        for (const char c : person.Messages().back().text) {
-            if (c == '\r') continue;
-            line.push_back(c == '\n' || c == '\t' ? ' ' : c);
+// "TARGET<TAB>ok", or "TARGET<TAB>failed<TAB>" the message that stopped it on one line and,
+// when known, "<TAB>" and why; in JSON one object.
+std::string ResultLine(const PrinterTarget& target, const ShownMessage* stop, bool json) {
+    if (json) {
+        nlohmann::ordered_json line{{"target", target.label}, {"result", stop ? "failed" : "ok"}};
+        if (stop) {
+            for (auto& [key, value] : nlohmann::ordered_json::parse(MessageJson(*stop)).items()) line[key] = value;
         }
+        return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    }
+    std::string line = OneLine(target.label) + (stop ? "\tfailed" : "\tok");
+    const auto field = [&line](const std::string& text) {
+        std::string flat;
+        for (const char c : text) {
+            if (c == '\r') continue;
+            flat.push_back(c == '\n' || c == '\t' ? ' ' : c);
+        }
+        line += '\t' + OneLine(flat);
+    };
+    if (stop) {
+        field(stop->text);
+        if (!stop->reason.empty()) field(stop->reason);
     }
     return line + "\n";
+}
+
+// What every printer's line says when the preparation stopped: the numbered error, or for a
+// declined question that nothing was confirmed (the question itself is no failure report).
+ShownMessage PreparationStop(const CliOperator& preparer) {
+    if (preparer.Messages().empty()) return {0, "not sent: the file was refused", {}, MessageAnswer::Ok};
+    const ShownMessage& last = preparer.Messages().back();
+    if (!Proceeds(last.answer)) return {0, "not sent: not confirmed (give --yes to answer Yes)", {}, last.answer};
+    return last;
 }
 
 // The import, the checks and the question run once; then every printer gets the same frame
 // on a port of its own, `jobs` at a time. The lines come out in the order the printers were
 // named, each as soon as it and those before it are done. When the preparation stopped,
-// every printer's line carries its message.
-int SendToAll(const SharedOptions& options, const std::string& file,
-              const std::vector<PrinterTarget>& targets, int jobs) {
-    CliOperator preparer(options.yes);
-    preparer.SetEcho(false);
+// every printer's line says why.
+int SendToAll(const SharedOptions& options, const std::string& file, const std::vector<PrinterTarget>& targets,
+              int jobs) {
+    CliOperator preparer(options.yes, options.json);
     CliSession session(preparer, options);
     std::optional<TransferRequest> prepared;
-    if (session.Import(file)) {
+    if (ImportForSending(session, preparer, options, file)) {
         ApplyTarget(session.Connection(), targets.front());
         prepared = session.PrepareSend();
     }
@@ -65,6 +96,7 @@ int SendToAll(const SharedOptions& options, const std::string& file,
             request.closeType = connection.PortTypeToClose();
         }
     }
+    const ShownMessage preparationStop = PreparationStop(preparer);
     const UiLanguage language = session.Language();
     CupsQueueDiversion diversion;
     std::vector<std::string> lines(targets.size());
@@ -77,15 +109,17 @@ int SendToAll(const SharedOptions& options, const std::string& file,
         for (size_t i = next++; i < targets.size(); i = next++) {
             CliOperator person(options.yes);
             person.SetEcho(false);
+            const ShownMessage* stop = &preparationStop;
             if (prepared) {
                 PrinterPort port(std::string{DEFAULT_DEVICE_ROOT}, &diversion);
+                port.SetReachabilityProbe(!options.noProbe);
                 const TransferResult result = Transfer(requests[i], port);
                 if (result.error != 0) ShowErrorCode(person, language, result.error, result.reason);
+                stop = person.Failed() && !person.Messages().empty() ? &person.Messages().back() : nullptr;
             }
-            const CliOperator& shown = prepared ? person : preparer;
-            if (shown.Failed()) anyFailed = true;
+            if (stop) anyFailed = true;
             const std::lock_guard<std::mutex> lock(printing);
-            lines[i] = ResultLine(targets[i], shown);
+            lines[i] = ResultLine(targets[i], stop, options.json);
             done[i] = true;
             for (; printed < targets.size() && done[printed]; ++printed) {
                 std::fwrite(lines[printed].data(), 1, lines[printed].size(), stdout);
@@ -95,30 +129,42 @@ int SendToAll(const SharedOptions& options, const std::string& file,
     };
     const size_t count = std::min(targets.size(), static_cast<size_t>(jobs));
     std::vector<std::thread> workers;
-    for (size_t i = 0; i < count; ++i) workers.emplace_back(worker);
+    for (size_t i = 0; i < count; ++i) {
+        try {
+            workers.emplace_back(worker);
+        } catch (const std::system_error&) {
+            // The system gives no more threads: those already running share the printers.
+            break;
+        }
+    }
+    if (workers.empty()) worker();
     for (std::thread& thread : workers) thread.join();
-    return anyFailed ? 1 : 0;
+    return anyFailed ? EXIT_FAILED : EXIT_DONE;
 }
 
 }  // namespace
 
-void AddSendCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
+CLI::App* AddSendCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
     CLI::App* command =
-        app.add_subcommand("send", "Import a settings file and send every item it sets to the printer");
+        app.add_subcommand("send", "Import a settings file and send every item it sets to the printer(s)");
     auto file = std::make_shared<std::string>();
     auto targets = std::make_shared<TargetOptions>();
-    command->add_option("FILE", *file, "Settings file to import")->required();
+    command->add_option("FILE", *file, "Settings file to import; - reads standard input")->required();
     AddTargetOptions(command, *targets, true);
+    AddSharedOptions(command, options,
+                     OPTION_MODEL | OPTION_JAPANESE | OPTION_ADVANCED | OPTION_YES | OPTION_JSON |
+                         OPTION_SKIP_UNAVAILABLE | OPTION_NO_PROBE);
     command->callback([&options, &result, file, targets] {
         const std::vector<PrinterTarget> resolved = ResolveTargets(*targets);
         if (resolved.size() > 1 || !targets->targetsFile.empty()) {
             result.exitCode = SendToAll(options, *file, resolved, targets->jobs);
             return;
         }
-        CliOperator person(options.yes);
+        CliOperator person(options.yes, options.json);
         SendTo(person, options, *file, resolved.front());
         result.exitCode = person.ExitCode();
     });
+    return command;
 }
 
 }  // namespace corvane::cli

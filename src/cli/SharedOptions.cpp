@@ -2,35 +2,77 @@
 
 #include <charconv>
 
+#include "base/TextHelpers.h"
+
 namespace corvane::cli {
 
-void AddSharedOptions(CLI::App& app, SharedOptions& options) {
-    app.add_option("--model", options.model, "Printer model: a model-list name or a number 0-11");
-    app.add_flag("--japanese", options.japanese, "Japanese interface: six native models, Japanese texts");
-    app.add_flag("--advanced", options.advanced, "Unlock the Advanced items");
-    app.add_flag("--yes", options.yes, "Answer every question with OK/Yes");
-    app.add_flag("--json", options.json, "Print JSON");
-    app.add_option("-o", options.output, "Write the result to this file");
+namespace {
+
+// "LP-100Z (Zebra® Emulation)" is "LP-100Z" for short.
+std::string ShortName(const std::string& name) { return name.substr(0, name.find(" (")); }
+
+std::optional<int> WholeNumber(const std::string& text) {
+    int number = -1;
+    const char* end = text.data() + text.size();
+    auto [rest, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc() || rest != end) return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+void AddSharedOptions(CLI::App* command, SharedOptions& options, unsigned which) {
+    if (which & OPTION_MODEL) {
+        command
+            ->add_option("--model", options.model,
+                         "Printer model: a number 0-11, a name as `models` lists it or its short name "
+                         "(LP-100Z); default 0")
+            ->type_name("M");
+    }
+    if (which & OPTION_JAPANESE)
+        command->add_flag("--japanese", options.japanese,
+                          "Japanese interface: six native models, Japanese texts");
+    if (which & OPTION_ADVANCED)
+        command->add_flag("--advanced", options.advanced, "Unlock the Advanced items");
+    if (which & OPTION_YES)
+        command->add_flag("--yes", options.yes, "Answer every question Yes (without it a terminal is asked)");
+    if (which & OPTION_JSON)
+        command->add_flag("--json", options.json, "Print the result, and errors on stderr, as JSON");
+    if (which & OPTION_OUTPUT)
+        command->add_option("-o", options.output, "Write the result to FILE (- for stdout)")
+            ->type_name("FILE");
+    if (which & OPTION_SKIP_UNAVAILABLE) {
+        command->add_flag(
+            "--skip-unavailable", options.skipUnavailable,
+            "Leave out the items the model does not offer (listed on stderr) instead of refusing");
+    }
+    if (which & OPTION_NO_PROBE) {
+        command->add_flag("--no-probe", options.noProbe,
+                          "Connect to a network printer without the reachability check (ICMP echo) first");
+    }
 }
 
 std::optional<PrinterModel> ResolveModel(const std::string& text, UiLanguage language) {
     const auto names = ModelListNames(language);
     for (size_t position = 0; position < names.size(); ++position) {
-        if (names[position] == text) return ModelAtListPosition(static_cast<int>(position), language);
+        if (names[position] == text || EqualIgnoringAsciiCase(ShortName(names[position]), text))
+            return ModelAtListPosition(static_cast<int>(position), language);
     }
-    int number = -1;
-    const char* end = text.data() + text.size();
-    auto [rest, error] = std::from_chars(text.data(), end, number);
-    if (text.empty() || error != std::errc() || rest != end) return std::nullopt;
-    if (number < 0 || number >= MODEL_COUNT) return std::nullopt;
-    if (!ListPositionOfModel(number, language)) return std::nullopt;
-    return number;
+    const std::optional<int> number = WholeNumber(text);
+    if (!number || *number < 0 || *number >= MODEL_COUNT) return std::nullopt;
+    if (!ListPositionOfModel(*number, language)) return std::nullopt;
+    return *number;
 }
 
 PrinterModel RequireModel(const SharedOptions& options) {
-    auto model = ResolveModel(options.model, options.language());
-    if (!model) throw UsageError("unknown model: " + options.model);
-    return *model;
+    if (auto model = ResolveModel(options.model, options.language())) return *model;
+    const std::optional<int> number = WholeNumber(options.model);
+    if (options.japanese && number && *number >= 0 && *number < MODEL_COUNT) {
+        throw UsageError("--model " + options.model +
+                         ": the Japanese model list holds only the even numbers 0-10 (the native families)");
+    }
+    throw UsageError("unknown --model " + options.model +
+                     ": give a number 0-11 or a name that `corvane-cli models` lists");
 }
 
 }  // namespace corvane::cli

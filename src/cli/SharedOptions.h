@@ -1,5 +1,6 @@
 #pragma once
-// The options every corvane-cli command shares, and the model they name.
+// The options corvane-cli's commands share, each command taking only those it honours, and
+// the model they name.
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
@@ -10,7 +11,9 @@
 
 namespace corvane::cli {
 
-// Exit code for a bad option, a bad model or a bad argument.
+// Exit codes: done; a numbered error, a declined question or a difference; a usage error.
+constexpr int EXIT_DONE = 0;
+constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
 
 struct SharedOptions {
@@ -20,24 +23,39 @@ struct SharedOptions {
     bool yes = false;
     bool json = false;
     std::string output;
+    bool skipUnavailable = false;
+    bool noProbe = false;
 
     UiLanguage language() const { return japanese ? UiLanguage::Japanese : UiLanguage::English; }
-    int32_t advancedEnabled() const { return advanced ? 1 : 0; }
+    // No -o, or "-": the result goes to standard output.
+    bool toStdout() const { return output.empty() || output == "-"; }
 };
 
-void AddSharedOptions(CLI::App& app, SharedOptions& options);
+// Which of the shared options a command takes.
+enum SharedOption : unsigned {
+    OPTION_MODEL = 1u << 0,
+    OPTION_JAPANESE = 1u << 1,
+    OPTION_ADVANCED = 1u << 2,
+    OPTION_YES = 1u << 3,
+    OPTION_JSON = 1u << 4,
+    OPTION_OUTPUT = 1u << 5,
+    OPTION_SKIP_UNAVAILABLE = 1u << 6,
+    OPTION_NO_PROBE = 1u << 7,
+};
 
-// A model-list name exactly as listed or a number; in Japanese the number must be even
-// (n is list position n / 2) and the name one of the six native families.
+void AddSharedOptions(CLI::App* command, SharedOptions& options, unsigned which);
+
+// A model-list name as listed, its short name ("LP-100Z", any case) or a number; in Japanese
+// the number must be even (n is list position n / 2) and the name one of the six native
+// families.
 std::optional<PrinterModel> ResolveModel(const std::string& text, UiLanguage language);
 
-// Thrown from a command's callback when its arguments cannot be used; main turns it into a
-// one-line error and exit code 2.
+// Thrown when arguments cannot be used; RunCli turns it into a one-line error and exit 2.
 struct UsageError : CLI::Error {
     explicit UsageError(const std::string& message) : CLI::Error("UsageError", message, EXIT_USAGE) {}
 };
 
-// The model of the shared options, or a UsageError.
+// The model of the shared options, or a UsageError that says what is allowed.
 PrinterModel RequireModel(const SharedOptions& options);
 
 }  // namespace corvane::cli

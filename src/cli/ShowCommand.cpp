@@ -1,5 +1,3 @@
-#include <cstdio>
-
 #include "cli/CliOperator.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
@@ -7,19 +5,23 @@
 
 namespace corvane::cli {
 
-void AddShowCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
+CLI::App* AddShowCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
     CLI::App* command = app.add_subcommand("show", "Import a settings file and print the pages as JSON");
     auto file = std::make_shared<std::string>();
-    command->add_option("FILE", *file, "Settings file to import")->required();
+    command->add_option("FILE", *file, "Settings file to import; - reads standard input")->required();
+    AddSharedOptions(command, options,
+                     OPTION_MODEL | OPTION_JAPANESE | OPTION_YES | OPTION_JSON | OPTION_OUTPUT);
     command->callback([&options, &result, file] {
-        CliOperator person(options.yes);
+        CliOperator person(options.yes, options.json);
         CliSession session(person, options);
         // The pages are printed also when the import stops early: they show what it left.
         session.Import(*file);
         const std::string json = PagesJson(session, person.Messages()) + "\n";
-        const bool written = WriteOutput(options.output, json);
-        result.exitCode = written ? person.ExitCode() : 1;
+        // The pages carry the key, pass phrase and password boxes.
+        const bool written = WriteOutput(options, json, FileAccess::OwnerOnly);
+        result.exitCode = written ? person.ExitCode() : EXIT_FAILED;
     });
+    return command;
 }
 
 }  // namespace corvane::cli

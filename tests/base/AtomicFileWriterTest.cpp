@@ -1,11 +1,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <future>
 #include <iterator>
 
 #include "base/AtomicFileWriter.h"
@@ -62,6 +66,57 @@ TEST_F(AtomicFileWriterTest, PermissionsFollowTheAccessAndTheReplacedFile) {
     chmod(kept.c_str(), 0640);
     ASSERT_EQ(WriteFileAtomically(kept, "new", FileAccess::Shared), 0);
     EXPECT_EQ(Mode(kept), 0640u);
+
+    // A credential narrows a replaced file to its owner's bits and never widens them.
+    // clang-format off
+    const struct { mode_t before; mode_t after; } narrowed[] = {
+        {0644, 0600}, {0640, 0600}, {0400, 0400}, {04755, 0700},
+    };
+    // clang-format on
+    for (const auto& c : narrowed) {
+        const fs::path file = m_folder / "credential.prn";
+        Write(file, "old");
+        chmod(file.c_str(), c.before);
+        ASSERT_EQ(WriteFileAtomically(file, "psk", FileAccess::OwnerOnly), 0);
+        EXPECT_EQ(Mode(file), c.after) << std::oct << c.before;
+    }
+}
+
+TEST_F(AtomicFileWriterTest, DevicesAndFifosAreWrittenInPlaceNeverReplaced) {
+    int master = -1, slave = -1;
+    char device[256];
+    ASSERT_EQ(openpty(&master, &slave, device, nullptr, nullptr), 0);
+    termios raw{};
+    tcgetattr(slave, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(slave, TCSANOW, &raw);
+    ASSERT_EQ(WriteFileAtomically(device, "to the device", FileAccess::Shared), 0);
+    char received[64] = {};
+    EXPECT_EQ(read(master, received, sizeof received), 13);
+    EXPECT_STREQ(received, "to the device");
+    struct stat info {};
+    ASSERT_EQ(stat(device, &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode)) << "the device is still a device";
+    close(slave);
+    close(master);
+
+    const fs::path fifo = m_folder / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    auto reader = std::async(std::launch::async, [&] { return Read(fifo); });
+    ASSERT_EQ(WriteFileAtomically(fifo, "through the pipe", FileAccess::OwnerOnly), 0);
+    EXPECT_EQ(reader.get(), "through the pipe");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+
+    // A socket cannot be opened as a file: an error, and the socket stays.
+    const fs::path socketPath = m_folder / "socket";
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_NE(WriteFileAtomically(socketPath, "x", FileAccess::Shared), 0);
+    EXPECT_TRUE(fs::is_socket(socketPath));
+    close(listener);
 }
 
 TEST_F(AtomicFileWriterTest, FollowsASymbolicLinkAndKeepsIt) {
@@ -72,6 +127,57 @@ TEST_F(AtomicFileWriterTest, FollowsASymbolicLinkAndKeepsIt) {
     ASSERT_EQ(WriteFileAtomically(link, "new", FileAccess::Shared), 0);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Read(real), "new");
+
+    // A chain of relative links ending at a name not there yet creates that file.
+    fs::create_directory(m_folder / "sub");
+    fs::create_symlink("sub/second", m_folder / "first");
+    fs::create_symlink("../made.prn", m_folder / "sub" / "second");
+    ASSERT_EQ(WriteFileAtomically(m_folder / "first", "made", FileAccess::Shared), 0);
+    EXPECT_TRUE(fs::is_symlink(m_folder / "first"));
+    EXPECT_TRUE(fs::is_symlink(m_folder / "sub" / "second"));
+    EXPECT_EQ(Read(m_folder / "made.prn"), "made");
+
+    fs::create_symlink("loop", m_folder / "loop");
+    EXPECT_EQ(WriteFileAtomically(m_folder / "loop", "x", FileAccess::Shared), ELOOP);
+}
+
+// In a sticky world-writable folder a link is followed only when we or the folder's owner
+// made it: someone else's link to a file of ours must not get that file replaced.
+TEST_F(AtomicFileWriterTest, ALinkPlantedInAStickyFolderIsNotFollowed) {
+    if (geteuid() != 0) GTEST_SKIP() << "planting a link as another user needs root";
+    const fs::path sticky = m_folder / "tmp";
+    fs::create_directory(sticky);
+    chmod(sticky.c_str(), 01777);
+    const fs::path victim = m_folder / "victim";
+    Write(victim, "precious");
+    const fs::path planted = sticky / "x.prn";
+    fs::create_symlink(victim, planted);
+    constexpr uid_t SOMEONE_ELSE = 65534;
+    ASSERT_EQ(lchown(planted.c_str(), SOMEONE_ELSE, SOMEONE_ELSE), 0);
+    EXPECT_EQ(WriteFileAtomically(planted, "overwritten", FileAccess::Shared), EACCES);
+    EXPECT_EQ(Read(victim), "precious");
+    EXPECT_TRUE(fs::is_symlink(planted));
+
+    // The folder's owner's link, and our own, are followed.
+    ASSERT_EQ(chown(sticky.c_str(), SOMEONE_ELSE, SOMEONE_ELSE), 0);
+    EXPECT_EQ(WriteFileAtomically(planted, "by the owner's link", FileAccess::Shared), 0);
+    EXPECT_EQ(Read(victim), "by the owner's link");
+    ASSERT_EQ(lchown(planted.c_str(), 0, 0), 0);
+    ASSERT_EQ(chown(sticky.c_str(), 0, 0), 0);
+    EXPECT_EQ(WriteFileAtomically(planted, "by my link", FileAccess::Shared), 0);
+    EXPECT_EQ(Read(victim), "by my link");
+}
+
+TEST_F(AtomicFileWriterTest, AReplacedFileKeepsItsOwner) {
+    if (geteuid() != 0) GTEST_SKIP() << "files of another user need root";
+    const fs::path file = m_folder / "theirs.prn";
+    Write(file, "old");
+    ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(WriteFileAtomically(file, "new", FileAccess::Shared), 0);
+    struct stat info {};
+    ASSERT_EQ(stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
 }
 
 TEST_F(AtomicFileWriterTest, WritesIntoAFifoInPlaceOfReplacingIt) {

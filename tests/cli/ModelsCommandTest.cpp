@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
+#include "support/TempFolder.h"
 
 namespace corvane::test {
 
@@ -23,9 +24,9 @@ TEST(ModelsCommand, UsageErrorsExitWithTwoAndOneLine) {
         {"models", "--no-such-option"},
         {"models", "--model", "12"},
         {"models", "--model", "LP-999"},
-        {"models", "--model", "1", "--japanese"},
-        {"models", "--model", "LP-100Z (Zebra\u00AE Emulation)", "--japanese"},
-        {},
+        {"defaults", "--model", "1", "--japanese"},
+        {"defaults", "--model", "LP-100Z (Zebra\u00AE Emulation)", "--japanese"},
+        {"defaults", "--model", "LP-100Y"},
         {"no-such-command"},
     };
     // clang-format on
@@ -39,14 +40,34 @@ TEST(ModelsCommand, UsageErrorsExitWithTwoAndOneLine) {
     }
 }
 
-TEST(ModelsCommand, AcceptsModelsByNameAndNumber) {
-    for (const auto& arguments :
-         std::vector<std::vector<std::string>>{{"models", "--model", "11"},
-                                               {"models", "--model", "LP-500Z (Zebra\u00AE Emulation)"},
-                                               {"models", "--japanese", "--model", "10"},
-                                               {"models", "--japanese", "--model", "LP-350"}}) {
-        EXPECT_EQ(RunCorvaneCli(arguments).exitCode, 0) << arguments.back();
-    }
+TEST(ModelsCommand, AcceptsModelsByNameShortNameAndNumber) {
+    const std::string lp500z = RunCorvaneCli({"defaults", "--model", "11"}).out;
+    ASSERT_FALSE(lp500z.empty());
+    for (const char* name : {"LP-500Z (Zebra\u00AE Emulation)", "LP-500Z", "lp-500z"})
+        EXPECT_EQ(RunCorvaneCli({"defaults", "--model", name}).out, lp500z) << name;
+    const std::string lp350 = RunCorvaneCli({"defaults", "--japanese", "--model", "8"}).out;
+    ASSERT_FALSE(lp350.empty());
+    for (const char* name : {"LP-350", "lp-350"})
+        EXPECT_EQ(RunCorvaneCli({"defaults", "--japanese", "--model", name}).out, lp350) << name;
+    const CliRun odd = RunCorvaneCli({"defaults", "--japanese", "--model", "9"});
+    EXPECT_EQ(odd.exitCode, 2);
+    EXPECT_NE(odd.err.find("only the even numbers"), std::string::npos) << odd.err;
+}
+
+TEST(ModelsCommand, JsonAndOutputFile) {
+    const CliRun json = RunCorvaneCli({"models", "--japanese", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_EQ(
+        json.out,
+        R"({"models":[{"model":0,"name":"LP-100"},{"model":2,"name":"LP-200"},{"model":4,"name":"LP-300"},)"
+        R"({"model":6,"name":"LP-400"},{"model":8,"name":"LP-350"},{"model":10,"name":"LP-500"}]})"
+        "\n");
+    const TempFolder temp("corvane-models");
+    const std::string out = temp.path() + "/models.txt";
+    const CliRun toFile = RunCorvaneCli({"models", "-o", out});
+    EXPECT_EQ(toFile.exitCode, 0) << toFile.err;
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(ReadWholeFile(out), RunCorvaneCli({"models"}).out);
 }
 
 }  // namespace corvane::test

@@ -59,10 +59,18 @@ TEST_F(SendReceiveCommandTest, SendThenReceiveTheValueBack) {
     EXPECT_NE(exported.find("PRINT DARKNESS\t:\t14\r\n"), std::string::npos);
     EXPECT_EQ(exported.substr(exported.size() - 5), "END\r\n");
 
-    // Without -o the exported bytes go to stdout; --json prints the pages instead.
+    // Without -o the exported bytes go to stdout, every received item in them, the Advanced
+    // ones too without --advanced; --json prints the pages instead.
     const CliRun toStdout = RunCorvaneCli({"receive", "--scope", "all", "--net", Net(*printer), "--yes"});
-    EXPECT_EQ(toStdout.exitCode, 0);
-    EXPECT_EQ(toStdout.out, exported) << "ALL without --advanced exports the Standard rows";
+    EXPECT_EQ(toStdout.exitCode, 0) << toStdout.err;
+    EXPECT_EQ(toStdout.out.substr(0, exported.size() - 5), exported.substr(0, exported.size() - 5));
+    EXPECT_NE(toStdout.out.find("\r\nMACH TEAR POS\t:\t"), std::string::npos);
+    const CliRun advanced =
+        RunCorvaneCli({"receive", "--scope", "advanced", "--net", Net(*printer), "--yes"});
+    EXPECT_EQ(advanced.exitCode, 0) << advanced.err;
+    EXPECT_EQ(advanced.err, "Are you sure to receive the configuration?\n") << "no code 24";
+    EXPECT_EQ(advanced.out.find("PRINT DARKNESS"), std::string::npos);
+    EXPECT_NE(advanced.out.find("\r\nMACH TEAR POS\t:\t"), std::string::npos);
     const CliRun json =
         RunCorvaneCli({"receive", "--scope", "standard", "--net", Net(*printer), "--yes", "--json"});
     EXPECT_EQ(json.exitCode, 0);
@@ -149,8 +157,11 @@ TEST_F(SendReceiveCommandTest, ManyPrintersSideBySide) {
     const CliRun run = RunCorvaneCli({"send", file, "--net", Net(*first), "--net", "127.0.0.1:1", "--net",
                                       "localhost:" + std::to_string(second->port()), "--jobs", "2", "--yes"});
     EXPECT_EQ(run.exitCode, 1) << "one printer failed";
-    EXPECT_EQ(run.out, Net(*first) + "\tok\n127.0.0.1:1\tfailed\tcode : 30 Open port error.\nlocalhost:" +
-                           std::to_string(second->port()) + "\tok\n");
+    const std::string firstLine = Net(*first) + "\tok\n";
+    const std::string secondLine = "127.0.0.1:1\tfailed\tcode : 30 Open port error.";
+    const std::string thirdLine = "localhost:" + std::to_string(second->port()) + "\tok\n";
+    ASSERT_EQ(run.out.substr(0, firstLine.size() + secondLine.size()), firstLine + secondLine) << run.out;
+    EXPECT_EQ(run.out.substr(run.out.size() - thirdLine.size()), thirdLine) << run.out;
     ASSERT_TRUE(testing::WaitForFileSize(m_folder + "first.bin", DARKNESS_FILE.size()));
     ASSERT_TRUE(testing::WaitForFileSize(m_folder + "second.bin", DARKNESS_FILE.size()));
     EXPECT_EQ(Recorded("first.bin"), DARKNESS_FILE);

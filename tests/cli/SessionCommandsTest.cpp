@@ -59,7 +59,7 @@ TEST_F(SessionCommandsTest, TheJapaneseInterfaceTakesEvenModelNumbersAndNativeNa
         RunCorvaneCli({"defaults", "--japanese", "--model", "LP-200Z (Zebra\u00AE Emulation)"}).exitCode, 2);
 
     // Japanese texts on stderr, and the Japanese resource number in the JSON.
-    const CliRun missing = RunCorvaneCli({"show", m_folder + "missing.prn", "--json", "--japanese"});
+    const CliRun missing = RunCorvaneCli({"show", m_folder + "missing.prn", "--japanese"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.err, "code : 20\r\nファイル入力エラーです。ファイルを確認してください。\n");
     EXPECT_EQ(nlohmann::json::parse(missing.out)["messages"][0]["number"], 205);
@@ -98,11 +98,13 @@ TEST_F(SessionCommandsTest, ShowPrintsEveryRowOfBothPages) {
 
 TEST_F(SessionCommandsTest, ShowReportsEveryMessageAndStillPrintsThePages) {
     const std::string faulty = File("f.prn", PREFIX + "PRINT DARKNESS\t:\t21\r\nBOGUS\r\nEND\r\n");
-    const CliRun declined = RunCorvaneCli({"show", faulty, "--json"});
+    const CliRun declined = RunCorvaneCli({"show", faulty});
     EXPECT_EQ(declined.exitCode, 1);
     const std::string question =
         "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n4:BOGUS";
-    EXPECT_EQ(declined.err, question + "\n");
+    EXPECT_EQ(declined.err,
+              question + "\n(answered No: not asked when not on a terminal; give --yes to answer Yes)\n")
+        << "not asked: stdin is no terminal";
     nlohmann::json json = nlohmann::json::parse(declined.out);
     EXPECT_EQ(json["messages"],
               nlohmann::json::parse(
@@ -112,13 +114,13 @@ TEST_F(SessionCommandsTest, ShowReportsEveryMessageAndStillPrintsThePages) {
                   "\"}]"));
     EXPECT_EQ(json["standard"][2]["text"], "10") << "declined: the pages keep the defaults";
 
-    const CliRun accepted = RunCorvaneCli({"show", faulty, "--json", "--yes"});
+    const CliRun accepted = RunCorvaneCli({"show", faulty, "--yes"});
     EXPECT_EQ(accepted.exitCode, 0) << "an accepted question is no error";
     json = nlohmann::json::parse(accepted.out);
     EXPECT_EQ(json["standard"][2]["text"], "21");
 
     const CliRun invalid =
-        RunCorvaneCli({"show", File("i.prn", PREFIX + "PRINT DARKNESS\t:\t99\r\nEND\r\n"), "--json"});
+        RunCorvaneCli({"show", File("i.prn", PREFIX + "PRINT DARKNESS\t:\t99\r\nEND\r\n")});
     EXPECT_EQ(invalid.exitCode, 1);
     EXPECT_EQ(invalid.err, "code : 23\r\nError. Please check the item(s) in red.\n");
     json = nlohmann::json::parse(invalid.out);
@@ -132,11 +134,11 @@ TEST_F(SessionCommandsTest, ShowReportsEveryMessageAndStillPrintsThePages) {
 TEST_F(SessionCommandsTest, AQuotedLineReachesTheTerminalDefused) {
     // Latin-1 bytes become UTF-8; a control character is shown, not obeyed.
     const std::string file = File("e.prn", PREFIX + "caf\xE9\x1B[2J\r\nEND\r\n");
-    const CliRun run = RunCorvaneCli({"show", file, "--json"});
+    const CliRun run = RunCorvaneCli({"show", file});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(
         run.err,
-        "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n3:caf\u00E9\\x1b[2J\n");
+        "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n3:caf\u00E9\\x1b[2J\n(answered No: not asked when not on a terminal; give --yes to answer Yes)\n");
     const nlohmann::json json = nlohmann::json::parse(run.out);
     EXPECT_EQ(json["messages"][0]["text"],
               "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n3:caf\u00E9\x1B[2J");
@@ -175,7 +177,7 @@ TEST_F(SessionCommandsTest, CheckStopsWhereTheFlowsStop) {
     } cases[] = {
         {"not a settings file", {}, "code : 20\r\nImport error. Please check the file.\n"},
         {PREFIX + "END\r\n", {}, "code : 24\r\nPlease select item(s) to configure.\n"},
-        {PREFIX + "BOGUS\r\nEND\r\n", {}, "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n3:BOGUS\n"},
+        {PREFIX + "BOGUS\r\nEND\r\n", {}, "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n3:BOGUS\n(answered No: not asked when not on a terminal; give --yes to answer Yes)\n"},
         {PREFIX + "BOGUS\r\nEND\r\n", {"--yes"},
          "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n3:BOGUS\n"
          "code : 24\r\nPlease select item(s) to configure.\n"},

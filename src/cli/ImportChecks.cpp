@@ -1,0 +1,105 @@
+#include "cli/ImportChecks.h"
+
+#include "app/CredentialMask.h"
+#include "base/TextEncoding.h"
+#include "base/TextHelpers.h"
+#include "cli/TerminalText.h"
+
+namespace corvane::cli {
+
+namespace {
+
+// The value part of the file's line for `name`: what follows the name and its separators,
+// tabs shown as blanks. Empty when no line begins with the name.
+std::string ValueInFile(const std::string& text, std::string_view name) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line(text.data() + start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        start = end + 1;
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos) continue;
+        line.remove_prefix(first);
+        if (line.size() < name.size() || !EqualIgnoringAsciiCase(line.substr(0, name.size()), name)) continue;
+        std::string_view rest = line.substr(name.size());
+        if (!rest.empty() && rest.front() != ' ' && rest.front() != '\t' && rest.front() != ':') continue;
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t' || rest.front() == ':'))
+            rest.remove_prefix(1);
+        std::string value(rest);
+        for (char& c : value) {
+            if (c == '\t') c = ' ';
+        }
+        return value;
+    }
+    return {};
+}
+
+FileItem ItemOfEntry(const Session& session, int entry) {
+    const std::string name(ENTRY_DEFINITIONS[static_cast<size_t>(entry)].name);
+    std::string value = IsCredentialEntry(entry) ? std::string("****")
+                                                 : Latin1ToUtf8(ValueInFile(session.Catalogue().text, name));
+    return {entry, name, std::move(value)};
+}
+
+// Every row of the pages that take part (the Advanced ones only once unlocked) and whether
+// the chosen model offers it.
+template <typename Visit>
+void ForEachRowInPlay(const Session& session, Visit visit) {
+    const SettingsPage* pages[] = {&session.Standard(), &session.Advanced()};
+    for (const SettingsPage* page : pages) {
+        if (page == &session.Advanced() && session.AdvancedEnabled() != 1) continue;
+        for (int row = 0; row < page->RowCount(); ++row) visit(page->Row(row), page->State(row).enabled);
+    }
+}
+
+std::string Quoted(const FileItem& item) { return item.name + " \"" + OneLine(item.value) + "\""; }
+
+}  // namespace
+
+std::vector<FileItem> RefusedItems(const Session& session) {
+    std::vector<FileItem> refused;
+    ForEachRowInPlay(session, [&](const PageRow& row, bool enabled) {
+        const ConfigItem& item = session.Catalogue().items[static_cast<size_t>(row.entry)];
+        if (item.invalid == 1 && enabled) refused.push_back(ItemOfEntry(session, row.entry));
+    });
+    return refused;
+}
+
+std::vector<FileItem> UnavailableItems(const Session& session) {
+    std::vector<FileItem> unavailable;
+    ForEachRowInPlay(session, [&](const PageRow& row, bool enabled) {
+        const ConfigItem& item = session.Catalogue().items[static_cast<size_t>(row.entry)];
+        if (item.selected == 1 && !enabled) unavailable.push_back(ItemOfEntry(session, row.entry));
+    });
+    return unavailable;
+}
+
+bool ImportedFileMayGoOn(const Session& session, CliOperator& person, const SharedOptions& options) {
+    bool goOn = true;
+    bool leftOutOffered = false;
+    for (const FileItem& item : RefusedItems(session)) {
+        PrintNote(options.json, "refused: " + Quoted(item));
+        goOn = false;
+    }
+    const std::string modelName = ModelName(session.CurrentModel());
+    for (const FileItem& item : UnavailableItems(session)) {
+        if (options.skipUnavailable) {
+            PrintNote(options.json, "skipped: " + item.name + " (" + modelName + " does not offer it)");
+        } else {
+            PrintNote(options.json, "not offered by " + modelName + ": " + item.name);
+            goOn = false;
+            leftOutOffered = true;
+        }
+    }
+    if (!goOn) {
+        std::string note = "nothing was sent or written";
+        if (leftOutOffered) note += " (--skip-unavailable leaves out what the model does not offer)";
+        PrintNote(options.json, note);
+        person.MarkFailed();
+    }
+    return goOn;
+}
+
+}  // namespace corvane::cli

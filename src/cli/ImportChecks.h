@@ -1,0 +1,31 @@
+#pragma once
+// What send and check make sure of before anything leaves: the window shows refused values
+// in red and lets the operator decide, a command line must not send stand-ins for them, nor
+// drop items the model lacks without a word.
+
+#include <string>
+#include <vector>
+
+#include "app/Session.h"
+#include "cli/CliOperator.h"
+#include "cli/SharedOptions.h"
+
+namespace corvane::cli {
+
+struct FileItem {
+    int entry = 0;
+    std::string name;   // the command name ("PRINT SPEED")
+    std::string value;  // as the file wrote it (UTF-8, one line), credentials masked
+};
+
+// Items of the imported file whose value was refused (the Import marked them invalid).
+std::vector<FileItem> RefusedItems(const Session& session);
+
+// Items of the imported file that the chosen model (in the chosen language) does not offer.
+std::vector<FileItem> UnavailableItems(const Session& session);
+
+// After a completed Import: false, with one line per item on stderr, when an item was refused
+// or, without --skip-unavailable, is not offered; with it, the items left out are listed.
+bool ImportedFileMayGoOn(const Session& session, CliOperator& person, const SharedOptions& options);
+
+}  // namespace corvane::cli

@@ -1,0 +1,17 @@
+#pragma once
+// The files corvane-cli reads itself (listings, answers, --targets): whole, "-" for standard
+// input, and never more than a settings file may hold.
+
+#include <cstddef>
+#include <string>
+
+namespace corvane::cli {
+
+// As much as Import takes: a larger input is not one of ours (and /dev/zero never ends).
+constexpr size_t MAX_INPUT_BYTES = 1024 * 1024;
+
+// The bytes of `path` exactly as stored; a UsageError naming `what` and the file when it
+// cannot be read, is a folder, or holds more than MAX_INPUT_BYTES.
+std::string ReadInputFile(const std::string& path, const std::string& what);
+
+}  // namespace corvane::cli

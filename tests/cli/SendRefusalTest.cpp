@@ -1,0 +1,104 @@
+// What send and check refuse before any port is opened: values the Import marked invalid
+// (the window would show them in red; a command line would send stand-ins for them) and
+// items the chosen model does not offer.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "CliRunner.h"
+#include "protocol/WireConstants.h"
+#include "support/SimulatedPrinter.h"
+#include "support/TempFolder.h"
+
+namespace corvane::test {
+namespace {
+
+using testing::SimulatedPrinter;
+
+const std::string PREFIX(COMMAND_PREFIX);
+
+class SendRefusalTest : public ::testing::Test {
+protected:
+    std::string File(const std::string& name, const std::string& lines) const {
+        return m_temp.File(name, PREFIX + lines + "END\r\n");
+    }
+    std::unique_ptr<SimulatedPrinter> Printer() {
+        auto printer = SimulatedPrinter::StartTcp({"--model", "10", "--record", m_recording});
+        EXPECT_TRUE(printer) << SimulatedPrinter::LastError();
+        return printer;
+    }
+    static std::string Net(const SimulatedPrinter& printer) {
+        return "127.0.0.1:" + std::to_string(printer.port());
+    }
+    const TempFolder m_temp{"corvane-cli-refusal"};
+    const std::string m_recording = m_temp.path() + "/rec.bin";
+};
+
+TEST_F(SendRefusalTest, ARefusedValueStopsTheSendBeforeAnyPort) {
+    auto printer = Printer();
+    ASSERT_TRUE(printer);
+    const std::string longName(43, 'h');
+    // clang-format off
+    const struct {
+        std::string lines;
+        std::string named;
+    } cases[] = {
+        {"PRINT DARKNESS\t:\t14\r\nPRINT SPEED\t:\t99\tIPS\r\n", "refused: PRINT SPEED \"99 IPS\""},
+        {"IPV4 ADDRESS\t:\t300,1,1,1\r\n", "refused: IPV4 ADDRESS \"300,1,1,1\""},
+        {"HOST NAME\t:\t" + longName + "\r\n", "refused: HOST NAME \"" + longName + "\""},
+        {"WLAN WEP KEY 1\t:\t" + std::string(40, 'k') + "secret\r\n", "refused: WLAN WEP KEY 1 \"****\""},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        const std::string file = File("bad.prn", c.lines);
+        for (const bool several : {false, true}) {
+            std::vector<std::string> arguments = {"send",  file,    "--model",    "10",
+                                                  "--yes", "--net", Net(*printer)};
+            if (several) arguments.insert(arguments.end(), {"--net", Net(*printer)});
+            const CliRun run = RunCorvaneCli(arguments);
+            SCOPED_TRACE(c.named + (several ? " (several)" : ""));
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_NE(run.err.find("corvane-cli: " + c.named + "\n"), std::string::npos) << run.err;
+            EXPECT_EQ(run.err.find("Are you sure"), std::string::npos) << "stopped before the question";
+            EXPECT_EQ(run.err.find("secret"), std::string::npos) << "a credential is never quoted";
+        }
+        const CliRun checked = RunCorvaneCli({"check", file, "--model", "10", "--yes"});
+        EXPECT_EQ(checked.exitCode, 1) << c.named;
+        EXPECT_EQ(checked.out, "") << "check writes no stand-ins either";
+    }
+    EXPECT_EQ(ReadWholeFile(m_recording), "") << "nothing reached the printer";
+}
+
+TEST_F(SendRefusalTest, ItemsTheModelLacksAreRefusedOrSkippedOutLoud) {
+    auto printer = Printer();
+    ASSERT_TRUE(printer);
+    const std::string file =
+        File("lp500.prn", "PRINT DARKNESS\t:\t14\r\nHOST NAME\t:\tprinter7\r\nPORT NUMBER\t:\t9100\r\n");
+    const CliRun refused = RunCorvaneCli({"send", file, "--yes", "--net", Net(*printer)});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("not offered by LP-100: HOST NAME\n"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("not offered by LP-100: PORT NUMBER\n"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("--skip-unavailable"), std::string::npos);
+    const CliRun notChecked = RunCorvaneCli({"check", file});
+    EXPECT_EQ(notChecked.exitCode, 1);
+    EXPECT_EQ(notChecked.out, "");
+    EXPECT_EQ(ReadWholeFile(m_recording), "");
+
+    const CliRun skipped =
+        RunCorvaneCli({"send", file, "--yes", "--skip-unavailable", "--net", Net(*printer)});
+    EXPECT_EQ(skipped.exitCode, 0) << skipped.err;
+    EXPECT_NE(skipped.err.find("skipped: HOST NAME (LP-100 does not offer it)\n"), std::string::npos)
+        << skipped.err;
+    const std::string sent = PREFIX + "PRINT DARKNESS\t:\t14\r\nEND\r\n";
+    ASSERT_TRUE(testing::WaitForFileSize(m_recording, sent.size()));
+    EXPECT_EQ(ReadWholeFile(m_recording), sent);
+
+    const CliRun right = RunCorvaneCli({"check", file, "--model", "LP-500"});
+    EXPECT_EQ(right.exitCode, 0) << right.err;
+    EXPECT_NE(right.out.find("HOST NAME\t:\tprinter7"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace corvane::test
