@@ -44,7 +44,8 @@ std::string ResultLine(const PrinterTarget& target, const ShownMessage* stop, bo
     if (json) {
         nlohmann::ordered_json line{{"target", target.label}, {"result", stop ? "failed" : "ok"}};
         if (stop) {
-            for (auto& [key, value] : nlohmann::ordered_json::parse(MessageJson(*stop)).items()) line[key] = value;
+            for (auto& [key, value] : nlohmann::ordered_json::parse(MessageJson(*stop)).items())
+                line[key] = value;
         }
         return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     }
@@ -69,7 +70,8 @@ std::string ResultLine(const PrinterTarget& target, const ShownMessage* stop, bo
 ShownMessage PreparationStop(const CliOperator& preparer) {
     if (preparer.Messages().empty()) return {0, "not sent: the file was refused", {}, MessageAnswer::Ok};
     const ShownMessage& last = preparer.Messages().back();
-    if (!Proceeds(last.answer)) return {0, "not sent: not confirmed (give --yes to answer Yes)", {}, last.answer};
+    if (!Proceeds(last.answer))
+        return {0, "not sent: not confirmed (give --yes to answer Yes)", {}, last.answer};
     return last;
 }
 
@@ -77,8 +79,8 @@ ShownMessage PreparationStop(const CliOperator& preparer) {
 // on a port of its own, `jobs` at a time. The lines come out in the order the printers were
 // named, each as soon as it and those before it are done. When the preparation stopped,
 // every printer's line says why.
-int SendToAll(const SharedOptions& options, const std::string& file, const std::vector<PrinterTarget>& targets,
-              int jobs) {
+int SendToAll(const SharedOptions& options, const std::string& file,
+              const std::vector<PrinterTarget>& targets, int jobs) {
     CliOperator preparer(options.yes, options.json);
     CliSession session(preparer, options);
     std::optional<TransferRequest> prepared;
