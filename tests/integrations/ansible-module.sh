@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The Ansible module against ten simulated printers on loopback: the first run changes all
+# ten, an identical second run changes none, and check mode with diff shows the differences
+# without sending anything.
+#   tests/integrations/ansible-module.sh CORVANE_CLI CORVANE_PRINTER_SIM
+set -euo pipefail
+cli=$(realpath "$1")
+sim=$(realpath "$2")
+root=$(cd "$(dirname "$0")/../.." && pwd)
+command -v ansible-playbook >/dev/null || { echo "ansible-playbook is not installed"; exit 1; }
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+model=10
+{
+  echo "[printers]"
+  for i in $(seq 0 9); do
+    "$sim" --model "$model" --port 0 --record "$work/record$i" >"$work/port$i" &
+    pids+=($!)
+  done
+  for i in $(seq 0 9); do
+    for _ in $(seq 200); do [ -s "$work/port$i" ] && break; sleep 0.05; done
+    echo "printer$i printer_port=$(head -n 1 "$work/port$i")"
+  done
+} >"$work/inventory"
+
+cat >"$work/site.yml" <<YAML
+- hosts: printers
+  gather_facts: false
+  connection: local
+  tasks:
+    - corvane.printer.config:
+        target: "net:127.0.0.1:{{ printer_port }}"
+        model: "$model"
+        cli: "$cli"
+        items:
+          PRINT DARKNESS: "{{ darkness | default(15) }}"
+          HOST NAME: "{{ inventory_hostname }}"
+YAML
+
+run() {  # run PLAYBOOK-ARGS...: the recap's changed count summed over all hosts
+  ANSIBLE_COLLECTIONS_PATH="$root/integrations/ansible" ANSIBLE_NOCOLOR=1 \
+    ANSIBLE_PYTHON_INTERPRETER=/usr/bin/python3 ANSIBLE_LOCALHOST_WARNING=0 \
+    ansible-playbook -i "$work/inventory" "$work/site.yml" "$@" >"$work/out" 2>&1 \
+    || { cat "$work/out"; echo "playbook failed"; exit 1; }
+  sed -n 's/.*changed=\([0-9]*\).*/\1/p' "$work/out" | paste -sd+ | bc
+}
+
+sizes() { for i in $(seq 0 9); do stat -c %s "$work/record$i" 2>/dev/null || echo 0; done; }
+# Configurations that reached printer $1 after byte $2 of its recording; requests name no item.
+configured_after() { tail -c +"$(($2 + 1))" "$work/record$1" 2>/dev/null | grep -ac 'PRINT DARKNESS' || true; }
+
+first=$(run)
+[ "$first" -eq 10 ] || { cat "$work/out"; echo "first run: $first changed, expected 10"; exit 1; }
+second=$(run)
+[ "$second" -eq 0 ] || { cat "$work/out"; echo "second run: $second changed, expected 0"; exit 1; }
+mapfile -t before < <(sizes)
+checked=$(run --check --diff -e darkness=20)
+[ "$checked" -eq 10 ] || { cat "$work/out"; echo "check run: $checked changed, expected 10"; exit 1; }
+grep -q 'PRINT DARKNESS: 20' "$work/out" || { cat "$work/out"; echo "check run shows no difference"; exit 1; }
+for i in $(seq 0 9); do
+  [ "$(configured_after "$i" "${before[$i]}")" -eq 0 ] || { echo "check mode configured printer$i"; exit 1; }
+done
+echo "ansible module: 10 changed, then 0, check mode sent nothing"
