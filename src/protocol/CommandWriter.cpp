@@ -11,17 +11,16 @@ void writeLine(std::string& text, std::string_view name, std::string_view value)
     text.append(name).append(ITEM_SEPARATOR).append(value).append(LINE_END);
 }
 
-// The name an ordinary entry goes by: in the Japanese interface two Advanced items go by
-// their "FIX" names on the model that has them.
-std::string_view entryName(const ConfigCatalogue& catalogue, int k, const WriterContext& context) {
-    if (context.language == UiLanguage::Japanese && TraitsOf(catalogue.model).fixReflectItems) {
-        if (k == FIX_REFLECT_SENSOR_POSITION_ENTRY) return "FIX REFLECT SENSOR POSITION";
-        if (k == FIX_REFLECT_SENSOR_ENTRY) return "FIX REFLECT SENSOR";
-    }
-    return catalogue.entries[k].name;
-}
-
 }  // namespace
+
+std::string_view commandName(PrinterModel model, int entry, UiLanguage language) {
+    if (language == UiLanguage::Japanese && TraitsOf(model).fixReflectItems) {
+        if (entry == FIX_REFLECT_SENSOR_POSITION_ENTRY) return "FIX REFLECT SENSOR POSITION";
+        if (entry == FIX_REFLECT_SENSOR_ENTRY) return "FIX REFLECT SENSOR";
+    }
+    if (entry == STANDBY_MODE_ENTRY) return TraitsOf(model).lcdStandby ? "LCD STANDBY" : "STANDBY MODE";
+    return ENTRY_DEFINITIONS[static_cast<size_t>(entry)].name;
+}
 
 void writeConfiguration(ConfigCatalogue& catalogue, const WriterContext& context) {
     std::string& text = catalogue.text;
@@ -48,10 +47,9 @@ void writeConfiguration(ConfigCatalogue& catalogue, const WriterContext& context
             writeLine(text, "USB SERIAL NUMBER", item.unit);
             writeLine(text, "SERIAL NUMBER", item.value);
         } else if (k == STANDBY_MODE_ENTRY) {
-            writeLine(text, TraitsOf(catalogue.model).lcdStandby ? "LCD STANDBY" : "STANDBY MODE",
-                      item.value);
+            writeLine(text, commandName(catalogue.model, k, context.language), item.value);
         } else {
-            text.append(entryName(catalogue, k, context)).append(ITEM_SEPARATOR).append(item.value);
+            text.append(commandName(catalogue.model, k, context.language)).append(ITEM_SEPARATOR).append(item.value);
             if (!item.unit.empty()) text.append("\t").append(item.unit);
             text.append(entry.fixedUnit).append(LINE_END);
         }

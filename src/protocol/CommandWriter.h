@@ -15,6 +15,11 @@ struct WriterContext {
     UiLanguage language = UiLanguage::English;
 };
 
+// The name the command gives an ordinary entry on `model`: the entry's name, except that in
+// the Japanese interface two Advanced items go by their "FIX" names on the model that has
+// them, and the standby item by "LCD STANDBY" on the models that call it so.
+std::string_view commandName(PrinterModel model, int entry, UiLanguage language);
+
 // Appends the command for the selected items to catalogue.text (callers empty it first).
 void writeConfiguration(ConfigCatalogue& catalogue, const WriterContext& context);
 

@@ -1,0 +1,55 @@
+#include "app/ItemComparison.h"
+
+#include "app/ItemText.h"
+
+namespace corvane {
+
+std::vector<ItemValue> TickedItems(const Session& session) {
+    std::vector<ItemValue> ticked;
+    for (const OfferedItem& item : OfferedItems(session)) {
+        if (PageOf(session, item).State(item.row).checked) ticked.push_back({item, ItemText(session, item)});
+    }
+    return ticked;
+}
+
+std::optional<std::vector<ItemValue>> NormalisedItems(Session& session) {
+    if (TickedItems(session).empty()) return std::vector<ItemValue>{};
+    session.UnlockAdvanced();
+    if (!session.PrepareExport()) return std::nullopt;
+    return TickedItems(session);
+}
+
+std::vector<ItemDifference> CompareItems(const std::vector<ItemValue>& a, const std::vector<ItemValue>& b) {
+    std::vector<ItemDifference> differences;
+    size_t i = 0;
+    size_t j = 0;
+    while (i < a.size() || j < b.size()) {
+        const bool takeA = j == b.size() || (i < a.size() && a[i].item.entry <= b[j].item.entry);
+        const bool takeB = i == a.size() || (j < b.size() && b[j].item.entry <= a[i].item.entry);
+        const OfferedItem& item = takeA ? a[i].item : b[j].item;
+        ItemDifference difference{item.entry, item.name, item.credential, std::nullopt, std::nullopt};
+        if (takeA) difference.a = a[i++].text;
+        if (takeB) difference.b = b[j++].text;
+        if (difference.a != difference.b) differences.push_back(std::move(difference));
+    }
+    return differences;
+}
+
+std::vector<ItemDifference> UnconfirmedItems(const std::vector<ItemValue>& sent,
+                                             const std::vector<ItemValue>& received) {
+    std::vector<ItemDifference> unconfirmed;
+    for (ItemDifference& difference : CompareItems(sent, received)) {
+        if (difference.a) unconfirmed.push_back(std::move(difference));
+    }
+    return unconfirmed;
+}
+
+int32_t ScopeHolding(const std::vector<ItemValue>& items) {
+    bool standard = false;
+    bool advanced = false;
+    for (const ItemValue& value : items) (value.item.entry < STANDARD_ENTRY_COUNT ? standard : advanced) = true;
+    if (standard && advanced) return SCOPE_ALL;
+    return advanced ? SCOPE_ADVANCED : SCOPE_STANDARD;
+}
+
+}  // namespace corvane
