@@ -110,6 +110,17 @@ TEST(SimConfiguration, RejectedLinesLeaveTheListingUnchanged) {
     }
 }
 
+// The printer that silently drops one setting: the line is taken, the listing keeps the old
+// value, and every other line of the same command still applies.
+TEST(SimConfiguration, AnIgnoredItemKeepsItsValue) {
+    auto printer = SimulatedPrinter::StartTcp({"--model", "10", "--ignore-item", "print darkness"});
+    ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
+    const std::vector<std::string> lines =
+        ListingAfter(*printer, Framed("PRINT DARKNESS\t:\t25\r\nDARKNESS ADJUST\t:\t-3\r\nEND\r\n"));
+    EXPECT_TRUE(HasLine(lines, "PRINT DARKNESS\t:\t10"));
+    EXPECT_TRUE(HasLine(lines, "DARKNESS ADJUST\t:\t-3"));
+}
+
 TEST(SimConfiguration, OverAPseudoTerminal) {
     auto printer = SimulatedPrinter::StartPty({"--model", "4"});
     ASSERT_TRUE(printer) << SimulatedPrinter::LastError();

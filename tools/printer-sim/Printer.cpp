@@ -9,6 +9,7 @@
 namespace corvane::sim {
 
 Printer::Printer(const SimOptions& options) : m_options(options), m_config(options.model) {
+    if (!options.ignoredItem.empty()) m_config.ignoreItem(options.ignoredItem);
     m_information.serialNumber = options.serialNumber;
 }
 

@@ -195,6 +195,7 @@ bool PrinterConfig::applyLine(std::string_view line) {
     if (colon == std::string_view::npos) return false;
     std::string name = Upper(Trim(line.substr(0, colon)));
     std::vector<std::string_view> fields = ValueFields(line.substr(colon + 1));
+    if (!m_ignoredName.empty() && name == m_ignoredName) return true;
 
     int entry = -1;
     if (name == "MACHINE EMULATION CODE")
@@ -208,6 +209,8 @@ bool PrinterConfig::applyLine(std::string_view line) {
     if (entry < 0 || !m_enabled[entry]) return false;
     return applyValue(entry, name, fields);
 }
+
+void PrinterConfig::ignoreItem(std::string_view name) { m_ignoredName = Upper(Trim(name)); }
 
 void PrinterConfig::appendEntry(int entry, std::string& out) const {
     const SimItem& item = m_items[entry];

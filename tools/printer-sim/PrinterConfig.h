@@ -35,6 +35,9 @@ public:
     // configuration is then unchanged.
     bool applyLine(std::string_view line);
 
+    // From now on a line naming `name` (any case) is answered as taken but changes nothing.
+    void ignoreItem(std::string_view name);
+
     // The item lines of a listing, each ended by CR LF: one per enabled item of the scope
     // in listing order, then the "MAC ADDRESS" line.
     std::string listingLines(ListingScope scope) const;
@@ -49,6 +52,7 @@ private:
     void appendEntry(int entry, std::string& out) const;
 
     int m_model;
+    std::string m_ignoredName;  // upper case; empty: none
     std::array<bool, PRINTER_ITEM_COUNT> m_enabled{};
     std::array<SimItem, PRINTER_ITEM_COUNT> m_items{};
 };

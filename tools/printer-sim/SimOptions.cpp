@@ -78,6 +78,11 @@ std::optional<int> ParseSimOptions(int argc, char** argv, SimOptions& options) {
         ->group(faults)
         ->type_name("MS");
     app.add_flag("--no-answer", plan.noAnswer, "read requests but never answer")->group(faults);
+    app.add_option("--ignore-item", options.ignoredItem,
+                   "take configuration lines for the item NAME (any case) without applying them: "
+                   "the listing keeps its old value, as a printer that silently drops a setting")
+        ->group(faults)
+        ->type_name("NAME");
     app.add_flag("--never-read", options.neverRead,
                  "TCP: accept with the smallest receive window and never read (the client's "
                  "bytes stay unacknowledged once it is full); hold each connection until the "

@@ -39,6 +39,7 @@ struct SimOptions {
     std::string record;
     std::string serialNumber = "SIM0000001";
     int idleTimeoutMs = 60000;  // a TCP client that sends nothing for this long is dropped
+    std::string ignoredItem;    // configuration lines naming this item are taken but not applied
     bool neverRead = false;     // TCP: a smallest receive window, never read, hold the connection
     bool verbose = false;
     AnswerShape shape;
