@@ -47,7 +47,8 @@ std::vector<ItemDifference> UnconfirmedItems(const std::vector<ItemValue>& sent,
 int32_t ScopeHolding(const std::vector<ItemValue>& items) {
     bool standard = false;
     bool advanced = false;
-    for (const ItemValue& value : items) (value.item.entry < STANDARD_ENTRY_COUNT ? standard : advanced) = true;
+    for (const ItemValue& value : items)
+        (value.item.entry < STANDARD_ENTRY_COUNT ? standard : advanced) = true;
     if (standard && advanced) return SCOPE_ALL;
     return advanced ? SCOPE_ADVANCED : SCOPE_STANDARD;
 }

@@ -112,7 +112,8 @@ std::vector<ItemDescription> DescribeItems(const Session& session) {
         if (row.unitList != NO_LIST) description.choices = Entries(state.unitList);
         if (row.valueList != NO_LIST) description.choices = Entries(state.valueList);
         if (description.kind == ItemKind::Number && rule) description.ranges = RangesOf(*rule, row, model);
-        if (description.kind == ItemKind::Text && rule) description.textLimit = std::min<int>(row.textLimit, rule->maxLength);
+        if (description.kind == ItemKind::Text && rule)
+            description.textLimit = std::min<int>(row.textLimit, rule->maxLength);
     }
     return descriptions;
 }
@@ -121,7 +122,8 @@ std::string AllowedText(const ItemDescription& description) {
     switch (description.kind) {
         case ItemKind::List: {
             std::string text = "one of ";
-            for (size_t i = 0; i < description.choices.size(); ++i) text += (i ? ", " : "") + description.choices[i];
+            for (size_t i = 0; i < description.choices.size(); ++i)
+                text += (i ? ", " : "") + description.choices[i];
             return text;
         }
         case ItemKind::Number: {
@@ -135,7 +137,8 @@ std::string AllowedText(const ItemDescription& description) {
         }
         case ItemKind::Text: return "up to " + std::to_string(description.textLimit) + " characters";
         case ItemKind::IpAddress:
-            return description.item.entry == IPV6_ADDRESS_ENTRY || description.item.entry == IPV6_GATEWAY_ENTRY
+            return description.item.entry == IPV6_ADDRESS_ENTRY ||
+                           description.item.entry == IPV6_GATEWAY_ENTRY
                        ? "eight groups of four hexadecimal digits joined by colons"
                        : "four numbers 0-255 joined by dots";
     }

@@ -96,11 +96,13 @@ std::optional<std::string> SetItemText(Session& session, const OfferedItem& item
         const size_t blank = text.rfind(' ');
         const std::string_view last = blank == std::string_view::npos ? text : text.substr(blank + 1);
         choice = FindChoice(*side, last);
-        if (choice) edit = blank == std::string_view::npos ? std::string_view{} : Trimmed(text.substr(0, blank));
+        if (choice)
+            edit = blank == std::string_view::npos ? std::string_view{} : Trimmed(text.substr(0, blank));
         if (!choice && blank != std::string_view::npos)
             return "a value, then one of " + ChoicesText(*side) + " or nothing";
     } else if (!row.fixedUnitLabel.empty() && text.size() > row.fixedUnitLabel.size() &&
-               EqualIgnoringAsciiCase(text.substr(text.size() - row.fixedUnitLabel.size()), row.fixedUnitLabel) &&
+               EqualIgnoringAsciiCase(text.substr(text.size() - row.fixedUnitLabel.size()),
+                                      row.fixedUnitLabel) &&
                text[text.size() - row.fixedUnitLabel.size() - 1] == ' ') {
         edit = Trimmed(text.substr(0, text.size() - row.fixedUnitLabel.size()));
     }

@@ -71,7 +71,8 @@ TargetUriParse ParseNet(std::string_view rest) {
     if (rest.starts_with("//")) rest.remove_prefix(2);
     const size_t colon = rest.find(':');
     const std::string_view host = rest.substr(0, colon);
-    const std::string_view port = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+    const std::string_view port =
+        colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
     if (host.empty()) return Failure("no host after net:; give net:HOST[:PORT]");
     if (HasBlankOrControl(host) || host.find_first_of("/?#@[]") != std::string_view::npos)
         return Failure("the host of net: must be an IPv4 address or a host name; give net:HOST[:PORT]");
@@ -97,16 +98,19 @@ TargetUriParse ParseDevice(const Scheme& scheme, std::string_view rest) {
     if (device.empty()) return Failure("no device after " + std::string(scheme.prefix) + "; " + FORMS);
     for (const char c : device) {
         if (static_cast<unsigned char>(c) < ' ' || c == 0x7F)
-            return Failure("a control character in the device of " + std::string(scheme.prefix) + "; " + FORMS);
+            return Failure("a control character in the device of " + std::string(scheme.prefix) + "; " +
+                           FORMS);
     }
     TargetUri target{scheme.type, std::string(device), {}, {}};
     if (question == std::string_view::npos) return {target, {}};
     if (scheme.type != PORT_COM) return Failure(std::string(name) + ": takes no options; " + FORMS);
     constexpr std::string_view KEY = "com-set=";
     const std::string_view query = rest.substr(question + 1);
-    if (!query.starts_with(KEY)) return Failure("serial: takes one option, com-set=BAUD DATA STOP PARITY FLOW");
+    if (!query.starts_with(KEY))
+        return Failure("serial: takes one option, com-set=BAUD DATA STOP PARITY FLOW");
     std::optional<std::string> comSet = DecodedQueryValue(query.substr(KEY.size()));
-    if (!comSet || comSet->empty()) return Failure("serial: the com-set value cannot be read; give com-set=9600 8 1 N X");
+    if (!comSet || comSet->empty())
+        return Failure("serial: the com-set value cannot be read; give com-set=9600 8 1 N X");
     target.comSet = *comSet;
     return {target, {}};
 }

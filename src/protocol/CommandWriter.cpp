@@ -49,7 +49,9 @@ void writeConfiguration(ConfigCatalogue& catalogue, const WriterContext& context
         } else if (k == STANDBY_MODE_ENTRY) {
             writeLine(text, commandName(catalogue.model, k, context.language), item.value);
         } else {
-            text.append(commandName(catalogue.model, k, context.language)).append(ITEM_SEPARATOR).append(item.value);
+            text.append(commandName(catalogue.model, k, context.language))
+                .append(ITEM_SEPARATOR)
+                .append(item.value);
             if (!item.unit.empty()) text.append("\t").append(item.unit);
             text.append(entry.fixedUnit).append(LINE_END);
         }

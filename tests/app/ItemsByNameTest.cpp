@@ -54,7 +54,8 @@ TEST(ItemTextTest, EveryDefaultTextGoesBackUnchanged) {
         for (const OfferedItem& item : OfferedItems(fixture.session)) {
             const std::string before = ItemText(fixture.session, item);
             const std::optional<std::string> refusal = SetItemText(fixture.session, item, before);
-            EXPECT_FALSE(refusal) << "model " << model << " " << item.name << "=" << before << ": " << *refusal;
+            EXPECT_FALSE(refusal) << "model " << model << " " << item.name << "=" << before << ": "
+                                  << *refusal;
             EXPECT_EQ(ItemText(fixture.session, item), before) << "model " << model << " " << item.name;
             EXPECT_TRUE(PageOf(fixture.session, item).State(item.row).checked) << item.name;
         }
