@@ -76,8 +76,15 @@ void Session::FinishReceive(const TransferRequest& request, const TransferResult
     m_catalogue.text = TextUpToZero(m_receiveArea);
 
     if (request.scope == SCOPE_INFORMATION) {
-        if (m_parser.parseInformation(m_catalogue) != 0 || !m_informationPage.ShowInformation(m_catalogue))
-            ShowErrorCode(ERROR_ACQUISITION);
+        // Silence or noise is not a printer whose counters are empty: the page keeps the
+        // values it showed.
+        if (m_parser.parseInformation(m_catalogue) != 0) {
+            ShowErrorCode(ERROR_ACQUISITION, m_receiveArea.empty()
+                                                 ? "the printer sent nothing"
+                                                 : "the answer holds none of the information keys");
+            return;
+        }
+        if (!m_informationPage.ShowInformation(m_catalogue)) ShowErrorCode(ERROR_ACQUISITION);
         m_operator.Repaint();
         return;
     }

@@ -146,17 +146,21 @@ int32_t ListingParser::parseInformation(ConfigCatalogue& catalogue) {
     m_unrecognisedLineNumber = 0;
     // The answer has no end line of its own.
     m_listing.append("\nEND\r\n");
+    auto fields = m_informationFields;
+    bool keyFound = false;
     while (readLine()) {
         if (m_line == "END") break;
         if (m_line.empty()) continue;
         for (size_t k = 0; k < std::size(INFORMATION_KEYS); ++k) {
             const size_t found = m_line.find(INFORMATION_KEYS[k]);
             if (found == std::string::npos) continue;
-            m_informationFields[k] =
-                m_line.substr(found + INFORMATION_KEYS[k].size(), INFORMATION_FIELD_CAPACITY - 1);
+            fields[k] = m_line.substr(found + INFORMATION_KEYS[k].size(), INFORMATION_FIELD_CAPACITY - 1);
+            keyFound = true;
             break;
         }
     }
+    if (!keyFound) return 1;
+    m_informationFields = fields;
     for (size_t k = 0; k < m_informationFields.size(); ++k) {
         ConfigItem& item = catalogue.items[FIRST_INFORMATION_ITEM + k];
         item.value = m_informationFields[k];

@@ -24,7 +24,9 @@ public:
     int32_t parseListing(ConfigCatalogue& catalogue, ParseMode mode, UiLanguage language);
 
     // Parses catalogue.text as the answer to the information request into items 139 to 142.
-    // Always 0.
+    // A key the answer lacks keeps the field of an earlier answer. An answer that holds none
+    // of the four keys (silence, noise, another printer's listing) is not an answer: 1, and
+    // the items and the fields are left as they were.
     int32_t parseInformation(ConfigCatalogue& catalogue);
 
     const SettingsImage& image() const { return m_image; }

@@ -255,6 +255,22 @@ TEST_F(SendReceiveTest, InformationFillsTheInformationPage) {
     EXPECT_EQ(testing::ReadWholeFile(Recording()), PREFIX + std::string(INFORMATION_REQUEST));
 }
 
+// Silence is a failed receive, not empty counters; the page keeps the last printer's values.
+TEST_F(SendReceiveTest, AnInformationAnswerWithoutAnyKeyIsAFailedReceive) {
+    {
+        auto printer = StartTcp({"--serial-number", "LP123456"});
+        ASSERT_TRUE(printer);
+        Receive(SCOPE_INFORMATION);
+        ASSERT_EQ(m_operator.Shown(), (std::vector<int32_t>{248}));
+    }
+    auto printer = StartTcp({"--no-answer"});
+    ASSERT_TRUE(printer);
+    Receive(SCOPE_INFORMATION);
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, BOX_ACQUISITION}));
+    EXPECT_EQ(m_operator.boxes.back().reason, "the printer sent nothing");
+    EXPECT_EQ(m_session->Information().Values()[0], "LP123456");
+}
+
 // A printer that takes nothing: the write gives up after 5 s and the send shows code 31.
 TEST_F(SendReceiveTest, AStalledWriteGivesCode31) {
     const test::StalledTerminal stalled;

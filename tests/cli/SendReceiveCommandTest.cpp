@@ -105,6 +105,14 @@ TEST_F(SendReceiveCommandTest, InformationPrintsFourLines) {
     EXPECT_NE(run.out.find("\nPrint Counter: "), std::string::npos);
     EXPECT_NE(run.out.find("\nService Counter: "), std::string::npos);
     EXPECT_NE(run.out.find("\nCut Counter: "), std::string::npos);
+
+    auto silent = Printer("silent.bin", {"--no-answer"});
+    ASSERT_TRUE(silent);
+    const CliRun nothing =
+        RunCorvaneCli({"receive", "--scope", "information", "--net", Net(*silent), "--yes"});
+    EXPECT_EQ(nothing.exitCode, 1);
+    EXPECT_EQ(nothing.out, "") << "no four empty values";
+    EXPECT_NE(nothing.err.find("code : 32"), std::string::npos) << nothing.err;
 }
 
 TEST_F(SendReceiveCommandTest, FailuresShowTheirCode) {

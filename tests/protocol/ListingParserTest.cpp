@@ -469,6 +469,18 @@ TEST(ListingParser, InformationAnswerKeepsFieldsOfAnEarlierAnswer) {
     parser.parseInformation(catalogue);
     EXPECT_EQ(catalogue.items[139].value, "X");
     EXPECT_EQ(catalogue.items[142].value, "7");
+
+    // No key at all is no answer: nothing is taken, not even into the fields.
+    for (const char* noise :
+         {"", "\r\n", "Serial Number:X\r\nCUT COUNTER 9\r\n", "~!!\r\nPRINT SPEED\t:\t4\r\nEND\r\n"}) {
+        catalogue.items[139].value = "shown";
+        catalogue.text = noise;
+        EXPECT_EQ(parser.parseInformation(catalogue), 1) << noise;
+        EXPECT_EQ(catalogue.items[139].value, "shown");
+    }
+    catalogue.text = "Service Counter Length 3";
+    EXPECT_EQ(parser.parseInformation(catalogue), 0);
+    EXPECT_EQ(catalogue.items[139].value, "X");
 }
 
 TEST(ListingParser, BadInputGivesACleanResult) {
@@ -501,7 +513,7 @@ TEST(ListingParser, BadInputGivesACleanResult) {
                 const int32_t answer = parser.parseListing(catalogue, mode, UiLanguage::English);
                 EXPECT_TRUE(answer == 0 || answer == 1);
                 EXPECT_LE(catalogue.unrecognisedLineText.size(), LISTING_LINE_CAPACITY);
-                EXPECT_EQ(parser.parseInformation(catalogue), 0);
+                EXPECT_EQ(parser.parseInformation(catalogue), 1) << "none of the keys";
             }
         }
     }
