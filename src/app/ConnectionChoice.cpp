@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/TextHelpers.h"
+#include "port/DeviceName.h"
 #include "port/ListOrder.h"
 #include "port/NetAddress.h"
 
@@ -139,6 +140,11 @@ void ConnectionChoice::ApplyStoredConnection(const HostResolver& resolve) {
             break;
         default:
             // A device list: the stored entry when it is still there, else the first stays.
+            // A stored name for a listed device (ttyUSB0 where the list has its by-id link)
+            // takes that entry's place: the person chose that name.
+            for (std::string& entry : m_lists.*row->entries) {
+                if (NameTheSameDevice(entry, m_current.portName)) entry = m_current.portName;
+            }
             if (Contains(m_lists.*row->entries, m_current.portName)) {
                 m_controls.*row->portName = m_current.portName;
                 if (row->tooltip) m_controls.*row->tooltip = m_current.portName;

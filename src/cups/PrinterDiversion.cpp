@@ -1,11 +1,10 @@
 #include "cups/PrinterDiversion.h"
 
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
 #include "cups/CupsLibrary.h"
 #include "cups/CupsQueues.h"
+#include "port/DeviceName.h"
 
 namespace corvane {
 
@@ -38,11 +37,8 @@ bool DeviceUriNamesDevice(const std::string& deviceUri, const std::string& devic
     } else {
         return false;
     }
-    if (rest == device) return true;
     // /dev/serial/by-id/... and the like name the same device under another path.
-    std::error_code error;
-    return std::filesystem::equivalent(std::filesystem::path(rest), std::filesystem::path(device), error) &&
-           !error;
+    return NameTheSameDevice(std::string(rest), device);
 }
 
 std::vector<std::string> DivertPrinterPorts(const std::string& device) {

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
 #include "base/TextHelpers.h"
+#include "port/DeviceName.h"
 #include "port/ListOrder.h"
 
 namespace corvane {
@@ -64,6 +66,19 @@ std::vector<DevicePort> PrinterDevices(const fs::path& folder, ModelOf modelOf) 
     }
     return ports;
 }
+
+// The stable names of the serial devices: each device file the links in /dev/serial/by-id/
+// lead to, with the first link (in list order) that leads there.
+std::map<std::string, std::string> StableSerialNames(const fs::path& dev) {
+    const fs::path byId = dev / "serial" / "by-id";
+    std::map<std::string, std::string> names;
+    for (const std::string& name : EntryNames(byId)) {
+        const std::string link = (byId / name).string();
+        const std::string device = ResolveDeviceName(link);
+        if (device != link) names.emplace(device, link);
+    }
+    return names;
+}
 }  // namespace
 
 std::string Ieee1284Model(const std::string& deviceId) {
@@ -80,6 +95,7 @@ std::string Ieee1284Model(const std::string& deviceId) {
 
 std::vector<std::string> ListSerialPorts(const DiscoveryRoots& roots) {
     const fs::path ttyClass = fs::path(roots.sysfs) / "class" / "tty";
+    const std::map<std::string, std::string> stableNames = StableSerialNames(roots.dev);
     std::vector<std::string> ports;
     for (const std::string& name : EntryNames(ttyClass)) {
         const fs::path entry = ttyClass / name;
@@ -88,8 +104,12 @@ std::vector<std::string> ListSerialPorts(const DiscoveryRoots& roots) {
         if (!fs::exists(entry / "device", error)) continue;
         // The 8250 driver registers every slot; a slot without a UART reports type 0.
         if (fs::exists(entry / "type", error) && Trimmed(ReadAttribute(entry / "type")) == "0") continue;
-        ports.push_back((fs::path(roots.dev) / name).string());
+        const std::string device = (fs::path(roots.dev) / name).string();
+        // A by-id name survives re-plugging and says which adapter it is; ttyUSB0 does not.
+        const auto stable = stableNames.find(ResolveDeviceName(device));
+        ports.push_back(stable == stableNames.end() ? device : stable->second);
     }
+    SortLikeList(ports);
     return ports;
 }
 

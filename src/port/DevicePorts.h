@@ -20,7 +20,8 @@ struct DevicePort {
 };
 
 // The tty devices backed by hardware (/sys/class/tty/*/device), as device paths, in list
-// order. 8250 slots with no UART behind them (type 0) are left out.
+// order: each under its /dev/serial/by-id/ name where one leads to it. 8250 slots with no UART
+// behind them (type 0) are left out.
 std::vector<std::string> ListSerialPorts(const DiscoveryRoots& roots = {});
 
 // /dev/lp*, with the model from the parallel port's IEEE 1284 probe.

@@ -89,6 +89,24 @@ TEST_F(ConnectionChoiceTest, ListsAreFilledSortedWithTheirFirstEntriesChosen) {
     EXPECT_EQ(session.Connection().Controls().usbName, m_roots.dev + "/usb/lp0");
 }
 
+// The list names ttyS1 by its by-id link; a profile naming either keeps the name it holds.
+TEST_F(ConnectionChoiceTest, AStoredSerialNameIsKeptWhicheverNameTheListUses) {
+    std::ofstream(m_folder + "dev/ttyS1");
+    fs::create_directories(m_folder + "dev/serial/by-id");
+    const std::string stable = m_roots.dev + "/serial/by-id/usb-Maker_LP-300-if00";
+    fs::create_symlink("../../ttyS1", stable);
+    for (const std::string& stored : {stable, m_roots.dev + "/ttyS1"}) {
+        WriteProfile("[CorvaneSet]\nPORT_TYPE=COM\nPORT_NAME=" + stored + "\n");
+        Session& session = Start({});
+        EXPECT_EQ(session.Connection().Controls().comName, stored);
+        EXPECT_EQ(session.Connection().Current().portName, stored);
+        const std::vector<std::string>& ports = session.Connection().Lists().serialPorts;
+        EXPECT_NE(std::find(ports.begin(), ports.end(), stored), ports.end()) << stored;
+        EXPECT_EQ(ports.size(), 2u) << "one entry per device";
+        EXPECT_EQ(session.Connection().ProfileChanges(), 0u) << stored;
+    }
+}
+
 TEST_F(ConnectionChoiceTest, StoredDriverPrinterAndItsFallbacks) {
     // clang-format off
     const struct {

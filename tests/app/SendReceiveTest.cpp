@@ -100,18 +100,23 @@ TEST_F(SendReceiveTest, SendWritesTheFrameAndReceiveBringsTheValueBack) {
     EXPECT_EQ(testing::ReadWholeFile(Recording()), frame + PREFIX + "SEND CONFIG\t:\tALL\r\nEND\r\n");
 }
 
+// Also through a link, as /dev/serial/by-id/ names are: the link's own text names no kind.
 TEST_F(SendReceiveTest, SendOverAPseudoTerminalReachesTheSimulator) {
-    auto printer = SimulatedPrinter::StartPty({"--record", Recording()});
-    ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
-    UseSerial(printer->devicePath());
-    SendDarkness("12");
-    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{240}));
-    const std::string frame = PREFIX + "PRINT DARKNESS\t:\t12\r\nEND\r\n";
-    ASSERT_TRUE(testing::WaitForFileSize(Recording(), frame.size()));
-    EXPECT_EQ(testing::ReadWholeFile(Recording()), frame);
-    Receive(SCOPE_STANDARD);
-    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248}));
-    EXPECT_EQ(m_session->Standard().State(DARKNESS_ROW).editText, "12");
+    for (const std::string& link : {std::string(), m_folder + "/usb-Maker_LP-300-if00-port0"}) {
+        std::filesystem::remove(Recording());
+        m_session->Standard().UncheckAll();
+        auto printer = SimulatedPrinter::StartPty({"--record", Recording()}, link);
+        ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
+        UseSerial(printer->devicePath());
+        SendDarkness("12");
+        EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{240})) << link;
+        const std::string frame = PREFIX + "PRINT DARKNESS\t:\t12\r\nEND\r\n";
+        ASSERT_TRUE(testing::WaitForFileSize(Recording(), frame.size()));
+        EXPECT_EQ(testing::ReadWholeFile(Recording()), frame);
+        Receive(SCOPE_STANDARD);
+        EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248}));
+        EXPECT_EQ(m_session->Standard().State(DARKNESS_ROW).editText, "12");
+    }
 }
 
 // At 9600 baud the listing takes longer than the read's 1000 ms: a serial read goes on while

@@ -89,6 +89,26 @@ TEST_F(FakeTree, SerialPortsAreTheTtysWithHardwareBehindThem) {
                                         m_roots.dev + "/ttyUSB0"}));
 }
 
+// A serial port is listed under the by-id link that leads to it, the first one of several.
+TEST_F(FakeTree, SerialPortsGoByTheirStableNames) {
+    for (const char* tty : {"ttyS0", "ttyUSB0", "ttyUSB1", "ttyACM0"}) {
+        Folder(fs::path("sys/class/tty") / tty / "device");
+        File(fs::path("dev") / tty);
+    }
+    Folder("dev/serial/by-id");
+    Folder("dev/serial/by-path");
+    const fs::path byId = m_root / "dev/serial/by-id";
+    fs::create_symlink("../../ttyUSB0", byId / "usb-Maker_LP-300_0042-if00-port0");
+    fs::create_symlink("../../ttyUSB0", byId / "usb-Maker_LP-300_0042-if01-port0");
+    fs::create_symlink("../../ttyACM0", byId / "usb-Other_Modem-if00");
+    fs::create_symlink("../../ttyGone", byId / "usb-Unplugged-if00");
+    fs::create_symlink("../../ttyUSB1", m_root / "dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0");
+    EXPECT_EQ(ListSerialPorts(m_roots),
+              (std::vector<std::string>{(byId / "usb-Maker_LP-300_0042-if00-port0").string(),
+                                        (byId / "usb-Other_Modem-if00").string(), m_roots.dev + "/ttyS0",
+                                        m_roots.dev + "/ttyUSB1"}));
+}
+
 TEST_F(FakeTree, ParallelAndUsbPrinterDevicesWithTheirModels) {
     File("dev/lp0");
     File("dev/lp1");

@@ -19,6 +19,7 @@
 #include "port/SerialSettings.h"
 #include "protocol/CommandWriter.h"
 #include "support/PortPeers.h"
+#include "support/TempFolder.h"
 
 namespace corvane {
 namespace {
@@ -49,6 +50,44 @@ TEST(DeviceName, ClassifiesByTheBeginningOfThePath) {
     EXPECT_EQ(DeviceKindFor("/dev/ttyS0", PORT_LPT), PORT_COM);
     EXPECT_EQ(DeviceKindFor("/dev/lp0", PORT_USB), PORT_LPT);
     EXPECT_EQ(DeviceKindFor("/tmp/pts/3", PORT_LPT), PORT_NONE);
+}
+
+// Stable names are links: the device they lead to is classified, not the link's text.
+TEST(DeviceName, LinksAreFollowedToTheirDevice) {
+    namespace fs = std::filesystem;
+    const test::TempFolder temp("corvane-links");
+    const std::string root = temp.path();
+    fs::create_directories(root + "/serial/by-id");
+    fs::create_directories(root + "/usb");
+    for (const char* device : {"ttyUSB0", "lp0", "usb/lp0"}) temp.File(device, "");
+    const struct {
+        const char* link;
+        const char* target;  // relative to the link's folder, as udev writes them
+        PortType kind;
+    } cases[] = {
+        {"serial/by-id/usb-Maker_LP-300_0042-if00-port0", "../../ttyUSB0", PORT_COM},
+        {"label-printer", "usb/lp0", PORT_USB},
+        {"parallel-printer", "lp0", PORT_LPT},
+        {"chained", "serial/by-id/usb-Maker_LP-300_0042-if00-port0", PORT_COM},
+        {"ttyDangling", "missing", PORT_COM},  // leads nowhere: the name as given
+        {"dangling", "missing", PORT_NONE},
+    };
+    for (const auto& c : cases) fs::create_symlink(c.target, root + "/" + c.link);
+    for (const auto& c : cases) EXPECT_EQ(ClassifyDeviceName(root + "/" + c.link, root), c.kind) << c.link;
+
+    // A link to a pseudo-terminal (the simulator's --link) stands in for any device kind.
+    test::PtyPeer pty;
+    const std::string ptyLink = root + "/sim-printer";
+    fs::create_symlink(ResolveDeviceName(pty.DevicePath(PORT_COM)), ptyLink);
+    EXPECT_EQ(DeviceKindFor(ptyLink, PORT_LPT), PORT_LPT);
+    EXPECT_EQ(DeviceKindFor(ptyLink, PORT_COM), PORT_COM);
+    PrinterPort port;
+    ASSERT_TRUE(port.Open(test::DeviceSettings(PORT_COM, ptyLink)));
+    EXPECT_EQ(port.DeviceName(), ptyLink) << "the name chosen, not the device it leads to";
+    uint32_t written = 0;
+    EXPECT_EQ(port.Write("hello", 5, &written), PORT_OK);
+    EXPECT_EQ(pty.ReceiveFor(200), "hello");
+    port.Close(PORT_COM);
 }
 
 TEST(PrinterPort, NothingOpenAndBadArguments) {
