@@ -1,14 +1,9 @@
 #include "app/OfferedItems.h"
 
-#include <algorithm>
-
+#include "app/CredentialMask.h"
 #include "base/TextHelpers.h"
 
 namespace corvane {
-
-bool IsCredentialEntry(int entry) {
-    return std::find(CREDENTIAL_ENTRIES.begin(), CREDENTIAL_ENTRIES.end(), entry) != CREDENTIAL_ENTRIES.end();
-}
 
 std::vector<OfferedItem> OfferedItems(const Session& session) {
     std::vector<OfferedItem> items;

@@ -25,8 +25,6 @@ std::vector<OfferedItem> OfferedItems(const Session& session);
 // The offered item called `name`, compared without regard to case; nothing when none is.
 std::optional<OfferedItem> FindOfferedItem(const std::vector<OfferedItem>& items, std::string_view name);
 
-bool IsCredentialEntry(int entry);
-
 // The page of the session that shows the item.
 const SettingsPage& PageOf(const Session& session, const OfferedItem& item);
 
