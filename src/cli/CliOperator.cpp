@@ -23,7 +23,7 @@ constexpr std::string_view NOT_ASKED =
 
 }  // namespace
 
-std::string MessageJson(const ShownMessage& message) {
+nlohmann::ordered_json MessageObject(const ShownMessage& message) {
     nlohmann::ordered_json json;
     std::string_view text = message.text;
     const MessageDefinition* definition = FindMessage(message.resource);
@@ -36,8 +36,17 @@ std::string MessageJson(const ShownMessage& message) {
     }
     json["message"] = std::string(text);
     if (!message.reason.empty()) json["reason"] = message.reason;
-    if (definition && definition->errorNumber < 0) json["answer"] = Proceeds(message.answer) ? "yes" : "no";
-    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (IsQuestion(message)) json["answer"] = Proceeds(message.answer) ? "yes" : "no";
+    return json;
+}
+
+std::string MessageJson(const ShownMessage& message) {
+    return MessageObject(message).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool IsQuestion(const ShownMessage& message) {
+    const MessageDefinition* definition = FindMessage(message.resource);
+    return definition && definition->errorNumber < 0;
 }
 
 CliOperator::CliOperator(bool yes, bool json)

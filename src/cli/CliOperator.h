@@ -3,6 +3,7 @@
 // takes the files from the command line and prints every numbered message to stderr, as its
 // text and the reason on a second line, or as one JSON object a line.
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +21,11 @@ struct ShownMessage {
 
 // {"code":N,"message":"…","reason":"…"}: the code only for numbered messages, the reason only
 // when there is one, "answer" for a question. The text without its "code : N" line.
+nlohmann::ordered_json MessageObject(const ShownMessage& message);
 std::string MessageJson(const ShownMessage& message);
+
+// A question (its answer decides), not a report.
+bool IsQuestion(const ShownMessage& message);
 
 class CliOperator : public Operator {
 public:

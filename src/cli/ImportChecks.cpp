@@ -76,30 +76,31 @@ std::vector<FileItem> UnavailableItems(const Session& session) {
     return unavailable;
 }
 
-bool ImportedFileMayGoOn(const Session& session, CliOperator& person, const SharedOptions& options) {
-    bool goOn = true;
-    bool leftOutOffered = false;
-    for (const FileItem& item : RefusedItems(session)) {
-        PrintNote(options.json, "refused: " + Quoted(item));
-        goOn = false;
-    }
+bool ImportedFileMayGoOn(const Session& session, CliOperator& person, const SharedOptions& options,
+                         std::string* stopped) {
+    std::vector<std::string> stops;
+    for (const FileItem& item : RefusedItems(session)) stops.push_back("refused: " + Quoted(item));
+    const size_t refusedCount = stops.size();
     const std::string modelName = ModelName(session.CurrentModel());
     for (const FileItem& item : UnavailableItems(session)) {
         if (options.skipUnavailable) {
             PrintNote(options.json, "skipped: " + item.name + " (" + modelName + " does not offer it)");
         } else {
-            PrintNote(options.json, "not offered by " + modelName + ": " + item.name);
-            goOn = false;
-            leftOutOffered = true;
+            stops.push_back("not offered by " + modelName + ": " + item.name);
         }
     }
-    if (!goOn) {
-        std::string note = "nothing was sent or written";
-        if (leftOutOffered) note += " (--skip-unavailable leaves out what the model does not offer)";
-        PrintNote(options.json, note);
-        person.MarkFailed();
+    if (stops.empty()) return true;
+    std::string joined;
+    for (const std::string& stop : stops) {
+        PrintNote(options.json, stop);
+        joined += (joined.empty() ? "" : "; ") + stop;
     }
-    return goOn;
+    std::string note = "nothing was sent or written";
+    if (stops.size() > refusedCount) note += " (--skip-unavailable leaves out what the model does not offer)";
+    PrintNote(options.json, note);
+    person.MarkFailed();
+    if (stopped) *stopped = std::move(joined);
+    return false;
 }
 
 }  // namespace corvane::cli

@@ -26,6 +26,8 @@ std::vector<FileItem> UnavailableItems(const Session& session);
 
 // After a completed Import: false, with one line per item on stderr, when an item was refused
 // or, without --skip-unavailable, is not offered; with it, the items left out are listed.
-bool ImportedFileMayGoOn(const Session& session, CliOperator& person, const SharedOptions& options);
+// `stopped`, when given, receives those lines joined by "; ".
+bool ImportedFileMayGoOn(const Session& session, CliOperator& person, const SharedOptions& options,
+                         std::string* stopped = nullptr);
 
 }  // namespace corvane::cli

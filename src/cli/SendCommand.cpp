@@ -24,9 +24,10 @@ namespace corvane::cli {
 namespace {
 
 // The Import flow on the file and the checks a command line adds; false when nothing may go.
+// `stopped` receives what the checks refused.
 bool ImportForSending(CliSession& session, CliOperator& person, const SharedOptions& options,
-                      const std::string& file) {
-    return session.Import(file) && ImportedFileMayGoOn(session, person, options);
+                      const std::string& file, std::string* stopped = nullptr) {
+    return session.Import(file) && ImportedFileMayGoOn(session, person, options, stopped);
 }
 
 // The Import flow on the file, then Send with every imported row ticked.
@@ -43,10 +44,7 @@ void SendTo(CliOperator& person, const SharedOptions& options, const std::string
 std::string ResultLine(const PrinterTarget& target, const ShownMessage* stop, bool json) {
     if (json) {
         nlohmann::ordered_json line{{"target", target.label}, {"result", stop ? "failed" : "ok"}};
-        if (stop) {
-            for (auto& [key, value] : nlohmann::ordered_json::parse(MessageJson(*stop)).items())
-                line[key] = value;
-        }
+        if (stop) line.update(MessageObject(*stop));
         return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     }
     std::string line = OneLine(target.label) + (stop ? "\tfailed" : "\tok");
@@ -65,14 +63,18 @@ std::string ResultLine(const PrinterTarget& target, const ShownMessage* stop, bo
     return line + "\n";
 }
 
-// What every printer's line says when the preparation stopped: the numbered error, or for a
-// declined question that nothing was confirmed (the question itself is no failure report).
-ShownMessage PreparationStop(const CliOperator& preparer) {
-    if (preparer.Messages().empty()) return {0, "not sent: the file was refused", {}, MessageAnswer::Ok};
-    const ShownMessage& last = preparer.Messages().back();
-    if (!Proceeds(last.answer))
-        return {0, "not sent: not confirmed (give --yes to answer Yes)", {}, last.answer};
-    return last;
+// What every printer's line says when the preparation stopped: what the checks refused, the
+// numbered error, or for a declined question that nothing was confirmed. A question answered
+// Yes on the way is no failure report.
+ShownMessage PreparationStop(const CliOperator& preparer, const std::string& refused) {
+    if (!refused.empty()) return {0, "not sent: " + refused, {}, MessageAnswer::Ok};
+    const auto& messages = preparer.Messages();
+    for (auto message = messages.rbegin(); message != messages.rend(); ++message) {
+        if (!IsQuestion(*message)) return *message;
+        if (!Proceeds(message->answer))
+            return {0, "not sent: not confirmed (give --yes to answer Yes)", {}, message->answer};
+    }
+    return {0, "not sent: the file was refused", {}, MessageAnswer::Ok};
 }
 
 // The import, the checks and the question run once; then every printer gets the same frame
@@ -84,7 +86,8 @@ int SendToAll(const SharedOptions& options, const std::string& file,
     CliOperator preparer(options.yes, options.json);
     CliSession session(preparer, options);
     std::optional<TransferRequest> prepared;
-    if (ImportForSending(session, preparer, options, file)) {
+    std::string refused;
+    if (ImportForSending(session, preparer, options, file, &refused)) {
         ApplyTarget(session.Connection(), targets.front());
         prepared = session.PrepareSend();
     }
@@ -98,7 +101,7 @@ int SendToAll(const SharedOptions& options, const std::string& file,
             request.closeType = connection.PortTypeToClose();
         }
     }
-    const ShownMessage preparationStop = PreparationStop(preparer);
+    const ShownMessage preparationStop = PreparationStop(preparer, refused);
     const UiLanguage language = session.Language();
     CupsQueueDiversion diversion;
     std::vector<std::string> lines(targets.size());

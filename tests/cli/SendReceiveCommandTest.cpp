@@ -182,6 +182,28 @@ TEST_F(SendReceiveCommandTest, ManyPrintersSideBySide) {
     EXPECT_EQ(fromFile.out, Net(*first) + "\tok\n" + Net(*second) + "\tok\n");
 }
 
+// With --json every printer's line is one JSON object; a failure carries the numbered
+// message's code, text and reason as an error on stderr would.
+TEST_F(SendReceiveCommandTest, ManyPrintersInJson) {
+    auto printer = Printer("rec.bin");
+    ASSERT_TRUE(printer);
+    const CliRun run = RunCorvaneCli({"send", File("in.prn", DARKNESS_FILE), "--net", Net(*printer), "--net",
+                                      "127.0.0.1:1", "--yes", "--json"});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    std::vector<nlohmann::json> lines;
+    size_t start = 0;
+    for (size_t end = run.out.find('\n'); end != std::string::npos; end = run.out.find('\n', start)) {
+        lines.push_back(nlohmann::json::parse(run.out.substr(start, end - start)));
+        start = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_EQ(lines[0], (nlohmann::json{{"target", Net(*printer)}, {"result", "ok"}}));
+    EXPECT_EQ(lines[1]["target"], "127.0.0.1:1");
+    EXPECT_EQ(lines[1]["result"], "failed");
+    EXPECT_EQ(lines[1]["code"], 30);
+    EXPECT_EQ(lines[1]["message"], "Open port error.");
+}
+
 TEST_F(SendReceiveCommandTest, TargetUsageErrors) {
     const std::string file = File("in.prn", DARKNESS_FILE);
     // clang-format off

@@ -100,5 +100,17 @@ TEST_F(SendRefusalTest, ItemsTheModelLacksAreRefusedOrSkippedOutLoud) {
     EXPECT_NE(right.out.find("HOST NAME\t:\tprinter7"), std::string::npos);
 }
 
+// Several printers: each line names what stopped the file, never a question answered on the
+// way (here the one about a faulty line, which also must not show the pass phrase).
+TEST_F(SendRefusalTest, EveryPrinterLineNamesWhatStoppedTheFile) {
+    const std::string file = File("two.prn", "WLAN PSK secret-psk\r\nHOST NAME\t:\tprinter7\r\n");
+    const CliRun run = RunCorvaneCli({"send", file, "--yes", "--net", "127.0.0.1:1", "--net", "127.0.0.2:1"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out,
+              "127.0.0.1:1\tfailed\tnot sent: not offered by LP-100: HOST NAME\n"
+              "127.0.0.2:1\tfailed\tnot sent: not offered by LP-100: HOST NAME\n");
+    EXPECT_EQ(run.err.find("secret"), std::string::npos) << run.err;
+}
+
 }  // namespace
 }  // namespace corvane::test
