@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 namespace corvane {
@@ -45,13 +46,41 @@ bool ProtectedLink(const std::string& folder, uid_t linkOwner) {
     return sticky && linkOwner != geteuid() && linkOwner != info.st_uid;
 }
 
-// Follows the links at `path` to the name that is finally written; 0 or an errno.
-int FollowLinks(std::string path, std::string& target) {
+// "/dev/stdout", "/dev/fd/N", "/proc/self/fd/N" and the like: a descriptor this process holds.
+// Its link names no path to follow when it is a pipe ("pipe:[…]"), and a file behind it is
+// open at the caller's offset, perhaps appending.
+std::optional<int> OwnDescriptor(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return std::nullopt;
+    const std::string number = path.substr(slash + 1);
+    if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    char resolved[PATH_MAX];
+    if (realpath(FolderOf(path).c_str(), resolved) == nullptr) return std::nullopt;
+    const std::string folder = resolved;
+    const std::string process = "/proc/" + std::to_string(getpid());
+    if (folder != process + "/fd" && folder != process + "/task/" + std::to_string(gettid()) + "/fd")
+        return std::nullopt;
+    return std::stoi(number);
+}
+
+// Where the write goes: a name that is finally written, or a descriptor of ours.
+struct Destination {
+    std::string path;
+    std::optional<int> descriptor;
+};
+
+// Follows the links at `path` to the destination; 0 or an errno.
+int FollowLinks(std::string path, Destination& destination) {
     for (int hop = 0; hop < MAX_LINK_HOPS; ++hop) {
+        if (const std::optional<int> descriptor = OwnDescriptor(path)) {
+            destination.descriptor = descriptor;
+            return 0;
+        }
         struct stat link {};
         if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
             // Not there yet, or not a link: the later steps create it or say why not.
-            target = std::move(path);
+            destination.path = std::move(path);
             return 0;
         }
         const std::string folder = FolderOf(path);
@@ -135,8 +164,16 @@ int ReplaceRegularFile(const std::string& target, std::string_view bytes, FileAc
 
 int WriteFileAtomically(const std::string& path, std::string_view bytes, FileAccess access) {
     if (path.empty()) return ENOENT;
-    std::string target;
-    if (const int error = FollowLinks(path, target); error != 0) return error;
+    Destination destination;
+    if (const int error = FollowLinks(path, destination); error != 0) return error;
+    if (destination.descriptor) {
+        // Written as the caller set it up (as "-" would be); it stays open.
+        struct stat opened {};
+        if (fstat(*destination.descriptor, &opened) != 0) return errno;
+        if (S_ISDIR(opened.st_mode)) return EISDIR;
+        return WriteAll(*destination.descriptor, bytes);
+    }
+    const std::string& target = destination.path;
 
     struct stat existing {};
     if (lstat(target.c_str(), &existing) != 0) return ReplaceRegularFile(target, bytes, access, nullptr);

@@ -22,6 +22,8 @@ enum class FileAccess {
 //   (the kernel's rule for protected links), else EACCES.
 // - An existing target that is not a regular file (a device, a FIFO) is opened and written
 //   in place; a folder gives EISDIR.
+// - A descriptor of this process named by its link ("/dev/stdout", "/dev/fd/N") is written
+//   as it stands, at its offset; it stays open.
 int WriteFileAtomically(const std::string& path, std::string_view bytes, FileAccess access);
 
 }  // namespace corvane

@@ -119,6 +119,40 @@ TEST_F(AtomicFileWriterTest, DevicesAndFifosAreWrittenInPlaceNeverReplaced) {
     close(listener);
 }
 
+// "/dev/stdout", "/dev/fd/N", "/proc/self/fd/N" name a descriptor we hold: a pipe's link names
+// no path ("pipe:[…]"), and a file behind it is written at its offset, appending where it
+// was opened to append, never replaced.
+TEST_F(AtomicFileWriterTest, OurOwnDescriptorsAreWrittenAsTheyStand) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const std::string writeEnd = std::to_string(pipeEnds[1]);
+    fs::create_symlink("/dev/fd/" + writeEnd, m_folder / "to-the-pipe");
+    for (const std::string& name :
+         {"/dev/fd/" + writeEnd, "/proc/self/fd/" + writeEnd, (m_folder / "to-the-pipe").string()}) {
+        ASSERT_EQ(WriteFileAtomically(name, "piped", FileAccess::Shared), 0) << name;
+        char received[16] = {};
+        EXPECT_EQ(read(pipeEnds[0], received, sizeof received), 5) << name;
+        EXPECT_STREQ(received, "piped") << name;
+    }
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+
+    const fs::path log = m_folder / "log.txt";
+    Write(log, "kept\n");
+    const int appending = open(log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(appending, 0);
+    struct stat before {};
+    fstat(appending, &before);
+    ASSERT_EQ(WriteFileAtomically("/dev/fd/" + std::to_string(appending), "added\n", FileAccess::Shared), 0);
+    EXPECT_EQ(Read(log), "kept\nadded\n");
+    struct stat after {};
+    stat(log.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, not a replacement";
+    close(appending);
+
+    EXPECT_EQ(WriteFileAtomically("/dev/fd/987654", "x", FileAccess::Shared), EBADF);
+}
+
 TEST_F(AtomicFileWriterTest, FollowsASymbolicLinkAndKeepsIt) {
     const fs::path real = m_folder / "real.prn";
     const fs::path link = m_folder / "link.prn";

@@ -41,6 +41,9 @@ TEST_F(OutputAndInputFilesTest, DashLinksAndFifosAreWrittenThroughNeverReplaced)
     EXPECT_EQ(dash.exitCode, 0) << dash.err;
     EXPECT_EQ(dash.out, preset);
     EXPECT_FALSE(fs::exists("-")) << "no file named \"-\"";
+    const CliRun devStdout = RunCorvaneCli({"defaults", "-o", "/dev/stdout"});
+    EXPECT_EQ(devStdout.exitCode, 0) << devStdout.err;
+    EXPECT_EQ(devStdout.out, preset);
 
     const std::string real = m_folder + "real.ini";
     const std::string link = m_folder + "link.ini";
