@@ -4,5 +4,6 @@ CDlgTabAdvanced::CDlgTabAdvanced(corvane::AdvancedPage& page, const corvane::Con
                                  CurrentModelFunction currentModel, QWidget* parent)
     // The Advanced rows have no unit list.
     : CPageView(page, catalogue,
-                {corvane::AdvancedRows, corvane::AdvancedPlacement, corvane::AdvancedGroupBoxes},
+                {corvane::AdvancedRows, corvane::AdvancedPlacement, corvane::AdvancedGroupBoxes,
+                 corvane::ADVANCED_CHOICE_LISTS},
                 std::move(currentModel), {}, parent) {}

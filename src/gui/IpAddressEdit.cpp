@@ -31,7 +31,8 @@ CIpAddressEdit::CIpAddressEdit(QWidget* parent) : QFrame(parent) {
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(0);
     auto* validator = new OctetValidator(this);
-    const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000"));
+    // Three digits and the line edit's own margins.
+    const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("000")) + 6;
     for (size_t i = 0; i < m_fields.size(); ++i) {
         if (i != 0) {
             auto* dot = new QLabel(QStringLiteral("."), this);

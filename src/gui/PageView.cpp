@@ -60,6 +60,18 @@ void ShowList(QComboBox* list, std::vector<std::string>& shown, const corvane::L
     if (list->currentIndex() != state.Selected()) list->setCurrentIndex(state.Selected());
 }
 
+// The width the list box needs to show the widest entry of the list whole.
+int WidestEntryWidth(QComboBox* box, corvane::ChoiceList list) {
+    QStringList texts;
+    for (const std::string_view entry : list)
+        texts.append(QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size())));
+    box->addItems(texts);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const int width = box->sizeHint().width();
+    box->clear();
+    return width;
+}
+
 QPalette MarkedPalette() {
     // Only the text of an enabled label: a disabled row keeps the grey of its colour group.
     QPalette palette;
@@ -119,7 +131,8 @@ void CPageView::BuildRows(const Tables& tables) {
     const int valueWidth = fontMetrics().averageCharWidth() * VALUE_WIDTH_CHARACTERS;
     const int digitWidth = fontMetrics().horizontalAdvance(QLatin1Char('0'));
     const std::vector<int> lines = corvane::PlacementLines(tables.placement);
-    int checkWidth[2] = {0, 0};
+    // Per grid column, the widest check box or cell of any group box.
+    int columnWidth[RIGHT_CHECK_COLUMN + 2] = {};
     for (size_t r = 0; r < tables.rows.size(); ++r) {
         const PageRow& row = tables.rows[r];
         const RowPlacement& place = tables.placement[r];
@@ -132,8 +145,7 @@ void CPageView::BuildRows(const Tables& tables) {
         w.checkBox = new QCheckBox(QString::fromLatin1(m_page.State(static_cast<int>(r)).label), box);
         w.checkBox->setObjectName(Identifier(place.checkBox));
         grid->addWidget(w.checkBox, line, column);
-        checkWidth[column == LEFT_CHECK_COLUMN ? 0 : 1] =
-            std::max(checkWidth[column == LEFT_CHECK_COLUMN ? 0 : 1], w.checkBox->sizeHint().width());
+        columnWidth[column] = std::max(columnWidth[column], w.checkBox->sizeHint().width());
 
         auto* cell = new QHBoxLayout;
         cell->setSpacing(3);
@@ -144,10 +156,11 @@ void CPageView::BuildRows(const Tables& tables) {
             w.valueList->setFocusPolicy(Qt::StrongFocus);  // not the wheel: it scrolls the page
             w.valueList->installEventFilter(this);
             // Beside an edit box the list is a short one ("203dpi", "OFF"/"ON") and as wide as
-            // its entries; others share one width and cut long entries short.
+            // its entries; others fill their column, which is as wide as its widest entry.
             if (!row.editBox || place.ownLine) {
+                w.valueList->setMinimumWidth(
+                    std::max(valueWidth, WidestEntryWidth(w.valueList, tables.choiceLists[row.valueList])));
                 w.valueList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-                w.valueList->setMinimumWidth(valueWidth);
                 w.valueList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
                 cellFilled = true;
             }
@@ -185,7 +198,7 @@ void CPageView::BuildRows(const Tables& tables) {
         if (row.ipAddressBox) {
             w.ipAddressBox = new CIpAddressEdit(box);
             w.ipAddressBox->setObjectName(Identifier(place.ipAddressBox));
-            w.ipAddressBox->setMinimumWidth(valueWidth);
+            w.ipAddressBox->setMinimumWidth(std::max(valueWidth, w.ipAddressBox->minimumSizeHint().width()));
             cell->addWidget(w.ipAddressBox, 1);
             cellFilled = true;
         }
@@ -196,12 +209,13 @@ void CPageView::BuildRows(const Tables& tables) {
         }
         if (!cellFilled) cell->addStretch(1);
         grid->addLayout(cell, line, column + 1);
+        columnWidth[column + 1] = std::max(columnWidth[column + 1], cell->minimumSize().width());
     }
-    // The same check box width in every group box keeps the columns of the page in line.
-    for (auto& [id, grid] : grids) {
-        grid->setColumnMinimumWidth(LEFT_CHECK_COLUMN, checkWidth[0]);
-        grid->setColumnMinimumWidth(RIGHT_CHECK_COLUMN, checkWidth[1]);
-    }
+    // The same column widths in every group box keep the columns of the page in line.
+    for (auto& [id, grid] : grids)
+        for (const int column :
+             {LEFT_CHECK_COLUMN, LEFT_CHECK_COLUMN + 1, RIGHT_CHECK_COLUMN, RIGHT_CHECK_COLUMN + 1})
+            grid->setColumnMinimumWidth(column, columnWidth[column]);
 }
 
 void CPageView::BindRow(int row) {

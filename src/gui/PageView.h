@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ChoiceLists.h"
 #include "model/ConfigCatalogue.h"
 #include "model/PagePlacement.h"
 #include "pages/SettingsPage.h"
@@ -41,6 +42,9 @@ public:
         std::span<const corvane::PageRow> rows;
         std::span<const corvane::RowPlacement> placement;
         std::span<const corvane::GroupBoxPlacement> groupBoxes;
+        // The lists the rows' value list boxes are numbered into: their widest entry sets the
+        // width of the box.
+        std::span<const corvane::ChoiceList> choiceLists;
     };
     // The model the page works with (CurrentModel), asked at each choice.
     using CurrentModelFunction = std::function<corvane::PrinterModel()>;

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <set>
 
@@ -93,6 +95,37 @@ void ExpectRowWidgets(const PageUnderTest& p, int r) {
     }
 }
 
+// The room a list box gives the text of its current entry.
+int TextRoom(QComboBox* list) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = false;
+    return list->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+        .width();
+}
+
+// Labels, list entries and address fields that the layout cuts short.
+void ExpectNothingCutShort(const PageUnderTest& p, int r) {
+    const RowPlacement& place = p.placement[static_cast<size_t>(r)];
+    auto* check = Find<QCheckBox>(p.view, place.checkBox);
+    EXPECT_GE(check->width(), check->sizeHint().width()) << check->text().toStdString();
+    // A list beside an edit box takes as much room as its entries need; all others fill their
+    // column and must show every entry whole.
+    if (place.valueList != NO_CONTROL && place.editBox == NO_CONTROL) {
+        auto* list = Find<QComboBox>(p.view, place.valueList);
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)), TextRoom(list))
+                << "row " << r << " entry " << list->itemText(i).toStdString();
+    }
+    if (place.ipAddressBox != NO_CONTROL) {
+        auto* box = Find<CIpAddressEdit>(p.view, place.ipAddressBox);
+        const QRect inside = box->contentsRect();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(inside.contains(box->Field(i)->geometry())) << "row " << r << " field " << i;
+    }
+}
+
 }  // namespace
 
 TEST(PageWidgets, EveryRowHasItsWidgetsForEachModelAndLanguage) {
@@ -144,6 +177,25 @@ TEST(PageWidgets, CaptionsAndLanguageFlagsShowInTheWidgets) {
     for (const GroupBoxPlacement& group : StandardGroupBoxes)
         EXPECT_EQ(Find<QGroupBox>(window.standard, group.id)->title().toStdString(), group.caption);
     EXPECT_EQ(Find<QGroupBox>(window.advanced, 2001)->title(), "Factory Mode");
+}
+
+TEST(PageWidgets, NothingIsCutShortAtThePagesOwnSize) {
+    PageWindow window;
+    const PageUnderTest pages[] = {
+        {window.standard, window.session.Standard(), StandardPlacement, StandardGroupBoxes},
+        {window.advanced, window.session.Advanced(), AdvancedPlacement, AdvancedGroupBoxes},
+    };
+    for (const PageUnderTest& p : pages) {
+        p.view.resize(p.view.sizeHint());
+        p.view.show();
+    }
+    for (int position = 0; position < static_cast<int>(window.session.ModelNames().size()); ++position) {
+        window.ChooseModel(position);
+        QApplication::processEvents();  // the layouts follow the refilled lists
+        SCOPED_TRACE("model position " + std::to_string(position));
+        for (const PageUnderTest& p : pages)
+            for (int r = 0; r < p.page.RowCount(); ++r) ExpectNothingCutShort(p, r);
+    }
 }
 
 }  // namespace corvane::test
