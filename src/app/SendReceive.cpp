@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/FailureReasons.h"
 #include "app/Session.h"
 #include "app/SettingsFile.h"
 
@@ -94,14 +95,24 @@ void Session::FinishReceive(const TransferRequest& request, const TransferResult
         if (!m_receiveArea.empty()) m_receiveArea.erase(0, 1);
         m_catalogue.text = TextUpToZero(m_receiveArea);
         if (!AlignPrefixLines(m_catalogue.text)) {
-            ShowErrorCode(ERROR_ACQUISITION);
+            ShowErrorCode(ERROR_ACQUISITION, result.received.empty()
+                                                 ? "the printer sent nothing"
+                                                 : "the answer begins with neither of the two prefix lines");
             return;
         }
     }
+    const int32_t parsed = m_parser.parseListing(m_catalogue, PARSE_LOAD, Language());
     // An answer that stopped before its end line (the printer closed early, or the read's time
-    // limit struck) is not the printer's configuration, however clean the lines before were.
-    if (m_parser.parseListing(m_catalogue, PARSE_LOAD, Language()) != 0 || !m_parser.endLineSeen()) {
-        ShowErrorCode(ERROR_ACQUISITION);
+    // limit struck) is not the printer's configuration, however clean the lines before were;
+    // its cut last line is no reason of its own.
+    if (!m_parser.endLineSeen()) {
+        ShowErrorCode(ERROR_ACQUISITION, UnfinishedAnswerReason(result.closedByPrinter));
+        return;
+    }
+    if (parsed != 0) {
+        ShowErrorCode(ERROR_ACQUISITION, UnrecognisedLineReason(m_catalogue.unrecognisedLineNumber,
+                                                                m_catalogue.unrecognisedLineText,
+                                                                m_catalogue.model, Language()));
         return;
     }
     for (SettingsPage* page : SettingsPages()) page->UncheckAll();
@@ -111,7 +122,8 @@ void Session::FinishReceive(const TransferRequest& request, const TransferResult
     for (SettingsPage* page : SettingsPages())
         if (Receives(*page, request.scope)) valid = page->ShowItems(m_catalogue, model) && valid;
     m_operator.Repaint();
-    if (!valid) ShowErrorCode(ERROR_ACQUISITION);
+    if (!valid)
+        ShowErrorCode(ERROR_ACQUISITION, "the answer holds values the model does not take (shown in red)");
 }
 
 void Session::OnSendConfiguration() {

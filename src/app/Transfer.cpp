@@ -1,7 +1,9 @@
 #include "app/Transfer.h"
 
 #include <array>
+#include <utility>
 
+#include "app/FailureReasons.h"
 #include "app/MessageTable.h"
 #include "cups/CupsLibrary.h"
 #include "cups/SpoolTransport.h"
@@ -10,29 +12,45 @@ namespace corvane {
 
 namespace {
 
-TransferResult Failed(int32_t error) { return TransferResult{error, {}, {}}; }
+TransferResult Failed(int32_t error, std::string reason) {
+    return TransferResult{error, std::move(reason), {}};
+}
 
 TransferResult Spool(const TransferRequest& request) {
     size_t written = 0;
     const int answer =
         SpoolWrite(request.connection.portName, request.frame.data(), request.frame.size(), written);
     // Without libcups the details name the missing library.
-    if (answer == SPOOL_OPEN_FAILED) return TransferResult{ERROR_OPEN_PORT, CupsLoadFailure(), {}};
-    if (answer != SPOOL_OK) return Failed(ERROR_TRANSFER);
+    if (answer == SPOOL_OPEN_FAILED) {
+        const std::string& missing = CupsLoadFailure();
+        return Failed(ERROR_OPEN_PORT, !missing.empty()
+                                           ? missing
+                                           : request.connection.portName +
+                                                 ": no such print queue, or the scheduler cannot be reached");
+    }
+    if (answer != SPOOL_OK)
+        return Failed(ERROR_TRANSFER, request.connection.portName + ": the print queue refused the job");
     return {};
 }
 
 // The port is open; everything up to Close.
 TransferResult Exchange(const TransferRequest& request, PrinterPort& port) {
     uint32_t written = 0;
-    if (port.Write(request.frame.data(), static_cast<uint32_t>(request.frame.size()), &written) != PORT_OK)
-        return Failed(ERROR_TRANSFER);
+    const PortType kind = port.Kind();
+    const int32_t wrote =
+        port.Write(request.frame.data(), static_cast<uint32_t>(request.frame.size()), &written);
+    if (wrote != PORT_OK) return Failed(ERROR_TRANSFER, WriteFailureReason(kind, wrote));
     if (request.kind == TransferKind::Send) return {};
     std::array<char, RECEIVE_AREA_SIZE> area{};
     uint32_t count = 0;
     TransferResult result;
-    if (port.Read(area.data(), &count, request.scope) != PORT_OK) result.error = ERROR_ACQUISITION;
+    const int32_t read = port.Read(area.data(), &count, request.scope);
+    if (read != PORT_OK) {
+        result.error = ERROR_ACQUISITION;
+        result.reason = ReadFailureReason(read);
+    }
     result.received.assign(area.data(), count);
+    result.closedByPrinter = port.LastReadClosedByPrinter();
     return result;
 }
 
@@ -41,14 +59,17 @@ TransferResult Exchange(const TransferRequest& request, PrinterPort& port) {
 TransferResult Transfer(const TransferRequest& request, PrinterPort& port, CancelToken* cancel) {
     const bool spooled = request.kind == TransferKind::Send && request.connection.portType == PORT_PRT;
     // A raw job cannot be called back once handed over: cancelled before, it never starts.
-    if (spooled && cancel && cancel->IsCancelled()) return Failed(ERROR_TRANSFER);
+    if (spooled && cancel && cancel->IsCancelled()) return Failed(ERROR_TRANSFER, "cancelled");
     port.SetCancelToken(cancel);
     TransferResult result;
     if (spooled) {
         result = Spool(request);
     } else if (!port.Open(request.connection)) {
         // An open ended by a cancel is a transfer that did not go out, not a port that failed.
-        result = Failed(cancel && cancel->IsCancelled() ? ERROR_TRANSFER : ERROR_OPEN_PORT);
+        const OpenFailureCause& cause = port.LastOpenFailure();
+        const bool cancelled = cause.what == OpenFailure::Cancelled || (cancel && cancel->IsCancelled());
+        result = Failed(cancelled ? ERROR_TRANSFER : ERROR_OPEN_PORT,
+                        OpenFailureReason(request.connection, cause));
     } else {
         result = Exchange(request, port);
     }

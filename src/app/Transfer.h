@@ -29,8 +29,9 @@ struct TransferRequest {
 struct TransferResult {
     // 0, ERROR_OPEN_PORT (code 30), ERROR_TRANSFER (31) or ERROR_ACQUISITION (32).
     int32_t error = 0;
-    std::string reason;    // why it failed, when known: the message's details
-    std::string received;  // Receive: the bytes read, also when the read failed
+    std::string reason;            // why it failed, when known: the message's details
+    std::string received;          // Receive: the bytes read, also when the read failed
+    bool closedByPrinter = false;  // Receive: the printer closed the connection to end the read
 };
 
 // Send: a driver printer gets the frame as one raw job, any other port is opened and written.

@@ -16,11 +16,18 @@ namespace corvane {
 
 namespace {
 
+// False with errno set: the connection's own error, ETIMEDOUT after the limit, ECANCELED.
 bool WaitConnected(int fd, int timeoutMs, const CancelToken* cancel) {
-    if (WaitReadyOrCancelled(fd, POLLOUT, timeoutMs, cancel) != WaitOutcome::Ready) return false;
+    const WaitOutcome outcome = WaitReadyOrCancelled(fd, POLLOUT, timeoutMs, cancel);
+    if (outcome != WaitOutcome::Ready) {
+        errno = outcome == WaitOutcome::Cancelled ? ECANCELED : ETIMEDOUT;
+        return false;
+    }
     int error = 0;
     socklen_t length = sizeof error;
-    return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+    if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0) return false;
+    errno = error;
+    return error == 0;
 }
 
 // Bytes sent but not yet acknowledged by the peer, -1 when the socket cannot tell.
@@ -65,7 +72,9 @@ int ConnectTcp(in_addr address, uint16_t port, const CancelToken* cancel, int ti
     if (!connected && errno == EINPROGRESS) connected = WaitConnected(fd, timeoutMs, cancel);
     const int32_t on = 1;
     if (!connected || setsockopt(fd, SOL_SOCKET, SO_OOBINLINE, &on, sizeof on) != 0) {
+        const int error = errno;
         close(fd);
+        errno = error;
         return -1;
     }
     // The frame goes out in 1024-byte sends; Nagle would hold the later ones back.
@@ -133,7 +142,10 @@ int32_t ReceiveTcp(int fd, ReceiveArea& area, int32_t scope, uint32_t receiveTim
             continue;
         }
         const ssize_t got = recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
-        if (got == 0) return PORT_OK;  // the printer closed the connection
+        if (got == 0) {
+            area.NoteClosedByPeer();
+            return PORT_OK;
+        }
         if (got < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
                 waiter.NoteProgress(false);

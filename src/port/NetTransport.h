@@ -15,7 +15,8 @@ constexpr int SEND_WRITABLE_WAIT_MS = 500 * 1000;
 constexpr uint32_t NET_SEND_CHUNK = 1024;
 constexpr uint32_t NET_RECEIVE_CHUNK = 4096;
 
-// A connected, non-blocking TCP socket with urgent data in line, or -1 (also when cancelled).
+// A connected, non-blocking TCP socket with urgent data in line, or -1 with errno set
+// (ETIMEDOUT after the limit, ECANCELED when cancelled).
 int ConnectTcp(in_addr address, uint16_t port, const CancelToken* cancel = nullptr,
                int timeoutMs = CONNECT_TIMEOUT_MS);
 

@@ -17,6 +17,23 @@ constexpr int32_t PORT_TIMEOUT = 1460;               // a USB chunk or a network
 constexpr int32_t PORT_DEVICE_NOT_CONNECTED = 1167;  // network: not writable, or a send/receive failed
 constexpr int32_t PORT_CANCELLED = 1223;             // the transfer was cancelled; the port is closed
 
+// Why the last Open of the printer port failed: what the message's details say.
+enum class OpenFailure : uint8_t {
+    None,
+    NotADevice,      // the name is no serial, parallel or USB printer device
+    DeviceError,     // opening the device failed: systemError
+    SerialSettings,  // the terminal refused the serial settings: systemError
+    HostNotFound,    // no IPv4 address for the host name
+    NoEchoReply,     // the reachability check heard nothing
+    ConnectFailed,   // the TCP connection failed: systemError (ETIMEDOUT after the limit)
+    Cancelled,
+};
+
+struct OpenFailureCause {
+    OpenFailure what = OpenFailure::None;
+    int systemError = 0;  // errno, where `what` says so
+};
+
 // The caller's receive area; the last byte stays zero so the answer is a terminated string.
 constexpr size_t RECEIVE_AREA_SIZE = 4096;
 constexpr size_t RECEIVE_CAPACITY = RECEIVE_AREA_SIZE - 1;

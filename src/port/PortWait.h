@@ -99,11 +99,15 @@ public:
     }
     size_t Count() const { return m_count; }
     std::string_view Bytes() const { return {m_buffer, m_count}; }
+    // The read ended because the other side closed the connection or hung up the line.
+    void NoteClosedByPeer() { m_closedByPeer = true; }
+    bool ClosedByPeer() const { return m_closedByPeer; }
 
 private:
     char* m_buffer;
     size_t m_capacity;
     size_t m_count = 0;
+    bool m_closedByPeer = false;
 };
 
 }  // namespace corvane

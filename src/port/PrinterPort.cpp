@@ -1,5 +1,6 @@
 #include "port/PrinterPort.h"
 
+#include <cerrno>
 #include <optional>
 #include <utility>
 
@@ -21,8 +22,19 @@ PrinterPort::~PrinterPort() {
     CloseSocket();
 }
 
+bool PrinterPort::Fail(OpenFailure what, int systemError) {
+    // A wait that a cancel ended is a cancel, whatever the step it ended says.
+    m_openFailure = {IsCancelled(m_cancel) ? OpenFailure::Cancelled : what, systemError};
+    return false;
+}
+
 bool PrinterPort::Open(const ConnectionSettings& settings) {
-    if (IsCancelled(m_cancel)) return false;
+    m_openFailure = {};
+    if (IsCancelled(m_cancel)) return Fail(OpenFailure::Cancelled);
+    return OpenConnection(settings);
+}
+
+bool PrinterPort::OpenConnection(const ConnectionSettings& settings) {
     switch (settings.portType) {
         case PORT_COM:
         case PORT_LPT:
@@ -36,11 +48,11 @@ bool PrinterPort::Open(const ConnectionSettings& settings) {
             if (!ConnectSocket(settings.portName, port)) return false;
             break;
         }
-        default: return false;
+        default: return Fail(OpenFailure::NotADevice);
     }
     switch (m_kind) {
         case PORT_COM:
-            if (!ApplySerialSettings(m_handle, settings)) return false;
+            if (!ApplySerialSettings(m_handle, settings)) return Fail(OpenFailure::SerialSettings, errno);
             m_baudRate = settings.baudRate;
             m_deviceReadTimeout = READ_TIMEOUT_MS;
             m_deviceWriteTimeout = WRITE_TIMEOUT_MS;
@@ -64,7 +76,8 @@ bool PrinterPort::Open(const ConnectionSettings& settings) {
 
 bool PrinterPort::OpenDevice(const std::string& name, PortType requested) {
     const PortType kind = DeviceKindFor(name, requested, m_deviceRoot);
-    if (kind == PORT_NONE || m_handle >= 0) return false;
+    if (m_handle >= 0) return Fail(OpenFailure::DeviceError, EBUSY);
+    if (kind == PORT_NONE) return Fail(OpenFailure::NotADevice);
     m_kind = kind;
     m_deviceName = name;
     switch (kind) {
@@ -72,19 +85,20 @@ bool PrinterPort::OpenDevice(const std::string& name, PortType requested) {
             // Queues on this device stay paused until Close, unless the open fails.
             if (m_diversion) m_divertedPrinters = m_diversion->Divert(name);
             m_handle = OpenDeviceFile(name);
-            if (m_handle < 0 && !m_divertedPrinters.empty()) m_diversion->Restore(m_divertedPrinters);
+            if (m_handle < 0 && !m_divertedPrinters.empty()) RestoreKeepingErrno();
             break;
         case PORT_LPT:
             // Only the open itself needs the queues out of the way.
             if (m_diversion) m_divertedPrinters = m_diversion->Divert(name);
             m_handle = OpenDeviceFile(name);
-            if (!m_divertedPrinters.empty()) m_diversion->Restore(m_divertedPrinters);
+            if (!m_divertedPrinters.empty()) RestoreKeepingErrno();
             break;
         default: m_handle = OpenDeviceFile(name); break;
     }
     if (m_handle < 0) {
+        const int error = errno;
         m_kind = PORT_NONE;
-        return false;
+        return Fail(OpenFailure::DeviceError, error);
     }
     return true;
 }
@@ -107,20 +121,27 @@ bool PrinterPort::CloseDevice() {
     return closed;
 }
 
+void PrinterPort::RestoreKeepingErrno() {
+    const int error = errno;
+    m_diversion->Restore(m_divertedPrinters);
+    errno = error;
+}
+
 bool PrinterPort::ProbeHost(const std::string& host, uint16_t port) {
-    if (host.empty()) return false;
-    const std::optional<in_addr> address = ResolveHostAddress(host);
-    return address && ProbeReachable(*address, port, m_cancel);
+    const std::optional<in_addr> address = host.empty() ? std::nullopt : ResolveHostAddress(host);
+    if (!address) return Fail(OpenFailure::HostNotFound);
+    return ProbeReachable(*address, port, m_cancel) || Fail(OpenFailure::NoEchoReply);
 }
 
 bool PrinterPort::ConnectSocket(const std::string& host, uint16_t port) {
-    if (m_socket >= 0 || host.empty()) return false;
-    const std::optional<in_addr> address = ResolveHostAddress(host);
-    if (!address) return false;
+    if (m_socket >= 0) return Fail(OpenFailure::ConnectFailed, EISCONN);
+    const std::optional<in_addr> address = host.empty() ? std::nullopt : ResolveHostAddress(host);
+    if (!address) return Fail(OpenFailure::HostNotFound);
     m_socket = ConnectTcp(*address, port, m_cancel);
     if (m_socket < 0) {
+        const int error = errno;
         m_kind = PORT_NONE;
-        return false;
+        return Fail(OpenFailure::ConnectFailed, error);
     }
     m_deviceName = host;
     m_kind = PORT_NET;
@@ -192,6 +213,7 @@ int32_t PrinterPort::Read(char* buffer, uint32_t* count, int32_t scope) {
     if (m_kind == PORT_NONE || !open) return PORT_INVALID_HANDLE;
     if (buffer == nullptr || count == nullptr) return PORT_BAD_ARGUMENTS;
     *count = 0;
+    m_readClosedByPrinter = false;
     ReceiveArea area(buffer, RECEIVE_CAPACITY);
     int32_t result;
     switch (m_kind) {
@@ -201,6 +223,7 @@ int32_t PrinterPort::Read(char* buffer, uint32_t* count, int32_t scope) {
         default: result = ReceiveTcp(m_socket, area, scope, m_netReceiveTimeout, m_cancel); break;
     }
     *count = static_cast<uint32_t>(area.Count());
+    m_readClosedByPrinter = area.ClosedByPeer();
     return result == PORT_CANCELLED ? CloseCancelled() : result;
 }
 

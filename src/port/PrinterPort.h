@@ -51,14 +51,23 @@ public:
     // nothing is open.
     void Close(PortType type);
 
+    // Why the last Open failed (OpenFailure::None after one that succeeded).
+    const OpenFailureCause& LastOpenFailure() const { return m_openFailure; }
+    // Whether the last Read ended because the printer closed the connection (or hung up the
+    // line) rather than by an end marker or the time limit.
+    bool LastReadClosedByPrinter() const { return m_readClosedByPrinter; }
+
     PortType Kind() const { return m_kind; }
     const std::string& DeviceName() const { return m_deviceName; }
     // Queues paused while the device was held.
     const std::vector<std::string>& DivertedPrinters() const { return m_divertedPrinters; }
 
 private:
+    bool OpenConnection(const ConnectionSettings& settings);
+    bool Fail(OpenFailure what, int systemError = 0);
     bool OpenDevice(const std::string& name, PortType requested);
     bool CloseDevice();
+    void RestoreKeepingErrno();
     bool ProbeHost(const std::string& host, uint16_t port);
     bool ConnectSocket(const std::string& host, uint16_t port);
     bool CloseSocket(bool abort = false);
@@ -82,6 +91,8 @@ private:
     DeviceDiversion* m_diversion = nullptr;
     CancelToken* m_cancel = nullptr;
     bool m_probeBeforeConnect = true;
+    OpenFailureCause m_openFailure;
+    bool m_readClosedByPrinter = false;
     std::vector<std::string> m_divertedPrinters;
 };
 

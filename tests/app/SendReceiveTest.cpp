@@ -218,16 +218,41 @@ TEST_F(SendReceiveTest, PrefixAlignment) {
 }
 
 TEST_F(SendReceiveTest, AnswersThatCannotBeReadGiveCode32) {
-    for (const std::vector<std::string>& options :
-         {std::vector<std::string>{"--oversize"}, {"--no-answer"}, {"--close-after", "20"}}) {
-        auto printer = StartTcp(options);
+    const struct {
+        std::vector<std::string> options;
+        std::string reason;
+    } cases[] = {
+        {{"--oversize"}, "the answer exceeded 4096 bytes"},
+        {{"--no-answer"}, "the printer sent nothing"},
+        {{"--close-after", "20"}, "the printer closed the connection before the answer's \"END\" line"},
+        {{"--split-end", "1500"}, "the answer has no \"END\" line: the read's time limit (1 s) ended it"},
+        {{"--stray-bytes", "2"}, "the answer begins with neither of the two prefix lines"},
+    };
+    for (const auto& c : cases) {
+        auto printer = StartTcp(c.options);
         ASSERT_TRUE(printer);
         m_session->Standard().SetEditText(DARKNESS_ROW, "3");
         Receive(SCOPE_ALL);
-        EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, BOX_ACQUISITION})) << options[0];
-        EXPECT_EQ(m_session->Standard().State(DARKNESS_ROW).editText, "3") << options[0];
+        EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, BOX_ACQUISITION})) << c.options[0];
+        EXPECT_EQ(m_operator.boxes.back().reason, c.reason) << c.options[0];
+        EXPECT_EQ(m_session->Standard().State(DARKNESS_ROW).editText, "3") << c.options[0];
         EXPECT_EQ(m_session->Port().Kind(), PORT_NONE);
     }
+}
+
+// The wrong model chosen: the details name the first line the model has no item for, and
+// the models that do.
+TEST_F(SendReceiveTest, AReceiveWithTheWrongModelNamesTheLineAndTheModelsThatKnowIt) {
+    auto printer = StartTcp({"--model", "10"});
+    ASSERT_TRUE(printer);
+    m_session->OnSelchangeModel(0);
+    Receive(SCOPE_ALL);
+    ASSERT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, BOX_ACQUISITION}));
+    const std::string& reason = m_operator.boxes.back().reason;
+    EXPECT_EQ(reason.rfind("line ", 0), 0u) << reason;
+    EXPECT_NE(reason.find(" is no item of " + ModelName(0) + ": "), std::string::npos) << reason;
+    EXPECT_NE(reason.find("; known to "), std::string::npos) << reason;
+    EXPECT_NE(reason.find(ModelName(10)), std::string::npos) << reason;
 }
 
 TEST_F(SendReceiveTest, AnAnswerCutAtALineEndGivesCode32) {
@@ -284,6 +309,7 @@ TEST_F(SendReceiveTest, AStalledWriteGivesCode31) {
     Stopwatch clock;
     SendDarkness("10");
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{240, BOX_TRANSFER}));
+    EXPECT_EQ(m_operator.boxes.back().reason, "the printer took no data for 5 s (the write's time limit)");
     EXPECT_TRUE(clock.MoreThan(5000));
     EXPECT_EQ(m_session->Port().Kind(), PORT_NONE);
 }

@@ -12,6 +12,7 @@
 #include "app/Session.h"
 #include "app/Transfer.h"
 #include "protocol/WireConstants.h"
+#include "support/PortPeers.h"
 #include "support/SimulatedPrinter.h"
 #include "support/TempFolder.h"
 
@@ -83,19 +84,39 @@ TEST_F(TransferTest, FailuresAnswerTheirErrorNumber) {
         const char* label;
         TransferRequest request;
         int32_t error;
+        std::string reason;
     } cases[] = {
-        {"nothing listens",  Request(TransferKind::Send, PORT_NET, "127.0.0.1", DARKNESS_FRAME, "1"), ERROR_OPEN_PORT},
-        {"no such device",   Request(TransferKind::Receive, PORT_COM, "/dev/ttyCorvaneMissing0", STANDARD_REQUEST), ERROR_OPEN_PORT},
-        {"unknown queue",    Request(TransferKind::Send, PORT_PRT, "corvane-no-such-queue", DARKNESS_FRAME), ERROR_OPEN_PORT},
-        {"a driver to read", Request(TransferKind::Receive, PORT_PRT, "corvane-no-such-queue", STANDARD_REQUEST), ERROR_OPEN_PORT},
-        {"answer too long",  ToPrinter(TransferKind::Receive, *answersTooMuch, STANDARD_REQUEST), ERROR_ACQUISITION},
+        {"nothing listens",  Request(TransferKind::Send, PORT_NET, "127.0.0.1", DARKNESS_FRAME, "1"), ERROR_OPEN_PORT,
+         "127.0.0.1:1: connection refused"},
+        {"no such device",   Request(TransferKind::Receive, PORT_COM, "/dev/ttyCorvaneMissing0", STANDARD_REQUEST), ERROR_OPEN_PORT,
+         "/dev/ttyCorvaneMissing0: no such device"},
+        {"not a device",     Request(TransferKind::Send, PORT_LPT, "/tmp", DARKNESS_FRAME), ERROR_OPEN_PORT,
+         "/tmp: not a serial, parallel or USB printer device"},
+        {"unknown queue",    Request(TransferKind::Send, PORT_PRT, "corvane-no-such-queue", DARKNESS_FRAME), ERROR_OPEN_PORT,
+         "corvane-no-such-queue: no such print queue, or the scheduler cannot be reached"},
+        {"a driver to read", Request(TransferKind::Receive, PORT_PRT, "corvane-no-such-queue", STANDARD_REQUEST), ERROR_OPEN_PORT,
+         "corvane-no-such-queue: not a serial, parallel or USB printer device"},
+        {"answer too long",  ToPrinter(TransferKind::Receive, *answersTooMuch, STANDARD_REQUEST), ERROR_ACQUISITION,
+         "the answer exceeded 4096 bytes"},
     };
     // clang-format on
     for (const auto& c : cases) {
         const TransferResult result = Transfer(c.request, m_port);
         EXPECT_EQ(result.error, c.error) << c.label;
+        EXPECT_EQ(result.reason, c.reason) << c.label;
         EXPECT_EQ(m_port.Kind(), PORT_NONE) << c.label;
     }
+
+    // A device someone else holds.
+    test::PtyPeer pty;
+    PrinterPort holder(pty.DeviceRoot());
+    ASSERT_TRUE(holder.Open(test::DeviceSettings(PORT_COM, pty.DevicePath(PORT_COM))));
+    PrinterPort second(pty.DeviceRoot());
+    const TransferResult busy =
+        Transfer(Request(TransferKind::Send, PORT_COM, pty.DevicePath(PORT_COM), DARKNESS_FRAME), second);
+    EXPECT_EQ(busy.error, ERROR_OPEN_PORT);
+    EXPECT_EQ(busy.reason, pty.DevicePath(PORT_COM) + ": in use by another program");
+    holder.Close(PORT_COM);
 }
 
 // A printer that takes nothing holds a write for 5 s; a cancel ends it at once.

@@ -1,0 +1,35 @@
+#pragma once
+// The details beside a failed transfer's numbered message: the device or host and what the
+// system said (code 30), what stopped the write (31) or the read (32), and what was wrong
+// with an answer that arrived. The message texts themselves stay as they are; these are the
+// second line corvane-cli prints and the window's "Show Details...".
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/PrinterModel.h"
+#include "port/ConnectionSettings.h"
+#include "port/PortResult.h"
+
+namespace corvane {
+
+// Why the port of `connection` did not open.
+std::string OpenFailureReason(const ConnectionSettings& connection, const OpenFailureCause& cause);
+
+// Why a Write on a port of kind `kind` answered `result`.
+std::string WriteFailureReason(PortType kind, int32_t result);
+
+// Why a Read answered `result`.
+std::string ReadFailureReason(int32_t result);
+
+// An answer that stopped before its "END" line: the printer closed early, or the time
+// limit ended the read.
+std::string UnfinishedAnswerReason(bool closedByPrinter);
+
+// An answer line that no item of `model` reads: its number and text, and the models that
+// read it (or that none does).
+std::string UnrecognisedLineReason(std::string_view lineNumber, std::string_view lineText, PrinterModel model,
+                                   UiLanguage language);
+
+}  // namespace corvane
