@@ -212,7 +212,7 @@ expect_completion "receive " rec
 expect_completion "advanced all information standard " receive --scope ""
 expect_completion "check load " parse x --mode ""
 expect_completion "--japanese --jobs --json " send x.prn --j
-expect_completion "1 10 11 " --model 1
+expect_completion "1 10 11 " send x.prn --model 1
 expect_completion "115200\\ 8\\ 1\\ N\\ H 19200\\ 8\\ 1\\ N\\ X " send x.prn --com-set 1
 
 if ((failures)); then
