@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "base/OwnDescriptor.h"
 #include "protocol/WireConstants.h"
 
 namespace corvane {
@@ -33,7 +34,9 @@ void AppendAsCrLfLines(std::string_view bytes, std::string& text) {
 }
 
 SettingsReadResult AppendSettingsLines(const std::string& path, std::string& text) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Standard input named "/dev/fd/0" is read as it stands, not reopened.
+    const std::optional<int> own = OwnDescriptorNamed(path);
+    const int fd = own ? fcntl(*own, F_DUPFD_CLOEXEC, 0) : open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return SettingsReadResult::CannotOpen;
     struct stat info {};
     if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {

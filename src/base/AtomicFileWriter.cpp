@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/OwnDescriptor.h"
+
 namespace corvane {
 
 namespace {
@@ -46,24 +48,6 @@ bool ProtectedLink(const std::string& folder, uid_t linkOwner) {
     return sticky && linkOwner != geteuid() && linkOwner != info.st_uid;
 }
 
-// "/dev/stdout", "/dev/fd/N", "/proc/self/fd/N" and the like: a descriptor this process holds.
-// Its link names no path to follow when it is a pipe ("pipe:[…]"), and a file behind it is
-// open at the caller's offset, perhaps appending.
-std::optional<int> OwnDescriptor(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return std::nullopt;
-    const std::string number = path.substr(slash + 1);
-    if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    char resolved[PATH_MAX];
-    if (realpath(FolderOf(path).c_str(), resolved) == nullptr) return std::nullopt;
-    const std::string folder = resolved;
-    const std::string process = "/proc/" + std::to_string(getpid());
-    if (folder != process + "/fd" && folder != process + "/task/" + std::to_string(gettid()) + "/fd")
-        return std::nullopt;
-    return std::stoi(number);
-}
-
 // Where the write goes: a name that is finally written, or a descriptor of ours.
 struct Destination {
     std::string path;
@@ -73,7 +57,7 @@ struct Destination {
 // Follows the links at `path` to the destination; 0 or an errno.
 int FollowLinks(std::string path, Destination& destination) {
     for (int hop = 0; hop < MAX_LINK_HOPS; ++hop) {
-        if (const std::optional<int> descriptor = OwnDescriptor(path)) {
+        if (const std::optional<int> descriptor = OwnDescriptorNamed(path)) {
             destination.descriptor = descriptor;
             return 0;
         }

@@ -24,8 +24,8 @@ CliSession::CliSession(CliOperator& person, const SharedOptions& options)
 }
 
 bool CliSession::Import(const std::string& file) {
-    // The settings reader opens a path; standard input has one of its own.
-    m_person.SetFileToOpen(file == "-" ? "/dev/stdin" : file);
+    // The settings reader takes a path; it reads the descriptor this one names as it stands.
+    m_person.SetFileToOpen(file == "-" ? "/dev/fd/0" : file);
     return OnImport();
 }
 

@@ -1,6 +1,9 @@
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -77,6 +80,29 @@ ShownMessage PreparationStop(const CliOperator& preparer, const std::string& ref
     return {0, "not sent: the file was refused", {}, MessageAnswer::Ok};
 }
 
+// At most three descriptors a printer at any moment (the reachability check's socket, the
+// connection and a name lookup's), and some kept for the rest of the program.
+constexpr long DESCRIPTORS_PER_PRINTER = 3;
+constexpr long DESCRIPTORS_KEPT = 8;
+
+long OpenDescriptors() {
+    long count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+    return count;
+}
+
+// As many printers at a time as asked for, but never more than the descriptors allow: running
+// out of them would report a reachable printer as unreachable.
+size_t WorkerCount(size_t printers, int jobs) {
+    size_t count = std::min(printers, static_cast<size_t>(jobs));
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        const long spare = static_cast<long>(limit.rlim_cur) - OpenDescriptors() - DESCRIPTORS_KEPT;
+        count = std::min(count, static_cast<size_t>(std::max(1L, spare / DESCRIPTORS_PER_PRINTER)));
+    }
+    return count;
+}
+
 // The import, the checks and the question run once; then every printer gets the same frame
 // on a port of its own, `jobs` at a time. The lines come out in the order the printers were
 // named, each as soon as it and those before it are done. When the preparation stopped,
@@ -132,7 +158,7 @@ int SendToAll(const SharedOptions& options, const std::string& file,
             std::fflush(stdout);
         }
     };
-    const size_t count = std::min(targets.size(), static_cast<size_t>(jobs));
+    const size_t count = WorkerCount(targets.size(), jobs);
     std::vector<std::thread> workers;
     for (size_t i = 0; i < count; ++i) {
         try {

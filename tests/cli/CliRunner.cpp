@@ -32,7 +32,8 @@ void ReadUntilClosed(int outFd, int errFd, std::string& out, std::string& err) {
 }
 }  // namespace
 
-CliRun RunCorvaneCli(const std::vector<std::string>& arguments, const std::string& input) {
+CliRun RunCorvaneCli(const std::vector<std::string>& arguments, const std::string& input,
+                     const std::function<void()>& inChild) {
     FILE* stdinFile = std::tmpfile();
     std::fwrite(input.data(), 1, input.size(), stdinFile);
     std::fflush(stdinFile);
@@ -44,6 +45,7 @@ CliRun RunCorvaneCli(const std::vector<std::string>& arguments, const std::strin
         dup2(fileno(stdinFile), 0);
         dup2(out[1], 1);
         dup2(err[1], 2);
+        if (inChild) inChild();
         std::vector<std::string> copies = arguments;
         std::string path = CORVANE_CLI_PATH;
         std::vector<char*> argv{path.data()};

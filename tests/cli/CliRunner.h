@@ -1,6 +1,7 @@
 #pragma once
 // Runs corvane-cli as a child process and captures what it prints.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct CliRun {
 };
 
 // Runs the built corvane-cli with `arguments` (no shell involved); `input` goes to stdin.
-CliRun RunCorvaneCli(const std::vector<std::string>& arguments, const std::string& input = {});
+// `inChild`, when given, runs in the child just before the program starts (limits, user).
+CliRun RunCorvaneCli(const std::vector<std::string>& arguments, const std::string& input = {},
+                     const std::function<void()>& inChild = {});
 
 }  // namespace corvane::test

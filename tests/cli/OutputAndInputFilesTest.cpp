@@ -3,6 +3,7 @@
 // no input is read without bound.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -94,6 +95,16 @@ TEST_F(OutputAndInputFilesTest, DashReadsStandardInput) {
     const CliRun parsed = RunCorvaneCli({"parse", "-"}, bytes);
     EXPECT_EQ(parsed.exitCode, 0) << parsed.err;
     EXPECT_NE(parsed.out.find("\"value\":\"21\""), std::string::npos);
+    // A socket on standard input cannot be opened again by name: it is read as it stands.
+    const CliRun fromSocket = RunCorvaneCli({"check", "-"}, {}, [&bytes] {
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) _exit(125);
+        if (write(ends[0], bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) _exit(125);
+        close(ends[0]);
+        dup2(ends[1], STDIN_FILENO);
+    });
+    EXPECT_EQ(fromSocket.exitCode, 0) << fromSocket.err;
+    EXPECT_EQ(fromSocket.out, bytes);
 }
 
 TEST_F(OutputAndInputFilesTest, NoInputIsReadWithoutBound) {
