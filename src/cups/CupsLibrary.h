@@ -26,6 +26,7 @@ constexpr const char* CUPS_LIBRARY_NAME = "libcups.so.2";
     X(cupsGetNamedDest)           \
     X(cupsGetOption)              \
     X(cupsLastError)              \
+    X(cupsServer)                 \
     X(cupsSetPasswordCB2)         \
     X(cupsStartDocument)          \
     X(cupsUser)                   \

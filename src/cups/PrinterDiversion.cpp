@@ -1,10 +1,16 @@
 #include "cups/PrinterDiversion.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <mutex>
 #include <string_view>
 
 #include "cups/CupsLibrary.h"
 #include "cups/CupsQueues.h"
+#include "cups/PausedQueueRecord.h"
 #include "port/DeviceName.h"
+#include "port/StopSignalGuard.h"
 
 namespace corvane {
 
@@ -24,6 +30,71 @@ bool SendPrinterOperation(ipp_op_t operation, const std::string& queue) {
     cups->ippDelete(cups->cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
     return cups->cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
 }
+// Divert, Restore and the stop signal's resume never run at the same time: a stop must not
+// resume a queue whose pause is still on its way.
+std::mutex& DiversionMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::string SchedulerName() {
+    const CupsLibrary* cups = LoadCupsLibrary();
+    const char* server = cups != nullptr ? cups->cupsServer() : nullptr;
+    return server != nullptr ? server : "";
+}
+
+void ResumeLocked(const std::vector<std::string>& queues) {
+    DeclineCupsPasswordPrompts();
+    for (const std::string& queue : queues) SendPrinterOperation(IPP_OP_RESUME_PRINTER, queue);
+    PausedQueueRecord().Remove(SchedulerName(), queues);
+}
+
+// A scheduler's local socket that is gone (a private scheduler that stopped) will not come
+// back to have its queues resumed.
+bool SchedulerGone(const std::string& server) {
+    return !server.empty() && server.front() == '/' && access(server.c_str(), F_OK) != 0;
+}
+
+// True when it resumed a queue.
+bool ResumeLeftPausedLocked() {
+    const PausedQueueRecord record;
+    const std::vector<PausedQueue> entries = record.Entries();
+    const bool anyOrphan = std::any_of(entries.begin(), entries.end(),
+                                       [](const PausedQueue& entry) { return !OwnerIsAlive(entry); });
+    if (!anyOrphan) return false;
+    const std::string server = SchedulerName();
+    if (server.empty()) return false;
+    bool resumed = false;
+    record.Update([&](std::vector<PausedQueue>& current) {
+        std::erase_if(current, [&](const PausedQueue& entry) {
+            if (OwnerIsAlive(entry)) return false;
+            if (entry.server == server) {
+                DeclineCupsPasswordPrompts();
+                SendPrinterOperation(IPP_OP_RESUME_PRINTER, entry.queue);
+                resumed = true;
+                return true;
+            }
+            return SchedulerGone(entry.server);
+        });
+    });
+    return resumed;
+}
+
+// On a stop signal, with the devices let go of: what this process paused, as the record
+// has it (also a queue whose pause went out just before the signal). Takes the diversion's
+// lock for good: nothing may pause again.
+bool ResumeOwnOnStop() {
+    DiversionMutex().lock();
+    const pid_t self = getpid();
+    std::vector<std::string> own;
+    for (const PausedQueue& entry : PausedQueueRecord().Entries()) {
+        if (entry.pid == self) own.push_back(entry.queue);
+    }
+    if (own.empty()) return false;
+    ResumeLocked(own);
+    return true;
+}
+
 }  // namespace
 
 bool DeviceUriNamesDevice(const std::string& deviceUri, const std::string& device) {
@@ -42,21 +113,47 @@ bool DeviceUriNamesDevice(const std::string& deviceUri, const std::string& devic
 }
 
 std::vector<std::string> DivertPrinterPorts(const std::string& device) {
+    const std::lock_guard lock(DiversionMutex());
     std::vector<std::string> diverted;
     // Most devices are named by no queue: the small question answers that without the full
     // listing, and without libcups when no scheduler runs here.
-    for (const CupsQueue& queue : ListQueueDevices()) {
+    std::vector<CupsQueue> queues = ListQueueDevices();
+    if (queues.empty()) return diverted;
+    // A queue a dead run left paused would otherwise look like someone else's below.
+    if (ResumeLeftPausedLocked()) queues = ListQueueDevices();
+    const PausedQueueRecord record;
+    const std::string server = SchedulerName();
+    for (const CupsQueue& queue : queues) {
         // A queue someone else paused stays paused: we would otherwise resume it afterwards.
         if (queue.stopped || !DeviceUriNamesDevice(queue.deviceUri, device)) continue;
-        if (SendPrinterOperation(IPP_OP_PAUSE_PRINTER, queue.name)) diverted.push_back(queue.name);
+        // Entered first: a run killed between the two still has it resumed by the next one.
+        record.Add(ThisProcessPaused(server, queue.name));
+        if (SendPrinterOperation(IPP_OP_PAUSE_PRINTER, queue.name)) {
+            diverted.push_back(queue.name);
+        } else {
+            record.Remove(server, {queue.name});
+        }
     }
     return diverted;
 }
 
 void RestorePrinterPorts(const std::vector<std::string>& divertedPrinters) {
     if (divertedPrinters.empty()) return;
-    DeclineCupsPasswordPrompts();
-    for (const std::string& queue : divertedPrinters) SendPrinterOperation(IPP_OP_RESUME_PRINTER, queue);
+    const std::lock_guard lock(DiversionMutex());
+    ResumeLocked(divertedPrinters);
+}
+
+void ResumeQueuesLeftPaused() {
+    const std::lock_guard lock(DiversionMutex());
+    ResumeLeftPausedLocked();
+}
+
+void GuardPausedQueues() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        ResumeQueuesLeftPaused();
+        InstallStopSignalGuard(ResumeOwnOnStop);
+    });
 }
 
 }  // namespace corvane

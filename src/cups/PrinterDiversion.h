@@ -16,14 +16,29 @@ bool DeviceUriNamesDevice(const std::string& deviceUri, const std::string& devic
 // Pauses (IPP Pause-Printer) every queue whose device-uri names `device` and that is not
 // paused already, and returns the names of the queues it paused. A queue the scheduler
 // refuses to pause, or a scheduler that is not running, is passed over: the caller goes on.
+// Each queue is entered in this user's PausedQueueRecord before it is paused.
 std::vector<std::string> DivertPrinterPorts(const std::string& device);
 
-// Resumes (IPP Resume-Printer) the queues DivertPrinterPorts paused. Refusals are passed over.
+// Resumes (IPP Resume-Printer) the queues DivertPrinterPorts paused and drops them from the
+// record. Refusals are passed over.
 void RestorePrinterPorts(const std::vector<std::string>& divertedPrinters);
 
-// The two above as the printer port's diversion.
+// Resumes the queues that Corvane processes now gone left paused (killed, crashed), as the
+// record names them, and only those; the queues of a living process stay as they are.
+// Cheap when the record is empty: the scheduler is asked only when there is something to
+// resume.
+void ResumeQueuesLeftPaused();
+
+// Once per process: resumes what a dead run left paused, and makes SIGTERM, SIGINT and
+// SIGHUP, while a device's queues are paused, let go of the device, resume the queues this
+// process paused and exit with 128 + the signal. At any other time the signals do what they
+// always do.
+void GuardPausedQueues();
+
+// The three above as the printer port's diversion; the first one made guards the process.
 class CupsQueueDiversion : public DeviceDiversion {
 public:
+    CupsQueueDiversion() { GuardPausedQueues(); }
     std::vector<std::string> Divert(const std::string& device) override { return DivertPrinterPorts(device); }
     void Restore(const std::vector<std::string>& diverted) override { RestorePrinterPorts(diverted); }
 };

@@ -6,6 +6,7 @@
 
 #include "port/DeviceFile.h"
 #include "port/DeviceTransports.h"
+#include "port/HeldDevices.h"
 #include "port/NetAddress.h"
 #include "port/NetTransport.h"
 #include "port/PortWait.h"
@@ -100,11 +101,14 @@ bool PrinterPort::OpenDevice(const std::string& name, PortType requested) {
         m_kind = PORT_NONE;
         return Fail(OpenFailure::DeviceError, error);
     }
+    // A stop signal lets go of the device before the queues are resumed.
+    if (kind == PORT_COM && !m_divertedPrinters.empty()) HoldDevice(m_handle);
     return true;
 }
 
 bool PrinterPort::CloseDevice() {
     if (m_handle < 0) return false;
+    if (m_kind == PORT_COM && !m_divertedPrinters.empty()) ReleaseDevice(m_handle);
     const bool closed = CloseDeviceFile(m_handle, m_writeUnfinished);
     m_writeUnfinished = false;
     m_handle = -1;

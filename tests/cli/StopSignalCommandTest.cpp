@@ -1,0 +1,118 @@
+// A corvane-cli that is stopped or killed while it holds a serial device never leaves its
+// queues paused for good: a stop signal resumes them at once, a kill leaves them to the next
+// run, and neither touches a queue that someone else paused or a living run still holds.
+// Against a private scheduler and printers that take nothing (the write waits 5 s).
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CliRunner.h"
+#include "app/StalledTerminal.h"
+#include "cups/CupsQueues.h"
+#include "cups/PausedQueueRecord.h"
+#include "protocol/WireConstants.h"
+#include "support/PrivateCupsd.h"
+#include "support/ScopedVariable.h"
+#include "support/TempFolder.h"
+
+extern char** environ;
+
+namespace corvane::test {
+namespace {
+
+bool Stopped(const std::string& name) {
+    for (const CupsQueue& queue : ListCupsQueues()) {
+        if (queue.name == name) return queue.stopped;
+    }
+    ADD_FAILURE() << "no queue " << name;
+    return false;
+}
+
+bool WaitUntilStopped(const std::string& name) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (Stopped(name)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+// corvane-cli sending a file to a serial device, running on while the test looks on.
+pid_t StartSend(const std::string& file, const std::string& device) {
+    std::vector<std::string> arguments = {CORVANE_CLI_PATH, "send", file, "--serial", device, "--yes"};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (const int fd : {0, 1, 2}) posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_RDWR, 0);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// The exit status, or -(signal) for a death by signal.
+int WaitFor(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+TEST(StopSignalCommand, QueuesPausedByAStoppedOrKilledRunAreResumedAndNoOthers) {
+    std::string whyNot;
+    auto cupsd = PrivateCupsd::Start(whyNot);
+    if (!cupsd) GTEST_SKIP() << "CUPS cannot be started here: " << whyNot;
+    const TempFolder runtime("corvane-runtime");
+    const ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", runtime.path());
+    const PausedQueueRecord record;
+
+    const StalledTerminal killedOn;
+    const StalledTerminal stoppedOn;
+    ASSERT_FALSE(killedOn.name().empty());
+    ASSERT_TRUE(cupsd->AddQueue("on_killed", "serial:" + killedOn.name() + "?baud=9600"));
+    ASSERT_TRUE(cupsd->AddQueue("on_stopped", "serial:" + stoppedOn.name()));
+    ASSERT_TRUE(cupsd->AddQueue("paused_by_hand", "serial:" + killedOn.name()));
+    ASSERT_EQ(RunProgram({"cupsdisable", "paused_by_hand"}), 0);
+    const std::string file =
+        runtime.File("in.prn", std::string(COMMAND_PREFIX) + "PRINT DARKNESS\t:\t14\r\nEND\r\n");
+
+    // SIGKILL cannot be caught: the queue stays paused, and the record says whose it was.
+    const pid_t killed = StartSend(file, killedOn.name());
+    ASSERT_GT(killed, 0);
+    ASSERT_TRUE(WaitUntilStopped("on_killed"));
+    ::kill(killed, SIGKILL);
+    EXPECT_EQ(WaitFor(killed), -SIGKILL);
+    EXPECT_TRUE(Stopped("on_killed"));
+    ASSERT_EQ(record.Entries().size(), 1u);
+    EXPECT_EQ(record.Entries()[0].queue, "on_killed");
+
+    // The next run resumes what the dead one left, but not what a living run holds.
+    const pid_t stopped = StartSend(file, stoppedOn.name());
+    ASSERT_GT(stopped, 0);
+    ASSERT_TRUE(WaitUntilStopped("on_stopped"));
+    const CliRun next = RunCorvaneCli({"models"});
+    EXPECT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_FALSE(Stopped("on_killed"));
+    EXPECT_TRUE(Stopped("on_stopped"));
+    EXPECT_TRUE(Stopped("paused_by_hand"));
+
+    // A stop signal lets go of the port, resumes at once and exits with 128 + the signal.
+    ::kill(stopped, SIGTERM);
+    EXPECT_EQ(WaitFor(stopped), 128 + SIGTERM);
+    EXPECT_FALSE(Stopped("on_stopped"));
+    EXPECT_TRUE(Stopped("paused_by_hand"));
+    EXPECT_TRUE(record.Entries().empty());
+}
+
+}  // namespace
+}  // namespace corvane::test

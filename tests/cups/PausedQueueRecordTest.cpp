@@ -1,0 +1,72 @@
+// The record of paused queues: whose entries are whose, where it lives, and which folder it
+// refuses to trust.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "cups/PausedQueueRecord.h"
+#include "support/ScopedVariable.h"
+#include "support/TempFolder.h"
+
+namespace corvane {
+namespace {
+
+TEST(PausedQueueRecord, EntriesKnowWhetherTheirProcessLives) {
+    const test::TempFolder temp("corvane-record");
+    const PausedQueueRecord record(temp.path() + "/corvane/paused-queues");
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    PausedQueue dead = ThisProcessPaused("/run/cups/cups.sock", "dead_queue");
+    dead.pid = child;
+    PausedQueue reused = ThisProcessPaused("/run/cups/cups.sock", "reused_pid");
+    reused.started += 1;  // our pid, but not our start: another process that had it
+    ASSERT_TRUE(record.Add(ThisProcessPaused("/run/cups/cups.sock", "mine")));
+    ASSERT_TRUE(record.Add(ThisProcessPaused("host:631", "mine")));
+    ASSERT_TRUE(record.Add(dead));
+    ASSERT_TRUE(record.Add(reused));
+
+    std::vector<PausedQueue> entries = record.Entries();
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_TRUE(OwnerIsAlive(entries[0]));
+    EXPECT_EQ(entries[1].server, "host:631");
+    EXPECT_FALSE(OwnerIsAlive(entries[2]));
+    EXPECT_FALSE(OwnerIsAlive(entries[3]));
+    struct stat info {};
+    ASSERT_EQ(stat(record.Path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    // Only this process's entry for that queue on that scheduler goes.
+    ASSERT_TRUE(record.Remove("/run/cups/cups.sock", {"mine", "dead_queue"}));
+    entries = record.Entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].server, "host:631");
+    EXPECT_EQ(entries[1].queue, "dead_queue");
+}
+
+TEST(PausedQueueRecord, LivesInTheUsersRuntimeFolderAndTrustsNoOneElsesFolder) {
+    {
+        const test::ScopedVariable runtime("XDG_RUNTIME_DIR", std::string("/run/user/1000"));
+        EXPECT_EQ(PausedQueueRecordPath(), "/run/user/1000/corvane/paused-queues");
+    }
+    for (const char* unusable : {"", "relative/run"}) {
+        const test::ScopedVariable runtime("XDG_RUNTIME_DIR", std::string(unusable));
+        EXPECT_EQ(PausedQueueRecordPath(), "/tmp/corvane-" + std::to_string(geteuid()) + "/paused-queues");
+    }
+    const test::TempFolder temp("corvane-record");
+    const std::string open = temp.path() + "/open";
+    std::filesystem::create_directory(open);
+    chmod(open.c_str(), 0777);
+    EXPECT_FALSE(PausedQueueRecord(open + "/paused-queues").Add(ThisProcessPaused("s", "q")));
+    std::filesystem::create_symlink(temp.path(), temp.path() + "/link");
+    EXPECT_FALSE(PausedQueueRecord(temp.path() + "/link/paused-queues").Add(ThisProcessPaused("s", "q")));
+    EXPECT_TRUE(PausedQueueRecord(temp.path() + "/own/paused-queues").Add(ThisProcessPaused("s", "q")));
+}
+
+}  // namespace
+}  // namespace corvane
