@@ -12,8 +12,6 @@ namespace corvane {
 
 namespace {
 constexpr std::string_view MAKER_PRINTER_PREFIX = "Orvante";
-constexpr std::string_view DEFAULT_NET_ADDRESS = "192.168.0.1";
-constexpr std::string_view DEFAULT_NET_PORT = "9100";
 
 bool Contains(const std::vector<std::string>& list, const std::string& entry) {
     return std::find(list.begin(), list.end(), entry) != list.end();

@@ -12,16 +12,16 @@ namespace corvane {
 // The interface controls: the radio choice and the text of each interface's control, the
 // detail label and the tooltips. The window keeps these in step with its widgets.
 struct ConnectionControls {
-    int interfaceChoice = 0;                // 0 driver, 1 COM, 2 LPT, 3 USB, 4 IP address
-    std::string driverName;                 // list 128
-    std::string comName;                    // list 129
-    std::string lptName;                    // list 130
-    std::string usbName;                    // list 131
-    std::string ipAddress = "192.168.0.1";  // IP address control 132, dotted
-    std::string portNumber = "9100";        // edit 133
-    std::string printerDetail;              // label 121: the detail of the chosen printer
-    std::string driverTooltip;              // tip of list 128
-    std::string serialTooltip;              // tip of list 129
+    int interfaceChoice = 0;                     // 0 driver, 1 COM, 2 LPT, 3 USB, 4 IP address
+    std::string driverName;                      // list 128
+    std::string comName;                         // list 129
+    std::string lptName;                         // list 130
+    std::string usbName;                         // list 131
+    std::string ipAddress{DEFAULT_NET_ADDRESS};  // IP address control 132, dotted
+    std::string portNumber{DEFAULT_NET_PORT};    // edit 133
+    std::string printerDetail;                   // label 121: the detail of the chosen printer
+    std::string driverTooltip;                   // tip of list 128
+    std::string serialTooltip;                   // tip of list 129
 };
 
 // The entries of the lists, filled from discovery at start, each in the order it is shown.

@@ -28,7 +28,9 @@ namespace corvane {
 
 // The wireless and EAP secrets: "WLAN WEP KEY 1" to "4", "WLAN PSK", "EAP PASSWORD". The
 // start-up preset never holds them; a settings file that does is readable by its owner only.
-constexpr std::array<int, 6> CREDENTIAL_ENTRIES = {82, 83, 84, 85, 86, 89};
+constexpr std::array<int, 6> CREDENTIAL_ENTRIES = {WLAN_WEP_KEY_1_ENTRY, WLAN_WEP_KEY_2_ENTRY,
+                                                   WLAN_WEP_KEY_3_ENTRY, WLAN_WEP_KEY_4_ENTRY,
+                                                   WLAN_PSK_ENTRY,       EAP_PASSWORD_ENTRY};
 
 constexpr std::string_view PRESET_FILE_NAME = "Filename.ini";
 

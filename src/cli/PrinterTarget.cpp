@@ -7,7 +7,6 @@
 #include "cli/TerminalText.h"
 #include "port/SerialSettings.h"
 #include "profile/ConnectionProfile.h"
-#include "protocol/WireConstants.h"
 
 namespace corvane::cli {
 
@@ -124,8 +123,7 @@ PrinterTarget NetTarget(const std::string& text) {
     target.label = text;
     const size_t colon = text.rfind(':');
     target.portName = text.substr(0, colon);
-    target.portNumber =
-        colon == std::string::npos ? std::to_string(DEFAULT_TCP_PORT) : text.substr(colon + 1);
+    target.portNumber = colon == std::string::npos ? std::string(DEFAULT_NET_PORT) : text.substr(colon + 1);
     const std::string shown = OneLine(text);
     if (target.portName.empty()) throw UsageError("no host in --net " + shown + "; give HOST[:PORT]");
     for (const char c : target.portName) {

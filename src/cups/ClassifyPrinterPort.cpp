@@ -12,7 +12,6 @@ constexpr std::string_view SOCKET_SCHEME = "socket://";
 constexpr std::string_view SERIAL_SCHEME = "serial:";
 constexpr std::string_view PARALLEL_SCHEME = "parallel:";
 constexpr std::string_view USB_SCHEME = "usb:";
-constexpr std::string_view DEFAULT_NET_PORT = "9100";
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;

@@ -12,21 +12,21 @@ namespace {
 // Starting value of a unit row's edit box after its unit list box changes: index 0 is
 // "INCH", any other index "MM". Not converted from the old unit.
 struct UnitStart {
-    int row;
+    EntryNumber entry;
     std::string_view inch;
     std::string_view millimetre;
 };
 
 // clang-format off
 constexpr std::array<UnitStart, 8> UNIT_STARTS = {{
-    {6, "4.00", "101.6"},
-    {7, "0.00", "0.0"},
-    {8, "0.00", "0.0"},
-    {9, "0.00", "0.0"},
-    {15, "1.00", "25.4"},
-    {18, "1.38", "35.0"},
-    {25, "10.00", "254.0"},
-    {45, "0.00", "0.0"},
+    {CONTINUOUS_MEDIA_LENGTH_ENTRY, "4.00", "101.6"},
+    {VERTICAL_POSITION_ENTRY, "0.00", "0.0"},
+    {HORIZONTAL_SHIFT_ENTRY, "0.00", "0.0"},
+    {VERTICAL_IMAGE_SHIFT_ENTRY, "0.00", "0.0"},
+    {SMALL_MEDIA_LENGTH_ENTRY, "1.00", "25.4"},
+    {TOP_FORM_LENGTH_ENTRY, "1.38", "35.0"},
+    {MAX_MEDIA_LENGTH_ENTRY, "10.00", "254.0"},
+    {PAPER_POSITION_ENTRY, "0.00", "0.0"},
 }};
 // clang-format on
 
@@ -99,8 +99,9 @@ void StandardPage::OnPrintMethodChange(PrinterModel model) {
 }
 
 void StandardPage::OnUnitChange(int row) {
+    if (!ValidRow(row)) return;
     for (const UnitStart& start : UNIT_STARTS) {
-        if (start.row != row) continue;
+        if (start.entry != Row(row).entry) continue;
         RowState& state = MutableState(row);
         state.editText = std::string(state.unitList.Selected() == 0 ? start.inch : start.millimetre);
         return;

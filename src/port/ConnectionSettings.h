@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace corvane {
 
@@ -14,6 +15,10 @@ constexpr PortType PORT_COM = 2;
 constexpr PortType PORT_LPT = 3;
 constexpr PortType PORT_USB = 4;
 constexpr PortType PORT_NET = 5;
+
+// A network connection without an address or port number of its own.
+constexpr std::string_view DEFAULT_NET_ADDRESS = "192.168.0.1";
+constexpr std::string_view DEFAULT_NET_PORT = "9100";
 
 struct ConnectionSettings {
     PortType portType = PORT_NONE;

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "base/TextHelpers.h"
-#include "protocol/WireConstants.h"
 
 namespace corvane {
 
@@ -76,7 +75,7 @@ TargetUriParse ParseNet(std::string_view rest) {
     if (host.empty()) return Failure("no host after net:; give net:HOST[:PORT]");
     if (HasBlankOrControl(host) || host.find_first_of("/?#@[]") != std::string_view::npos)
         return Failure("the host of net: must be an IPv4 address or a host name; give net:HOST[:PORT]");
-    TargetUri target{PORT_NET, std::string(host), std::to_string(DEFAULT_TCP_PORT), {}};
+    TargetUri target{PORT_NET, std::string(host), std::string(DEFAULT_NET_PORT), {}};
     if (colon != std::string_view::npos) {
         int number = 0;
         bool digits = !port.empty() && port.size() <= 5;

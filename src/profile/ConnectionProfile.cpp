@@ -15,8 +15,6 @@ namespace corvane {
 
 namespace {
 constexpr std::string_view PORT_TYPE_TEXTS[] = {"", "PRT", "COM", "LPT", "USB", "NET"};
-constexpr std::string_view DEFAULT_NET_ADDRESS = "192.168.0.1";
-constexpr std::string_view DEFAULT_NET_PORT = "9100";
 constexpr size_t PORT_NUMBER_DIGITS = 5;
 
 bool AllDigits(std::string_view text) {

@@ -25,8 +25,6 @@ constexpr std::string_view INFORMATION_REQUEST =
 constexpr std::string_view INFORMATION_KEYS[] = {"Serial Number : ", "Print Counter Length ",
                                                  "Service Counter Length ", "Cut Counter "};
 
-constexpr int DEFAULT_TCP_PORT = 9100;
-
 // What a configuration request asks for; the information request has a scope of its own.
 enum ReceiveScope : int32_t { SCOPE_STANDARD = 0, SCOPE_ADVANCED = 1, SCOPE_ALL = 2, SCOPE_INFORMATION = 3 };
 

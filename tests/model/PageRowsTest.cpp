@@ -17,42 +17,42 @@
 namespace corvane {
 namespace {
 
-std::bitset<MODEL_COUNT> Models(std::string_view spec) {
+std::bitset<MODEL_COUNT> Models(std::string_view modelsText) {
     std::bitset<MODEL_COUNT> set;
-    if (spec == "all") {
+    if (modelsText == "all") {
         set.set();
-    } else if (spec == "even" || spec == "odd") {
-        for (int m = spec == "even" ? 0 : 1; m < MODEL_COUNT; m += 2) {
+    } else if (modelsText == "even" || modelsText == "odd") {
+        for (int m = modelsText == "even" ? 0 : 1; m < MODEL_COUNT; m += 2) {
             set.set(m);
         }
-    } else if (spec != "none") {
-        while (!spec.empty()) {
-            const auto comma = spec.find(',');
-            const std::string part(spec.substr(0, comma));
+    } else if (modelsText != "none") {
+        while (!modelsText.empty()) {
+            const auto comma = modelsText.find(',');
+            const std::string part(modelsText.substr(0, comma));
             const auto dash = part.find('-');
             const int first = std::stoi(part.substr(0, dash));
             const int last = dash == std::string::npos ? first : std::stoi(part.substr(dash + 1));
             for (int m = first; m <= last; ++m) {
                 set.set(m);
             }
-            spec = comma == std::string_view::npos ? std::string_view{} : spec.substr(comma + 1);
+            modelsText = comma == std::string_view::npos ? std::string_view{} : modelsText.substr(comma + 1);
         }
     }
     return set;
 }
 
 // "0-1,8-11: 6 IPS; 2-5: 4 IPS" or a single text for all models; "(empty)" is "".
-std::vector<std::string> PerModelTexts(std::string_view spec) {
+std::vector<std::string> PerModelTexts(std::string_view groupsText) {
     std::vector<std::string> texts(MODEL_COUNT);
     std::vector<int> seen(MODEL_COUNT, 0);
     auto text = [](std::string_view t) { return t == "(empty)" ? std::string() : std::string(t); };
-    if (spec.find(": ") == std::string_view::npos) {
-        texts.assign(MODEL_COUNT, text(spec));
+    if (groupsText.find(": ") == std::string_view::npos) {
+        texts.assign(MODEL_COUNT, text(groupsText));
         return texts;
     }
-    while (!spec.empty()) {
-        const auto end = spec.find("; ");
-        const std::string_view group = spec.substr(0, end);
+    while (!groupsText.empty()) {
+        const auto end = groupsText.find("; ");
+        const std::string_view group = groupsText.substr(0, end);
         const auto colon = group.find(": ");
         const auto models = Models(group.substr(0, colon));
         for (int m = 0; m < MODEL_COUNT; ++m) {
@@ -61,7 +61,7 @@ std::vector<std::string> PerModelTexts(std::string_view spec) {
                 ++seen[m];
             }
         }
-        spec = end == std::string_view::npos ? std::string_view{} : spec.substr(end + 2);
+        groupsText = end == std::string_view::npos ? std::string_view{} : groupsText.substr(end + 2);
     }
     for (int m = 0; m < MODEL_COUNT; ++m) {
         EXPECT_EQ(seen[m], 1) << "model " << m << " covered " << seen[m] << " times";
