@@ -1,0 +1,200 @@
+#include "gui/CorvaneApp.h"
+
+#include <CLI/CLI.hpp>
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/Session.h"
+#include "base/Version.h"
+#include "cli/SharedOptions.h"
+#include "gui/CorvaneDlg.h"
+#include "gui/QtOperator.h"
+#include "gui/SingleInstanceLock.h"
+#include "port/NetAddress.h"
+#include "profile/ApplicationFolder.h"
+
+using namespace corvane;
+
+namespace {
+
+constexpr uint16_t LANGUAGE_ENGLISH = 9;
+constexpr uint16_t LANGUAGE_JAPANESE = 17;
+
+const char* Environment(const char* name) { return std::getenv(name); }
+
+// Qt's own options, which the man page promises: handed to QApplication, never to our parser.
+constexpr std::string_view QT_OPTIONS_WITH_VALUE[] = {
+    "-platform", "-platformpluginpath", "-platformtheme", "-plugin",     "-style", "-stylesheet", "-session",
+    "-display",  "-qwindowgeometry",    "-qwindowtitle",  "-qwindowicon"};
+constexpr std::string_view QT_FLAGS[] = {"-reverse", "-nograb", "-dograb", "-sync", "-widgetcount"};
+
+// Splits argv into ours and Qt's; both keep the program's name first.
+void SplitQtOptions(int argc, char** argv, std::vector<char*>& ours, std::vector<char*>& qt) {
+    ours = {argv[0]};
+    qt = {argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const std::string_view name = argument.substr(0, argument.find('='));
+        const bool takesValue = std::find(std::begin(QT_OPTIONS_WITH_VALUE), std::end(QT_OPTIONS_WITH_VALUE),
+                                          name) != std::end(QT_OPTIONS_WITH_VALUE);
+        const bool flag = std::find(std::begin(QT_FLAGS), std::end(QT_FLAGS), argument) != std::end(QT_FLAGS);
+        if (!takesValue && !flag) {
+            ours.push_back(argv[i]);
+            continue;
+        }
+        qt.push_back(argv[i]);
+        if (takesValue && name == argument && i + 1 < argc) qt.push_back(argv[++i]);
+    }
+}
+
+bool NamesTarget(const cli::TargetOptions& targets) {
+    return !targets.net.empty() || !targets.serial.empty() || !targets.lpt.empty() || !targets.usb.empty() ||
+           !targets.driver.empty() || !targets.comSet.empty();
+}
+
+// Whether Qt will find a display: without one it stops the process in QApplication's
+// constructor, and the window cannot be created.
+bool DisplayAvailable(const std::vector<char*>& qtArguments) {
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    for (size_t i = 1; i < qtArguments.size() && qtArguments[i]; ++i) {
+        const QByteArray argument(qtArguments[i]);
+        if (argument.startsWith("-platform=")) platform = argument.mid(10);
+        if (argument == "-platform" && i + 1 < qtArguments.size() && qtArguments[i + 1])
+            platform = qtArguments[i + 1];
+    }
+    if (platform.startsWith("xcb")) return !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (platform.startsWith("wayland")) return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!platform.isEmpty()) return true;  // offscreen, vnc, eglfs…: no display server needed
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// The options, checked before anything is locked or shown; nothing when the program goes on,
+// else its exit code (after --help, --version or a bad option).
+std::optional<int> ParseCommandLine(int argc, char** argv, UiLanguage language, CommandLine& line) {
+    CLI::App app{
+        "Corvane: configure a thermal label printer in a window.\n"
+        "Options preselect the printer model and the connection; without them the last choice is used.",
+        "corvane"};
+    app.set_version_flag("--version", VersionText("corvane"));
+    app.add_option("--model", line.model, "Printer model: a model-list name or a number 0-11");
+    cli::AddTargetOptions(&app, line.targets, false);
+    app.footer(
+        "Exit status: 0 after Exit, 2 after the close box, 10 when another copy runs, 255 when no window can be "
+        "opened, 64 for a bad option.");
+    try {
+        app.parse(argc, argv);
+        if (!line.model.empty() && !cli::ResolveModel(line.model, language))
+            throw cli::UsageError("unknown model: " + line.model);
+        if (line.targets.net.size() > 1)
+            throw cli::UsageError("the window talks to one printer: one --net only");
+        if (NamesTarget(line.targets)) {
+            const std::vector<cli::PrinterTarget> targets = cli::ResolveTargets(line.targets);
+            // The address box shows an address: a host name must resolve now.
+            if (targets.front().portType == PORT_NET && !ResolveHost(targets.front().portName))
+                throw cli::UsageError("cannot resolve " + targets.front().portName);
+        }
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return EXIT_OK;
+    } catch (const CLI::CallForVersion&) {
+        std::cout << VersionText("corvane") << '\n';
+        return EXIT_OK;
+    } catch (const CLI::Error& error) {
+        std::cerr << "corvane: " << error.what() << '\n';
+        return EXIT_BAD_OPTION;
+    }
+    return std::nullopt;
+}
+
+// The command line's model over the profile's, before the pages take it.
+void PreselectModel(Session& session, const std::string& modelOption) {
+    if (modelOption.empty()) return;
+    const std::optional<PrinterModel> model = cli::ResolveModel(modelOption, session.Language());
+    const std::optional<int> position =
+        model ? ListPositionOfModel(*model, session.Language()) : std::nullopt;
+    if (position)
+        session.Connection().Current().modelName = session.ModelNames()[static_cast<size_t>(*position)];
+}
+
+// The command line's connection over the profile's, once the controls show the stored one.
+void PreselectTarget(Session& session, const cli::TargetOptions& targets) {
+    if (!NamesTarget(targets)) return;
+    cli::PrinterTarget target = cli::ResolveTargets(targets).front();
+    if (target.portType == PORT_NET) target.portName = ResolveHost(target.portName).value_or(target.portName);
+    cli::ApplyTarget(session.Connection(), target);
+}
+
+}  // namespace
+
+uint16_t LanguageNumberOfLocale(const char* lcAll, const char* lcMessages, const char* lang) {
+    for (const char* value : {lcAll, lcMessages, lang}) {
+        if (!value || !*value) continue;
+        const std::string locale(value);
+        return locale.compare(0, 2, "ja") == 0 ? LANGUAGE_JAPANESE : LANGUAGE_ENGLISH;
+    }
+    return LANGUAGE_ENGLISH;
+}
+
+int CCorvaneApp::Run(int argc, char** argv, const StartSetup& setup) {
+    m_language =
+        LanguageNumberOfLocale(Environment("LC_ALL"), Environment("LC_MESSAGES"), Environment("LANG"));
+    std::vector<char*> ours;
+    SplitQtOptions(argc, argv, ours, m_qtArguments);
+    if (const std::optional<int> exit = ParseCommandLine(static_cast<int>(ours.size()), ours.data(),
+                                                         LanguageFromNumber(m_language), m_commandLine))
+        return *exit;
+    InitInstance(setup);
+    return m_exitCode;
+}
+
+void CCorvaneApp::InitInstance(const StartSetup& setup) {
+    CSingleInstanceLock lock;
+    if (!lock.Acquire(setup.lockPath.empty() ? CSingleInstanceLock::DefaultPath() : setup.lockPath)) {
+        // Another copy runs: nothing is shown, and that copy is not brought forward.
+        m_exitCode = EXIT_ALREADY_RUNNING;
+        return;
+    }
+    if (!QApplication::instance() && !DisplayAvailable(m_qtArguments)) {
+        std::cerr
+            << "corvane: no display to open the window on (set DISPLAY, or QT_QPA_PLATFORM=offscreen)\n";
+        m_exitCode = EXIT_NO_WINDOW;
+        return;
+    }
+    int qtArgc = static_cast<int>(m_qtArguments.size());
+    m_qtArguments.push_back(nullptr);
+    std::optional<QApplication> ownApplication;
+    if (!QApplication::instance()) ownApplication.emplace(qtArgc, m_qtArguments.data());
+    QApplication::setApplicationName(QStringLiteral("corvane"));
+    QApplication::setApplicationVersion(
+        QString::fromUtf8(VERSION.data(), static_cast<qsizetype>(VERSION.size())));
+
+    const UiLanguage language = LanguageFromNumber(m_language);
+    QTranslator standardButtons;
+    if (language == UiLanguage::Japanese) {
+        QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+        if (standardButtons.load(QStringLiteral("qtbase_ja"),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&standardButtons);
+    }
+
+    CQtOperator boxes(QStringLiteral("Corvane"));
+    Operator& op = setup.op ? *setup.op : boxes;
+    const std::string folder =
+        setup.applicationFolder.empty() ? ApplicationFolder() : setup.applicationFolder;
+    Session session(op, m_language, folder);
+    // The start with the profile, the command line's choice laid over what it said. The
+    // options were checked before the lock was taken: nothing here throws.
+    session.Connection().LoadProfile(folder, session.ModelNames());
+    PreselectModel(session, m_commandLine.model);
+    session.Connection().InitControls(setup.roots);
+    PreselectTarget(session, m_commandLine.targets);
+    session.Start();
+
+    CCorvaneDlg dialog(session);
+    boxes.SetParent(&dialog);
+    m_exitCode = dialog.exec();
+}

@@ -1,0 +1,322 @@
+#include "gui/CorvaneDlg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+
+#include "app/InterfaceTable.h"
+#include "base/TextHelpers.h"
+#include "base/Version.h"
+#include "gui/ComSettingsDlg.h"
+#include "gui/DlgTabAdvanced.h"
+#include "gui/DlgTabInformation.h"
+#include "gui/DlgTabStandard.h"
+#include "gui/IpAddressEdit.h"
+#include "gui/TransferRunner.h"
+
+using namespace corvane;
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// File work shows the wait cursor; the operator lifts it while a box or dialog is up.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Shows `entry` in a list, adding it when discovery did not find it (a device named on the
+// command line); an empty entry leaves the list as it is.
+void ShowEntry(QComboBox* list, const std::string& entry) {
+    if (entry.empty()) return;
+    int index = list->findText(Text(entry), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        list->addItem(Text(entry));
+        index = list->count() - 1;
+    }
+    list->setCurrentIndex(index);
+}
+
+}  // namespace
+
+CCorvaneDlg::CCorvaneDlg(Session& session, QWidget* parent) : QDialog(parent), m_session(session) {
+    setObjectName(QStringLiteral("100"));
+    setWindowTitle(QStringLiteral("Corvane ") + ProductVersionText());
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    m_runner = new CTransferRunner(this, m_session.Language());
+    BuildWidgets();
+    FillLists();
+    ShowState();
+    RedrawPages();
+    ConnectHandlers();
+}
+
+CCorvaneDlg::~CCorvaneDlg() = default;
+
+QString CCorvaneDlg::ProductVersionText() {
+    QStringList numbers =
+        QString::fromUtf8(VERSION.data(), static_cast<qsizetype>(VERSION.size())).split('.');
+    while (numbers.size() < 4) numbers << QStringLiteral("0");
+    return numbers.mid(0, 4).join('.');
+}
+
+bool CCorvaneDlg::IsBusy() const { return m_runner->IsRunning(); }
+
+QWidget* CCorvaneDlg::Control(int id) const {
+    const auto control = m_controls.find(id);
+    return control == m_controls.end() ? nullptr : control->second;
+}
+
+void CCorvaneDlg::ConnectHandlers() {
+    connect(m_interfaces, &QButtonGroup::idClicked, this,
+            [this](int radio) { OnInterface(radio - CONTROL_RADIO_DRIVER); });
+    connect(m_model, &QComboBox::currentIndexChanged, this, &CCorvaneDlg::OnSelchangeModel);
+    connect(m_printers, &QComboBox::currentIndexChanged, this, &CCorvaneDlg::OnSelchangeDriver);
+    connect(m_serialPorts, &QComboBox::currentIndexChanged, this, &CCorvaneDlg::OnSelchangeCom);
+    connect(m_scope, &QComboBox::currentIndexChanged, this, &CCorvaneDlg::OnSelchangeScope);
+    connect(m_tabs, &QTabBar::currentChanged, this, &CCorvaneDlg::OnSelchangeTab);
+    connect(m_checkAll, &QCheckBox::clicked, this, &CCorvaneDlg::OnCheckAll);
+    const std::pair<int, void (CCorvaneDlg::*)()> buttons[] = {
+        {CONTROL_COM_DETAIL, &CCorvaneDlg::OnDetail},
+        {CONTROL_SEND, &CCorvaneDlg::OnSendConfiguration},
+        {CONTROL_RECEIVE, &CCorvaneDlg::OnReceive},
+        {CONTROL_IMPORT, &CCorvaneDlg::OnImport},
+        {CONTROL_EXPORT, &CCorvaneDlg::OnExport},
+        {CONTROL_RESTORE_DEFAULTS, &CCorvaneDlg::OnRestoreDefaults},
+        {CONTROL_EXIT, &CCorvaneDlg::OnExit}};
+    for (const auto& [id, handler] : buttons)
+        connect(static_cast<QAbstractButton*>(Control(id)), &QAbstractButton::clicked, this, handler);
+    connect(m_standard, &CPageView::sendRequested, this, &CCorvaneDlg::OnSendConfiguration);
+    connect(m_advanced, &CPageView::sendRequested, this, &CCorvaneDlg::OnSendConfiguration);
+    connect(m_runner, &CTransferRunner::finished, this, &CCorvaneDlg::OnTransferFinished);
+}
+
+void CCorvaneDlg::FillLists() {
+    const ConnectionLists& lists = m_session.Connection().Lists();
+    const std::pair<QComboBox*, const std::vector<std::string>*> fills[] = {
+        {m_model, &m_session.ModelNames()}, {m_scope, &m_session.ScopeNames()},
+        {m_printers, &lists.printers},      {m_serialPorts, &lists.serialPorts},
+        {m_lptPorts, &lists.lptPorts},      {m_usbPorts, &lists.usbPorts}};
+    for (const auto& [list, entries] : fills) {
+        const QSignalBlocker blocker(list);
+        for (const std::string& entry : *entries) list->addItem(Text(entry));
+    }
+}
+
+void CCorvaneDlg::ReadControls() {
+    ConnectionControls& controls = m_session.Connection().Controls();
+    controls.interfaceChoice = m_interfaces->checkedId() - CONTROL_RADIO_DRIVER;
+    controls.driverName = m_printers->currentText().toStdString();
+    controls.comName = m_serialPorts->currentText().toStdString();
+    controls.lptName = m_lptPorts->currentText().toStdString();
+    controls.usbName = m_usbPorts->currentText().toStdString();
+    controls.ipAddress = m_ipAddress->Text().toStdString();
+    controls.portNumber = m_portNumber->text().toStdString();
+}
+
+void CCorvaneDlg::ShowState() {
+    const ConnectionChoice& connection = m_session.Connection();
+    const ConnectionControls& controls = connection.Controls();
+    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+    for (QObject* object :
+         std::initializer_list<QObject*>{m_model, m_printers, m_serialPorts, m_lptPorts, m_usbPorts,
+                                         m_ipAddress, m_portNumber, m_scope, m_tabs, m_checkAll})
+        blockers.push_back(std::make_unique<QSignalBlocker>(object));
+
+    m_model->setCurrentIndex(m_session.ModelPosition());
+    m_scope->setCurrentIndex(m_session.ScopePosition());
+    if (QAbstractButton* radio = m_interfaces->button(CONTROL_RADIO_DRIVER + controls.interfaceChoice))
+        radio->setChecked(true);
+    ShowEntry(m_printers, controls.driverName);
+    ShowEntry(m_serialPorts, controls.comName);
+    ShowEntry(m_lptPorts, controls.lptName);
+    ShowEntry(m_usbPorts, controls.usbName);
+    m_ipAddress->SetAddress(DottedToAddress(controls.ipAddress));
+    m_portNumber->setText(Text(controls.portNumber));
+    m_printerDetail->setText(Text(controls.printerDetail));
+    m_printers->setToolTip(Text(controls.driverTooltip));
+    m_serialPorts->setToolTip(Text(controls.serialTooltip));
+    for (const int id : INTERFACE_CONTROLS) Control(id)->setEnabled(connection.IsEnabled(id));
+    m_checkAll->setChecked(m_session.CheckAllItems());
+    m_tabs->setCurrentIndex(m_session.Tab());
+    m_pages->setCurrentIndex(m_session.Tab());
+}
+
+void CCorvaneDlg::RedrawPages() {
+    m_standard->Redraw();
+    m_advanced->Redraw();
+    m_information->Redraw();
+}
+
+// ---- Interface choice and lists ----
+
+void CCorvaneDlg::OnInterface(int choice) {
+    if (IsBusy()) return;
+    ReadControls();
+    const int focus = m_session.Connection().OnInterface(choice);
+    ShowState();
+    if (QWidget* control = Control(focus)) control->setFocus();
+}
+
+void CCorvaneDlg::OnSelchangeModel(int position) {
+    if (IsBusy()) return;
+    ReadControls();
+    m_session.OnSelchangeModel(position);
+    ShowState();
+    RedrawPages();
+}
+
+void CCorvaneDlg::OnSelchangeDriver() {
+    if (m_session.Connection().Lists().printers.empty()) return;
+    ReadControls();
+    m_session.Connection().OnSelchangeDriver(m_printers->currentText().toStdString());
+    ShowState();
+}
+
+void CCorvaneDlg::OnSelchangeCom() {
+    if (m_serialPorts->count() == 0) return;
+    ReadControls();
+    m_session.Connection().OnSelchangeCom(m_serialPorts->currentText().toStdString());
+    ShowState();
+}
+
+void CCorvaneDlg::OnSelchangeScope(int position) { m_session.OnSelchangeScope(position); }
+
+void CCorvaneDlg::OnDetail() {
+    if (IsBusy()) return;
+    CComSettingsDlg dialog(m_session.Connection().Current(), m_session.Language(), this);
+    dialog.exec();
+}
+
+// ---- Pages ----
+
+void CCorvaneDlg::OnCheckAll() {
+    if (IsBusy()) return;
+    ReadControls();
+    m_session.OnCheckAll(m_checkAll->isChecked());
+    RedrawPages();
+    ShowState();
+}
+
+void CCorvaneDlg::OnSelchangeTab(int position) {
+    // The page changes only once the tab command has answered: a declined warning never
+    // paints the Advanced page.
+    const int shown = m_session.OnSelchangeTab(position);
+    const QSignalBlocker blocker(m_tabs);
+    m_tabs->setCurrentIndex(shown);
+    m_pages->setCurrentIndex(shown);
+}
+
+// ---- Commands ----
+
+void CCorvaneDlg::OnSendConfiguration() {
+    if (IsBusy()) return;
+    ReadControls();
+    const std::optional<TransferRequest> request = m_session.PrepareSend();
+    // The pages show the sent values again, red where a value was refused.
+    RedrawPages();
+    StartTransfer(request);
+}
+
+void CCorvaneDlg::OnReceive() {
+    if (IsBusy()) return;
+    ReadControls();
+    StartTransfer(m_session.PrepareReceive());
+}
+
+void CCorvaneDlg::StartTransfer(const std::optional<TransferRequest>& request) {
+    if (!request) {
+        EndCommand();
+        return;
+    }
+    m_runner->Start(*request, m_session.Port());
+}
+
+void CCorvaneDlg::OnTransferFinished(const TransferRequest& request, const TransferResult& result) {
+    m_session.Finish(request, result);
+    EndCommand();
+}
+
+void CCorvaneDlg::EndCommand() {
+    RedrawPages();
+    ShowState();
+    emit commandFinished();
+}
+
+void CCorvaneDlg::OnImport() {
+    if (IsBusy()) return;
+    ReadControls();
+    {
+        const WaitCursor busy;
+        m_session.OnImport();
+    }
+    EndCommand();
+}
+
+void CCorvaneDlg::OnExport() {
+    if (IsBusy()) return;
+    ReadControls();
+    {
+        const WaitCursor busy;
+        m_session.OnExport();
+    }
+    EndCommand();
+}
+
+void CCorvaneDlg::OnRestoreDefaults() {
+    if (IsBusy()) return;
+    ReadControls();
+    m_session.OnRestoreDefaults();
+    EndCommand();
+}
+
+void CCorvaneDlg::OnExit() {
+    if (IsBusy()) return;
+    ReadControls();
+    bool confirmed = false;
+    {
+        const WaitCursor busy;
+        confirmed = m_session.OnExit();
+    }
+    if (confirmed) done(m_session.ExitCode());
+}
+
+// ---- Keys and closing ----
+
+void CCorvaneDlg::reject() {}
+
+void CCorvaneDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape || IsBusy()) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CCorvaneDlg::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (IsBusy()) return;
+    ReadControls();
+    bool confirmed = false;
+    {
+        const WaitCursor busy;
+        confirmed = m_session.OnClose();
+    }
+    if (!confirmed) return;
+    event->accept();
+    done(m_session.ExitCode());
+}
