@@ -1,0 +1,357 @@
+// The main window as a person uses it: the real dialog over a session with a scripted
+// operator and a temporary application folder, the simulated printer over TCP.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "ModalAnswer.h"
+#include "app/InterfaceTable.h"
+#include "app/ScriptedOperator.h"
+#include "app/Session.h"
+#include "gui/ComSettingsDlg.h"
+#include "gui/CorvaneDlg.h"
+#include "gui/IpAddressEdit.h"
+#include "gui/TransferRunner.h"
+#include "model/PagePlacement.h"
+#include "protocol/WireConstants.h"
+#include "support/SimulatedPrinter.h"
+#include "support/TempFolder.h"
+
+namespace corvane {
+namespace {
+
+using testing::SimulatedPrinter;
+
+constexpr uint16_t ENGLISH = 9;
+constexpr uint16_t JAPANESE = 17;
+constexpr int DARKNESS_ROW = 2;
+constexpr int32_t BOX_INVALID_ITEM = 210;      // code 23
+constexpr int32_t BOX_NOTHING_SELECTED = 212;  // code 24
+constexpr int32_t BOX_ACQUISITION = 218;       // code 32
+
+// Also notes which page the window showed while each box was up.
+class WatchingOperator : public test::ScriptedOperator {
+public:
+    QStackedWidget* pages = nullptr;
+    std::vector<int> pageDuringBox;
+    MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override {
+        pageDuringBox.push_back(pages ? pages->currentIndex() : -1);
+        return ScriptedOperator::ShowMessageBox(request);
+    }
+};
+
+// Runs the event loop until `done` holds or `timeoutMs` has passed.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs) return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void Open(uint16_t language = ENGLISH) {
+        m_session = std::make_unique<Session>(m_operator, language, m_folder + "/");
+        // Discovery looks at an empty tree: the lists hold only what a test puts there.
+        m_session->StartWithProfile({m_folder + "/sys", m_folder + "/dev", m_folder + "/proc"});
+        m_window = std::make_unique<CCorvaneDlg>(*m_session);
+        m_operator.pages = m_window->findChild<QStackedWidget*>();
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void TearDown() override {
+        m_window.reset();
+        m_session.reset();
+    }
+
+    template <typename T>
+    T* Get(int id) const {
+        T* widget = m_window->findChild<T*>(QString::number(id));
+        EXPECT_NE(widget, nullptr) << "no control " << id;
+        return widget;
+    }
+
+    std::unique_ptr<SimulatedPrinter> StartPrinter(std::vector<std::string> options = {}) {
+        options.insert(options.end(), {"--record", Recording()});
+        auto printer = SimulatedPrinter::StartTcp(options);
+        EXPECT_TRUE(printer) << SimulatedPrinter::LastError();
+        if (!printer) return printer;
+        Get<QAbstractButton>(CONTROL_RADIO_IP)->click();
+        Get<CIpAddressEdit>(CONTROL_IP_ADDRESS)->SetFields({127, 0, 0, 1});
+        QLineEdit* port = Get<QLineEdit>(CONTROL_PORT_NUMBER);
+        port->clear();
+        QTest::keyClicks(port, QString::number(printer->port()));
+        return printer;
+    }
+    std::string Recording() const { return m_folder + "/recorded.bin"; }
+
+    // Clicks a command button, every question answered by `proceed`, and waits for the end.
+    void Command(int button, std::deque<bool> proceed = {true}) {
+        m_operator.boxes.clear();
+        m_operator.pageDuringBox.clear();
+        m_operator.proceed = std::move(proceed);
+        QSignalSpy finished(m_window.get(), &CCorvaneDlg::commandFinished);
+        Get<QPushButton>(button)->click();
+        if (finished.isEmpty()) {
+            ASSERT_TRUE(finished.wait(10000));
+        }
+    }
+    void TypeDarkness(const QString& value) {
+        auto* tick = Get<QCheckBox>(StandardPlacement[DARKNESS_ROW].checkBox);
+        if (!tick->isChecked()) tick->click();
+        QLineEdit* edit = Get<QLineEdit>(StandardPlacement[DARKNESS_ROW].editBox);
+        edit->selectAll();
+        QTest::keyClicks(edit, value);
+    }
+
+    const test::TempFolder m_temp{"corvane-window"};
+    const std::string m_folder = m_temp.path();
+    WatchingOperator m_operator;
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<CCorvaneDlg> m_window;
+};
+
+TEST_F(MainWindowTest, SendThroughTheWidgetsWritesExactlyTheFrame) {
+    Open();
+    auto printer = StartPrinter();
+    ASSERT_TRUE(printer);
+    TypeDarkness(QStringLiteral("15"));
+    Command(CONTROL_SEND);
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_SEND}));
+    const std::string frame = std::string(COMMAND_PREFIX) + "PRINT DARKNESS\t:\t15\r\nEND\r\n";
+    ASSERT_TRUE(testing::WaitForFileSize(Recording(), frame.size()));
+    EXPECT_EQ(testing::ReadWholeFile(Recording()), frame);
+    EXPECT_FALSE(m_window->IsBusy());
+}
+
+TEST_F(MainWindowTest, ReceiveAllFillsThePagesAndClearsCheckAll) {
+    Open();
+    auto printer = StartPrinter();
+    ASSERT_TRUE(printer);
+    Get<QCheckBox>(CONTROL_CHECK_ALL)->click();
+    Get<QLineEdit>(StandardPlacement[DARKNESS_ROW].editBox)->setText(QStringLiteral("3"));
+    Get<QComboBox>(CONTROL_SCOPE)->setCurrentIndex(SCOPE_ALL);
+    Command(CONTROL_RECEIVE);
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_RECEIVE}));
+    EXPECT_FALSE(Get<QCheckBox>(CONTROL_CHECK_ALL)->isChecked());
+    // The simulator starts from the model's factory values.
+    EXPECT_EQ(Get<QLineEdit>(StandardPlacement[DARKNESS_ROW].editBox)->text().toStdString(),
+              m_session->Standard().State(DARKNESS_ROW).editText);
+    EXPECT_NE(Get<QLineEdit>(StandardPlacement[DARKNESS_ROW].editBox)->text(), QStringLiteral("3"));
+    EXPECT_TRUE(Get<QCheckBox>(StandardPlacement[DARKNESS_ROW].checkBox)->isChecked());
+    EXPECT_TRUE(Get<QCheckBox>(AdvancedPlacement[0].checkBox)->isChecked()) << "ALL fills the Advanced page";
+}
+
+TEST_F(MainWindowTest, NothingTickedOrAnInvalidValueSendsNothing) {
+    Open();
+    auto printer = StartPrinter();
+    ASSERT_TRUE(printer);
+    Command(CONTROL_SEND);
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{BOX_NOTHING_SELECTED})) << "no question first";
+
+    TypeDarkness(QStringLiteral("99"));
+    auto* label = Get<QCheckBox>(StandardPlacement[DARKNESS_ROW].checkBox);
+    const QColor normal = label->palette().color(QPalette::WindowText);
+    Command(CONTROL_SEND);
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{BOX_INVALID_ITEM}));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_NE(normal, QColor(Qt::red));
+    EXPECT_FALSE(testing::WaitForFileSize(Recording(), 1, 200)) << "nothing reached the printer";
+}
+
+// The warning is asked before the page changes: a declined one never shows the Advanced page,
+// and goes back to Standard also from the Information tab.
+TEST_F(MainWindowTest, AdvancedWarningDeclinedThenAccepted) {
+    const struct {
+        uint16_t language;
+        int32_t resource;
+        MessageButtons buttons;
+    } cases[] = {{ENGLISH, 244, MessageButtons::OkCancel}, {JAPANESE, 245, MessageButtons::YesNo}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Open(c.language);
+        auto* tabs = Get<QTabBar>(CONTROL_TABS);
+        auto* pages = m_window->findChild<QStackedWidget*>();
+        tabs->setCurrentIndex(TAB_INFORMATION);
+        EXPECT_EQ(pages->currentIndex(), TAB_INFORMATION);
+
+        m_operator.boxes.clear();
+        m_operator.pageDuringBox.clear();
+        m_operator.proceed = {false};
+        tabs->setCurrentIndex(TAB_ADVANCED);
+        ASSERT_EQ(m_operator.Shown(), (std::vector<int32_t>{c.resource}));
+        EXPECT_EQ(m_operator.boxes[0].style.buttons, c.buttons);
+        EXPECT_EQ(m_operator.boxes[0].style.icon, MessageIcon::Warning);
+        EXPECT_EQ(m_operator.pageDuringBox, (std::vector<int>{TAB_INFORMATION}));
+        EXPECT_EQ(tabs->currentIndex(), TAB_STANDARD);
+        EXPECT_EQ(pages->currentIndex(), TAB_STANDARD);
+
+        m_operator.boxes.clear();
+        m_operator.proceed = {true};
+        tabs->setCurrentIndex(TAB_ADVANCED);
+        EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{c.resource}));
+        EXPECT_EQ(tabs->currentIndex(), TAB_ADVANCED);
+        EXPECT_EQ(pages->currentIndex(), TAB_ADVANCED);
+        // Once accepted, never again.
+        tabs->setCurrentIndex(TAB_STANDARD);
+        tabs->setCurrentIndex(TAB_ADVANCED);
+        EXPECT_EQ(m_operator.boxes.size(), 1U);
+        TearDown();
+    }
+}
+
+TEST_F(MainWindowTest, KeysEscapeKeepsTheWindowEnterPressesTheFocusedOrTheSendButton) {
+    Open();
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_TRUE(m_operator.boxes.empty());
+
+    const struct {
+        int focus;
+        int32_t box;
+    } cases[] = {{CONTROL_RESTORE_DEFAULTS, MSG_CONFIRM_RESTORE},
+                 {CONTROL_EXIT, MSG_CONFIRM_EXIT},
+                 {CONTROL_MODEL, BOX_NOTHING_SELECTED},  // not a button: Send, with nothing ticked
+                 {CONTROL_RADIO_IP, BOX_NOTHING_SELECTED}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focus);
+        m_operator.boxes.clear();
+        m_operator.proceed = {false};
+        QWidget* focus = Get<QWidget>(c.focus);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{c.box}));
+        EXPECT_TRUE(m_window->isVisible());
+    }
+}
+
+TEST_F(MainWindowTest, CloseBoxEndsWithTwoAndWritesOnlyWhenConfirmed) {
+    test::WriteWholeFile(m_folder + "/CorvaneSet.ini",
+                         "[CorvaneSet]\r\nPORT_TYPE=NET\r\nPORT_NAME=10.0.0.9\r\n"
+                         "PORT_NUMBER=9100\r\n");
+    const std::string before = testing::ReadWholeFile(m_folder + "/CorvaneSet.ini");
+    Open();
+    QLineEdit* port = Get<QLineEdit>(CONTROL_PORT_NUMBER);
+    port->clear();
+    QTest::keyClicks(port, QStringLiteral("9200"));
+
+    m_operator.proceed = {false};
+    m_window->close();
+    EXPECT_TRUE(m_window->isVisible()) << "declined";
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_EXIT}));
+    EXPECT_EQ(testing::ReadWholeFile(m_folder + "/CorvaneSet.ini"), before);
+    EXPECT_FALSE(std::filesystem::exists(m_folder + "/Filename.ini"));
+
+    m_operator.proceed = {true};
+    QSignalSpy finished(m_window.get(), &QDialog::finished);
+    m_window->close();
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished.front().front().toInt(), 2);
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_NE(testing::ReadWholeFile(m_folder + "/CorvaneSet.ini").find("PORT_NUMBER=9200"),
+              std::string::npos)
+        << "the changed port number is written";
+    EXPECT_TRUE(std::filesystem::exists(m_folder + "/Filename.ini"));
+}
+
+TEST_F(MainWindowTest, EachInterfaceEnablesItsControls) {
+    Open();
+    for (const InterfaceRow& row : INTERFACES) {
+        SCOPED_TRACE(row.radio);
+        Get<QAbstractButton>(row.radio)->click();
+        EXPECT_EQ(m_session->Connection().Current().portType, row.portType);
+        for (const int control : INTERFACE_CONTROLS) {
+            const bool enabled =
+                std::find(row.enables.begin(), row.enables.end(), control) != row.enables.end();
+            EXPECT_EQ(Get<QWidget>(control)->isEnabled(), enabled) << control;
+        }
+        QWidget* control = Get<QWidget>(row.portControl);
+        QWidget* focused = m_window->focusWidget();
+        EXPECT_TRUE(focused == control || control->isAncestorOf(focused))
+            << "the interface's control takes the focus";
+    }
+}
+
+TEST_F(MainWindowTest, ComSettingsOkStoresAndCancelDoesNot) {
+    Open();
+    Get<QAbstractButton>(CONTROL_RADIO_COM)->click();
+    const int before = m_session->Connection().Current().baudRate;
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        test::WhenModal<CComSettingsDlg>([ok](CComSettingsDlg* dialog) {
+            auto* baud = dialog->findChild<QComboBox*>(QStringLiteral("157"));
+            baud->setCurrentIndex(baud->findText(QStringLiteral("19200")));
+            QTest::keyClick(dialog, ok ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        Get<QPushButton>(CONTROL_COM_DETAIL)->click();
+        EXPECT_EQ(m_session->Connection().Current().baudRate, ok ? 19200 : before);
+    }
+}
+
+// Cancel reaches the port's wait at once: the receive ends as a failed read, and the window
+// kept running its event loop meanwhile.
+TEST_F(MainWindowTest, CancelEndsAReceiveFromAPrinterThatNeverAnswers) {
+    Open();
+    auto printer = StartPrinter({"--no-answer"});
+    ASSERT_TRUE(printer);
+    QSignalSpy finished(m_window.get(), &CCorvaneDlg::commandFinished);
+    m_operator.boxes.clear();
+    m_operator.proceed = {true};
+    Get<QPushButton>(CONTROL_RECEIVE)->click();
+    ASSERT_TRUE(m_window->IsBusy());
+
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(10);
+    QProgressDialog* progress = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] { return (progress = m_window->findChild<QProgressDialog*>()) && progress->isVisible(); }));
+    EXPECT_TRUE(progress->labelText().startsWith(QStringLiteral("Receiving from 127.0.0.1:")));
+    EXPECT_GT(ticks, 5) << "the window's event loop runs during the transfer";
+    Get<QPushButton>(CONTROL_SEND)->click();
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_RECEIVE})) << "one command at a time";
+
+    QElapsedTimer clock;
+    clock.start();
+    progress->findChild<QPushButton*>()->click();
+    ASSERT_TRUE(finished.wait(2000));
+    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_RECEIVE, BOX_ACQUISITION}));
+    EXPECT_FALSE(m_window->IsBusy());
+}
+
+TEST_F(MainWindowTest, JapaneseSecondModelEntryIsModelTwo) {
+    Open(JAPANESE);
+    auto* model = Get<QComboBox>(CONTROL_MODEL);
+    EXPECT_EQ(model->count(), 6);
+    model->setCurrentIndex(1);
+    EXPECT_EQ(model->currentText(), QStringLiteral("LP-200"));
+    EXPECT_EQ(m_session->CurrentModel(), 2);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Corvane \\d+\\.\\d+\\.\\d+\\.\\d+$"))
+                    .match(m_window->windowTitle())
+                    .hasMatch())
+        << m_window->windowTitle().toStdString();
+    EXPECT_EQ(Get<QPushButton>(CONTROL_SEND)->text(), QStringLiteral("設定送信"));
+}
+
+}  // namespace
+}  // namespace corvane
