@@ -1,17 +1,28 @@
 #!/usr/bin/env bash
 # The main job against the simulated printer: start it, receive its configuration, send a
-# changed value, receive the configuration again and show the value came back.
+# changed value, receive the configuration again and show the value came back. Every command
+# is printed exactly as it runs ("$ ..."); the files stay in BUILD_DIR/main-job/.
 #   scripts/main-job.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build}
 sim=$build/tools/printer-sim/corvane-printer-sim
 cli=$build/src/cli/corvane-cli
 model=10
-work=$(mktemp -d)
+work=$build/main-job
+mkdir -p "$work"
+rm -f "$work"/*.prn "$work/port"
 
+run() {  # prints the command as a shell would take it, then runs it
+  printf '$'
+  printf ' %q' "$@"
+  printf '\n'
+  "$@"
+}
+
+printf '$ %q --model %q --port 0 &\n' "$sim" "$model"
 "$sim" --model "$model" --port 0 >"$work/port" &
 sim_pid=$!
-trap 'kill "$sim_pid" 2>/dev/null; wait "$sim_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$sim_pid" 2>/dev/null; wait "$sim_pid" 2>/dev/null || true; rm -f "$work/port"' EXIT
 for _ in $(seq 200); do [ -s "$work/port" ] && break; sleep 0.05; done
 port=$(head -n 1 "$work/port")
 target=127.0.0.1:$port
@@ -21,13 +32,13 @@ show() {  # the item lines of a listing or settings file that match $1
   tr -d '\r' <"$2" | grep -a "^$1"$'\t' | sed 's/\t:\t/ = /; s/\t/ /g; s/^/    /'
 }
 
-echo "1. corvane-cli receive --scope all --net $target -o received.prn"
-"$cli" receive --model "$model" --yes --scope all --net "$target" -o "$work/received.prn"
+echo "1. Receive the whole configuration into a settings file:"
+run "$cli" receive --scope all --model "$model" --yes --net "$target" -o "$work/received.prn"
 show 'PRINT DARKNESS\|HOST NAME' "$work/received.prn"
-echo "2. corvane-cli send changed.prn --net $target   (PRINT DARKNESS 15, HOST NAME line-7)"
+echo "2. Send a copy with PRINT DARKNESS 15 and HOST NAME line-7 ($work/changed.prn):"
 sed $'s/^PRINT DARKNESS\t:\t[^\r]*/PRINT DARKNESS\t:\t15/; s/^HOST NAME\t:\t[^\r]*/HOST NAME\t:\tline-7/' \
   "$work/received.prn" >"$work/changed.prn"
-"$cli" send "$work/changed.prn" --model "$model" --yes --net "$target"
-echo "3. corvane-cli receive --scope all --net $target -o again.prn"
-"$cli" receive --model "$model" --yes --scope all --net "$target" -o "$work/again.prn"
+run "$cli" send "$work/changed.prn" --model "$model" --yes --net "$target"
+echo "3. Receive it again:"
+run "$cli" receive --scope all --model "$model" --yes --net "$target" -o "$work/again.prn"
 show 'PRINT DARKNESS\|HOST NAME' "$work/again.prn"

@@ -28,6 +28,16 @@ TEST(SimMainJob, ChangedValuesComeBack) {
     EXPECT_NE(output.find("PRINT DARKNESS = 10"), std::string::npos) << output;
     EXPECT_NE(output.find("PRINT DARKNESS = 15", again), std::string::npos) << output;
     EXPECT_NE(output.find("HOST NAME = line-7", again), std::string::npos) << output;
+    // Each command as it ran, options and all, so that copying one works; its files stay.
+    const std::string cli = (build / "src/cli/corvane-cli").string();
+    const std::string work = (build / "main-job").string();
+    for (const std::string& command :
+         {"$ " + cli + " receive --scope all --model 10 --yes --net 127.0.0.1:",
+          "$ " + cli + " send " + work + "/changed.prn --model 10 --yes --net 127.0.0.1:"}) {
+        EXPECT_NE(output.find(command), std::string::npos) << command << "\n" << output;
+    }
+    for (const char* file : {"received.prn", "changed.prn", "again.prn"})
+        EXPECT_TRUE(fs::exists(build / "main-job" / file)) << file;
 }
 
 }  // namespace
