@@ -29,29 +29,29 @@ ConfigCatalogue LoadedCatalogue(const std::string& listing) {
     catalogue.model = MODEL;
     catalogue.text = listing;
     ListingParser parser;
-    parser.parseListing(catalogue, PARSE_LOAD, UiLanguage::English);
+    parser.ParseListing(catalogue, PARSE_LOAD, UiLanguage::English);
     std::istringstream lines(listing);
     std::string line;
     ListingLine fields;
     while (std::getline(lines, line)) {
-        fields.split(line);
-        std::string_view name = fields.writtenField(0);
+        fields.Split(line);
+        std::string_view name = fields.WrittenField(0);
         if (name == "LCD STANDBY") name = "STANDBY MODE";
         for (int k = 0; k < ENTRY_COUNT; ++k) {
             ConfigItem& item = catalogue.items[k];
             const CatalogueEntry& entry = catalogue.entries[k];
             if (entry.name != name || item.selected != 1) continue;
             if (k == 134) {
-                item.unit = fields.writtenField(1);  // USB SERIAL NUMBER: ON/OFF in the unit
+                item.unit = fields.WrittenField(1);  // USB SERIAL NUMBER: ON/OFF in the unit
             } else if (entry.fixedUnit == "DOT") {
-                item.value = fields.writtenField(2);
+                item.value = fields.WrittenField(2);
             } else if (fields.fieldCount >= 5) {
-                item.value = fields.writtenField(1);
+                item.value = fields.WrittenField(1);
                 for (int part = 2; part < fields.fieldCount; ++part)
-                    item.value.append(",").append(fields.writtenField(part));
+                    item.value.append(",").append(fields.WrittenField(part));
             } else {
-                item.value = fields.writtenField(1);
-                if (fields.fieldCount > 2 && entry.fixedUnit.empty()) item.unit = fields.writtenField(2);
+                item.value = fields.WrittenField(1);
+                if (fields.fieldCount > 2 && entry.fixedUnit.empty()) item.unit = fields.WrittenField(2);
             }
         }
     }
@@ -68,9 +68,9 @@ void BM_ParseAllListing(benchmark::State& state) {
     catalogue.model = MODEL;
     ListingParser parser;
     for (auto _ : state) {
-        catalogue.clear();
+        catalogue.Clear();
         catalogue.text = listing;
-        benchmark::DoNotOptimize(parser.parseListing(catalogue, PARSE_LOAD, UiLanguage::English));
+        benchmark::DoNotOptimize(parser.ParseListing(catalogue, PARSE_LOAD, UiLanguage::English));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(listing.size()));
 }
@@ -82,7 +82,7 @@ void BM_WriteCompleteCommand(benchmark::State& state) {
     size_t bytes = 0;
     for (auto _ : state) {
         catalogue.text.clear();
-        writeConfiguration(catalogue, context);
+        WriteConfiguration(catalogue, context);
         bytes = catalogue.text.size();
         benchmark::DoNotOptimize(catalogue.text.data());
     }
@@ -97,8 +97,8 @@ void BM_CheckCompleteCommand(benchmark::State& state) {
     ListingParser parser;
     for (auto _ : state) {
         catalogue.text.clear();
-        writeConfiguration(catalogue, context);
-        benchmark::DoNotOptimize(parser.parseListing(catalogue, PARSE_CHECK, UiLanguage::English));
+        WriteConfiguration(catalogue, context);
+        benchmark::DoNotOptimize(parser.ParseListing(catalogue, PARSE_CHECK, UiLanguage::English));
     }
 }
 BENCHMARK(BM_CheckCompleteCommand);

@@ -47,8 +47,8 @@ Run ReceiveAll(const ConnectionSettings& settings, PrinterModel model) {
     ConfigCatalogue catalogue;
     catalogue.model = model;
     ListingParser parser;
-    writeRequest(catalogue, SCOPE_ALL);
-    const std::string request = frame(catalogue.text);
+    WriteRequest(catalogue, SCOPE_ALL);
+    const std::string request = Frame(catalogue.text);
 
     run.opened = port.Open(settings);
     if (!run.opened) {
@@ -67,9 +67,9 @@ Run ReceiveAll(const ConnectionSettings& settings, PrinterModel model) {
     run.cpuWaitingMs = NowMs(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
     port.Close(settings.portType);
 
-    catalogue.clear();
+    catalogue.Clear();
     catalogue.text.assign(area.data(), strnlen(area.data(), area.size()));
-    run.parseResult = parser.parseListing(catalogue, PARSE_LOAD, UiLanguage::English);
+    run.parseResult = parser.ParseListing(catalogue, PARSE_LOAD, UiLanguage::English);
     run.requestToParsedMs = NowMs(CLOCK_MONOTONIC) - start;
     for (int entry = 0; entry < ENTRY_COUNT; ++entry) run.selected += catalogue.items[entry].selected == 1;
     std::string_view received(area.data(), run.bytes);
@@ -119,10 +119,10 @@ int main(int argc, char** argv) {
         if (std::string(c.transport) == "tcp") {
             settings.portType = PORT_NET;
             settings.portName = "127.0.0.1";
-            settings.portNumber = std::to_string(printer->port());
+            settings.portNumber = std::to_string(printer->Port());
         } else {
             settings.portType = PORT_COM;
-            settings.portName = printer->devicePath();
+            settings.portName = printer->DevicePath();
             settings.baudRate = static_cast<uint32_t>(c.baud);
             settings.dataBits = 8;
             settings.flowControl = "N";

@@ -29,7 +29,7 @@ inline void ParseTwice(const uint8_t* data, size_t size, ParseMode mode) {
     ConfigCatalogue catalogue = CatalogueFor(data, size);
     ListingParser parser;
     for (int round = 0; round < 2; ++round) {
-        const int32_t answer = parser.parseListing(catalogue, mode, LanguageFor(size));
+        const int32_t answer = parser.ParseListing(catalogue, mode, LanguageFor(size));
         if (answer != 0 && answer != 1) __builtin_trap();
         if (catalogue.unrecognisedLineText.size() > LISTING_LINE_CAPACITY) __builtin_trap();
     }

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AppendAsCrLfLines(std::string_view(reinterpret_cast<const char*>(data), size), catalogue.text);
     if (!AlignPrefixLines(catalogue.text)) return 0;
     ListingParser parser;
-    if (parser.parseListing(catalogue, PARSE_LOAD, language) > 1) __builtin_trap();
+    if (parser.ParseListing(catalogue, PARSE_LOAD, language) > 1) __builtin_trap();
     StandardPage standard(language, model);
     AdvancedPage advanced(language, model);
     standard.UncheckAll();
@@ -23,11 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     standard.ShowItems(catalogue, model);
     advanced.ShowItems(catalogue, model);
 
-    catalogue.clear();
+    catalogue.Clear();
     standard.CollectSelected(catalogue);
     advanced.CollectSelected(catalogue);
-    writeConfiguration(catalogue, WriterContext{1, language});
-    if (parser.parseListing(catalogue, PARSE_CHECK, language) > 1) __builtin_trap();
+    WriteConfiguration(catalogue, WriterContext{1, language});
+    if (parser.ParseListing(catalogue, PARSE_CHECK, language) > 1) __builtin_trap();
     standard.ShowSentValues(catalogue);
     advanced.ShowSentValues(catalogue);
     return 0;

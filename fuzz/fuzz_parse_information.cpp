@@ -4,7 +4,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     corvane::ConfigCatalogue catalogue = corvane::fuzz::CatalogueFor(data, size);
     corvane::ListingParser parser;
-    if (parser.parseInformation(catalogue) != 0) __builtin_trap();
+    if (parser.ParseInformation(catalogue) != 0) __builtin_trap();
     for (int k = corvane::FIRST_INFORMATION_ITEM; k < corvane::ITEM_COUNT; ++k) {
         if (catalogue.items[k].value.size() >= corvane::ListingParser::INFORMATION_FIELD_CAPACITY)
             __builtin_trap();

@@ -51,7 +51,7 @@ bool ModelReadsLine(PrinterModel model, std::string_view line, UiLanguage langua
     catalogue.model = model;
     catalogue.text = "\r\n\r\n" + std::string(line) + "\r\nEND\r\n";
     ListingParser parser;
-    return parser.parseListing(catalogue, PARSE_LOAD, language) == 0;
+    return parser.ParseListing(catalogue, PARSE_LOAD, language) == 0;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ std::vector<OfferedItem> OfferedItems(const Session& session) {
                                             : static_cast<const SettingsPage&>(session.Advanced());
         if (row < 0 || !page.State(row).enabled) continue;
         items.push_back({entry, standard ? TAB_STANDARD : TAB_ADVANCED, row,
-                         std::string(commandName(session.ListModel(), entry, session.Language())),
+                         std::string(CommandName(session.ListModel(), entry, session.Language())),
                          IsCredentialEntry(entry)});
     }
     return items;

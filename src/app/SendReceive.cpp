@@ -43,7 +43,7 @@ std::optional<TransferRequest> Session::PrepareReceive() {
     TransferRequest request;
     request.kind = TransferKind::Receive;
     request.scope = m_scopePosition;
-    writeRequest(m_catalogue, request.scope);
+    WriteRequest(m_catalogue, request.scope);
     m_connection.ReadConnectionControls();
     request.connection = m_connection.Current();
     request.closeType = m_connection.PortTypeToClose();
@@ -68,7 +68,7 @@ void Session::FinishReceive(const TransferRequest& request, const TransferResult
     }
     // From here on the catalogue is cleared, but the pages keep their values until the
     // answer has been read and parsed.
-    m_catalogue.clear();
+    m_catalogue.Clear();
     m_receiveArea = result.received;
     if (result.error != 0) {
         ShowErrorCode(result.error, result.reason);
@@ -79,7 +79,7 @@ void Session::FinishReceive(const TransferRequest& request, const TransferResult
     if (request.scope == SCOPE_INFORMATION) {
         // Silence or noise is not a printer whose counters are empty: the page keeps the
         // values it showed.
-        if (m_parser.parseInformation(m_catalogue) != 0) {
+        if (m_parser.ParseInformation(m_catalogue) != 0) {
             ShowErrorCode(ERROR_ACQUISITION, m_receiveArea.empty()
                                                  ? "the printer sent nothing"
                                                  : "the answer holds none of the information keys");
@@ -101,11 +101,11 @@ void Session::FinishReceive(const TransferRequest& request, const TransferResult
             return;
         }
     }
-    const int32_t parsed = m_parser.parseListing(m_catalogue, PARSE_LOAD, Language());
+    const int32_t parsed = m_parser.ParseListing(m_catalogue, PARSE_LOAD, Language());
     // An answer that stopped before its end line (the printer closed early, or the read's time
     // limit struck) is not the printer's configuration, however clean the lines before were;
     // its cut last line is no reason of its own.
-    if (!m_parser.endLineSeen()) {
+    if (!m_parser.EndLineSeen()) {
         ShowErrorCode(ERROR_ACQUISITION, UnfinishedAnswerReason(result.closedByPrinter));
         return;
     }

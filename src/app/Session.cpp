@@ -97,7 +97,7 @@ void Session::OnSelchangeModel(int position) {
     if (position < 0 || position >= static_cast<int>(m_modelNames.size())) return;
     m_modelPosition = position;
     m_connection.Current().modelName = m_modelNames[static_cast<size_t>(position)];
-    m_catalogue.clear();
+    m_catalogue.Clear();
     const PrinterModel model = CurrentModel();
     for (SettingsPage* page : SettingsPages()) page->ApplyModel(model);
     m_checkAllItems = false;
@@ -139,7 +139,7 @@ int Session::OnSelchangeTab(int position) {
 
 void Session::OnRestoreDefaults() {
     if (!Ask(MSG_CONFIRM_RESTORE)) return;
-    m_catalogue.clear();
+    m_catalogue.Clear();
     const PrinterModel model = CurrentModel();
     for (SettingsPage* page : SettingsPages()) page->RestoreDefaults(model);
 }
@@ -176,7 +176,7 @@ const std::string& Session::ComposePreset() {
     for (SettingsPage* page : SettingsPages()) page->CollectSelected(m_catalogue);
     for (const int entry : CREDENTIAL_ENTRIES) m_catalogue.items[static_cast<size_t>(entry)].selected = 0;
     m_catalogue.text.clear();
-    writeConfiguration(m_catalogue, Writer());
+    WriteConfiguration(m_catalogue, Writer());
     return BuildSendArea();
 }
 
@@ -198,8 +198,8 @@ bool Session::PrepareConfigurationText() {
         ShowErrorCode(ERROR_NOTHING_SELECTED);
         return false;
     }
-    writeConfiguration(m_catalogue, Writer());
-    m_parser.parseListing(m_catalogue, PARSE_CHECK, Language());
+    WriteConfiguration(m_catalogue, Writer());
+    m_parser.ParseListing(m_catalogue, PARSE_CHECK, Language());
     bool valid = true;
     for (SettingsPage* page : SettingsPages())
         if (InPlay(*page)) valid = page->VerifySelected(m_catalogue) && valid;
@@ -208,7 +208,7 @@ bool Session::PrepareConfigurationText() {
         return false;
     }
     m_catalogue.text.clear();
-    writeConfiguration(m_catalogue, Writer());
+    WriteConfiguration(m_catalogue, Writer());
     return true;
 }
 
@@ -236,7 +236,7 @@ void Session::RememberLocation(const std::string& path) {
 }
 
 const std::string& Session::BuildSendArea() {
-    m_sendArea = frame(m_catalogue.text);
+    m_sendArea = Frame(m_catalogue.text);
     return m_sendArea;
 }
 
@@ -249,7 +249,7 @@ bool Session::HoldsCredential() const {
 
 bool Session::PrepareExport() {
     m_catalogue.model = ListModel();
-    m_catalogue.clear();
+    m_catalogue.Clear();
     const bool ready = PrepareConfigurationText();
     for (SettingsPage* page : SettingsPages()) page->ShowSentValues(m_catalogue);
     return ready;
@@ -282,7 +282,7 @@ bool Session::OnImport() {
 
 bool Session::ImportFile(const std::string& path) {
     m_catalogue.model = ListModel();
-    m_catalogue.clear();
+    m_catalogue.Clear();
     if (AppendSettingsLines(path, m_catalogue.text) != SettingsReadResult::Ok) {
         ShowErrorCode(ERROR_IMPORT);
         return false;
@@ -292,7 +292,7 @@ bool Session::ImportFile(const std::string& path) {
         ShowErrorCode(ERROR_IMPORT);
         return false;
     }
-    const int answer = m_parser.parseListing(m_catalogue, PARSE_LOAD, Language());
+    const int answer = m_parser.ParseListing(m_catalogue, PARSE_LOAD, Language());
     std::array<int32_t, ENTRY_COUNT> invalid{};
     for (int entry = 0; entry < ENTRY_COUNT; ++entry)
         invalid[static_cast<size_t>(entry)] = m_catalogue.items[static_cast<size_t>(entry)].invalid;
@@ -328,7 +328,7 @@ void Session::LoadStartupPreset() {
     if (AppendSettingsLines(m_presetPath, text) != SettingsReadResult::Ok) return;
     if (!AlignPrefixLines(text)) return;
     m_catalogue.text = std::move(text);
-    m_parser.parseListing(m_catalogue, PARSE_LOAD, Language());
+    m_parser.ParseListing(m_catalogue, PARSE_LOAD, Language());
     const PrinterModel model = CurrentModel();
     for (SettingsPage* page : SettingsPages()) page->ShowItems(m_catalogue, model);
     // The preset gives values but selects nothing.

@@ -18,7 +18,7 @@ uint16_t LanguageNumber(const SharedOptions& options) {
 CliSession::CliSession(CliOperator& person, const SharedOptions& options)
     : Session(person, LanguageNumber(options), ""), m_person(person) {
     const PrinterModel model = RequireModel(options);
-    OnSelchangeModel(*ListPositionOfModel(model, options.language()));
+    OnSelchangeModel(*ListPositionOfModel(model, options.Language()));
     if (options.advanced) UnlockAdvanced();
     Port().SetReachabilityProbe(!options.noProbe);
 }
@@ -30,7 +30,7 @@ bool CliSession::Import(const std::string& file) {
 }
 
 bool WriteOutput(const SharedOptions& options, std::string_view bytes, FileAccess access) {
-    if (options.toStdout()) {
+    if (options.ToStdout()) {
         const size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
         if (written == bytes.size() && std::fflush(stdout) == 0) return true;
         PrintNote(options.json, std::string("cannot write to stdout: ") + std::strerror(errno));
@@ -43,7 +43,7 @@ bool WriteOutput(const SharedOptions& options, std::string_view bytes, FileAcces
 }
 
 bool ExportTicked(Session& session, CliOperator& person, const SharedOptions& options) {
-    if (!options.toStdout()) {
+    if (!options.ToStdout()) {
         person.SetFileToSave(options.output);
         session.OnExport();
         return true;

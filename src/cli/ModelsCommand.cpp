@@ -9,7 +9,7 @@ CLI::App* AddModelsCommand(CLI::App& app, SharedOptions& options, CommandResult&
     CLI::App* command = app.add_subcommand("models", "List the printer models: <PrinterModel>\\t<name>");
     AddSharedOptions(command, options, OPTION_JAPANESE | OPTION_JSON | OPTION_OUTPUT);
     command->callback([&options, &result] {
-        const UiLanguage language = options.language();
+        const UiLanguage language = options.Language();
         const auto names = ModelListNames(language);
         std::string text;
         nlohmann::ordered_json models = nlohmann::ordered_json::array();

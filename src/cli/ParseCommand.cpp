@@ -22,7 +22,7 @@ CLI::App* AddParseCommand(CLI::App& app, SharedOptions& options, CommandResult& 
         catalogue.text = ReadInputFile(*file, "FILE");
         ListingParser parser;
         const int32_t answer =
-            parser.parseListing(catalogue, *mode == "check" ? PARSE_CHECK : PARSE_LOAD, options.language());
+            parser.ParseListing(catalogue, *mode == "check" ? PARSE_CHECK : PARSE_LOAD, options.Language());
         result.exitCode =
             WriteOutput(options, ParseResultJson(answer, catalogue) + "\n") ? EXIT_DONE : EXIT_FAILED;
     });
@@ -39,7 +39,7 @@ CLI::App* AddParseInformationCommand(CLI::App& app, SharedOptions& options, Comm
         ConfigCatalogue catalogue;
         catalogue.text = ReadInputFile(*file, "FILE");
         ListingParser parser;
-        const int32_t answer = parser.parseInformation(catalogue);
+        const int32_t answer = parser.ParseInformation(catalogue);
         result.exitCode =
             WriteOutput(options, ParseResultJson(answer, catalogue) + "\n") ? EXIT_DONE : EXIT_FAILED;
     });

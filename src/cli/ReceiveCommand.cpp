@@ -60,7 +60,7 @@ bool ExportReceived(CliSession& session, CliOperator& person, const SharedOption
     session.UnlockAdvanced();
     if (AnyRowTicked(session)) return ExportTicked(session, person, options);
     PrintNote(options.json, "the printer's answer held no item: the settings file written is empty");
-    return WriteOutput(options, frame(std::string(END_LINE)));
+    return WriteOutput(options, Frame(std::string(END_LINE)));
 }
 
 }  // namespace

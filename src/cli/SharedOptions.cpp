@@ -65,7 +65,7 @@ std::optional<PrinterModel> ResolveModel(const std::string& text, UiLanguage lan
 }
 
 PrinterModel RequireModel(const SharedOptions& options) {
-    if (auto model = ResolveModel(options.model, options.language())) return *model;
+    if (auto model = ResolveModel(options.model, options.Language())) return *model;
     const std::optional<int> number = WholeNumber(options.model);
     if (options.japanese && number && *number >= 0 && *number < MODEL_COUNT) {
         throw UsageError("--model " + options.model +

@@ -26,9 +26,9 @@ struct SharedOptions {
     bool skipUnavailable = false;
     bool noProbe = false;
 
-    UiLanguage language() const { return japanese ? UiLanguage::Japanese : UiLanguage::English; }
+    UiLanguage Language() const { return japanese ? UiLanguage::Japanese : UiLanguage::English; }
     // No -o, or "-": the result goes to standard output.
-    bool toStdout() const { return output.empty() || output == "-"; }
+    bool ToStdout() const { return output.empty() || output == "-"; }
 };
 
 // Which of the shared options a command takes.

@@ -51,7 +51,7 @@ CIpAddressEdit::CIpAddressEdit(QWidget* parent) : QFrame(parent) {
         field->installEventFilter(this);
         connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
             if (text.size() == 3 && i + 1 < m_fields.size()) MoveToField(static_cast<int>(i) + 1, false);
-            emit fieldsEdited();
+            emit FieldsEdited();
         });
         layout->addWidget(field, 1);
         m_fields[i] = field;

@@ -28,7 +28,7 @@ public:
 
 signals:
     // A person changed a field; never sent when the program sets the fields.
-    void fieldsEdited();
+    void FieldsEdited();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

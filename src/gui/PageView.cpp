@@ -245,12 +245,12 @@ void CPageView::BindRow(int row) {
             Redraw();
         });
     if (w.upDown)
-        connect(w.upDown, &CUpDownControl::stepped, this, [this, row](int delta) {
+        connect(w.upDown, &CUpDownControl::Stepped, this, [this, row](int delta) {
             m_page.StepUpDown(row, delta);
             Redraw();
         });
     if (w.ipAddressBox)
-        connect(w.ipAddressBox, &CIpAddressEdit::fieldsEdited, this, [this, row] {
+        connect(w.ipAddressBox, &CIpAddressEdit::FieldsEdited, this, [this, row] {
             m_page.SetIpFields(row, m_rows[static_cast<size_t>(row)].ipAddressBox->Fields());
             Redraw();
         });
@@ -359,7 +359,7 @@ void CPageView::wheelEvent(QWheelEvent* event) {
 void CPageView::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: emit sendRequested(); return;
+        case Qt::Key_Enter: emit SendRequested(); return;
         case Qt::Key_Escape: return;  // the page never closes, and Escape does nothing here
         default: QAbstractScrollArea::keyPressEvent(event);
     }

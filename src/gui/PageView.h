@@ -62,7 +62,7 @@ public:
 
 signals:
     // Enter on the page: the main window sends the configuration.
-    void sendRequested();
+    void SendRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

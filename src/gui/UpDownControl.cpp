@@ -33,8 +33,8 @@ CUpDownControl::CUpDownControl(QLineEdit* buddy, QWidget* parent)
     m_down->setFixedWidth(width);
     setFixedHeight(buddy->sizeHint().height());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(m_up, &QToolButton::clicked, this, [this] { emit stepped(+1); });
-    connect(m_down, &QToolButton::clicked, this, [this] { emit stepped(-1); });
+    connect(m_up, &QToolButton::clicked, this, [this] { emit Stepped(+1); });
+    connect(m_down, &QToolButton::clicked, this, [this] { emit Stepped(-1); });
     buddy->installEventFilter(this);
 }
 
@@ -42,7 +42,7 @@ bool CUpDownControl::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_buddy && event->type() == QEvent::KeyPress && isEnabled()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            emit stepped(key == Qt::Key_Up ? +1 : -1);
+            emit Stepped(key == Qt::Key_Up ? +1 : -1);
             return true;
         }
     }

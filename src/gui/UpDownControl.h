@@ -19,7 +19,7 @@ public:
 
 signals:
     // +1 for up, -1 for down.
-    void stepped(int delta);
+    void Stepped(int delta);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -160,7 +160,7 @@ std::string_view EntryLabel(int entry) {
                                              : std::string_view{};
 }
 
-ConfigCatalogue::ConfigCatalogue() { bindEntries(); }
+ConfigCatalogue::ConfigCatalogue() { BindEntries(); }
 
 ConfigCatalogue::ConfigCatalogue(const ConfigCatalogue& other)
     : text(other.text),
@@ -168,7 +168,7 @@ ConfigCatalogue::ConfigCatalogue(const ConfigCatalogue& other)
       unrecognisedLineText(other.unrecognisedLineText),
       model(other.model),
       items(other.items) {
-    bindEntries();
+    BindEntries();
 }
 
 ConfigCatalogue& ConfigCatalogue::operator=(const ConfigCatalogue& other) {
@@ -180,7 +180,7 @@ ConfigCatalogue& ConfigCatalogue::operator=(const ConfigCatalogue& other) {
     return *this;  // entries keep pointing at our own items
 }
 
-void ConfigCatalogue::bindEntries() {
+void ConfigCatalogue::BindEntries() {
     for (int k = 0; k < ENTRY_COUNT; ++k) {
         entries[k].item = &items[k];
         entries[k].name = std::string(ENTRY_DEFINITIONS[k].name);
@@ -188,7 +188,7 @@ void ConfigCatalogue::bindEntries() {
     }
 }
 
-void ConfigCatalogue::clear() {
+void ConfigCatalogue::Clear() {
     text.clear();
     for (CatalogueEntry& entry : entries) {
         entry.item->selected = 0;

@@ -56,7 +56,7 @@ public:
 
     // Empties the text and resets selection, value, unit and invalid of the 139 entries'
     // items; list positions, the model, the unrecognised line and the information items stay.
-    void clear();
+    void Clear();
 
     std::string text;
     std::string unrecognisedLineNumber;
@@ -66,7 +66,7 @@ public:
     std::array<CatalogueEntry, ENTRY_COUNT> entries{};
 
 private:
-    void bindEntries();
+    void BindEntries();
 };
 
 // 139 when the Advanced set is unlocked (exactly 1), else the Standard 93.

@@ -8,7 +8,7 @@ namespace {
 constexpr bool IsSeparator(char c) { return c == ',' || c == ':' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
 
-void ListingLine::split(std::string_view line) {
+void ListingLine::Split(std::string_view line) {
     m_written.assign(line);
     m_upper.assign(line);
     for (char& c : m_upper) c = ToUpperAscii(c);

@@ -20,20 +20,20 @@ struct ListingLine {
 
     // Field k (0 the item name, 1 the value, 2 the unit or the next part of the value) in
     // ASCII upper case and as written; empty when the line has no such field.
-    std::string_view upperField(int k) const { return field(m_upper, k); }
-    std::string_view writtenField(int k) const { return field(m_written, k); }
+    std::string_view UpperField(int k) const { return Field(m_upper, k); }
+    std::string_view WrittenField(int k) const { return Field(m_written, k); }
 
     // Cuts `line` at ",", ":", tab, CR and LF. Runs of separators count as one, leading
     // ones are ignored, blanks belong to the fields, and a field that begins with ";" ends
     // the line (the rest is a comment).
-    void split(std::string_view line);
+    void Split(std::string_view line);
 
 private:
     struct Span {
         uint32_t start = 0;
         uint32_t length = 0;
     };
-    std::string_view field(const std::string& text, int k) const {
+    std::string_view Field(const std::string& text, int k) const {
         if (k < 0 || k >= fieldCount || k >= LISTING_FIELD_CAPACITY) return {};
         return std::string_view(text).substr(m_spans[k].start, m_spans[k].length);
     }

@@ -6,19 +6,19 @@ namespace {
 
 constexpr int32_t NUMBER_LIMIT = 32767;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-bool readScaledNumber(std::string_view text, int decimals, int32_t& value) {
+bool ReadScaledNumber(std::string_view text, int decimals, int32_t& value) {
     std::string normal(text);
     NumberReading reading;
-    if (!normaliseDecimals(normal, decimals) || !readNumber(normal, reading)) return false;
+    if (!NormaliseDecimals(normal, decimals) || !ReadNumber(normal, reading)) return false;
     value = reading.value;
     return true;
 }
 
-bool normaliseDecimals(std::string& text, int decimals) {
+bool NormaliseDecimals(std::string& text, int decimals) {
     // A sign alone is no value, like an empty one: padding it to "-.0" would accept it as 0.
     if (text.empty() || text == "-") return false;
     size_t point = std::string::npos;
@@ -49,14 +49,14 @@ bool normaliseDecimals(std::string& text, int decimals) {
     return true;
 }
 
-bool readNumber(std::string_view text, NumberReading& reading) {
+bool ReadNumber(std::string_view text, NumberReading& reading) {
     int32_t magnitude = 0;
     bool negative = false;
     bool seenPoint = false;
     bool seenDigit = false;
     int32_t decimals = 0;
     for (const char c : text) {
-        if (isDigit(c)) {
+        if (IsDigit(c)) {
             magnitude = magnitude * 10 + (c - '0');
             if (magnitude > NUMBER_LIMIT) return false;
             seenDigit = true;
@@ -79,7 +79,7 @@ bool readNumber(std::string_view text, NumberReading& reading) {
     return true;
 }
 
-bool readLength(const ListingLine& line, UnitReading& reading) {
+bool ReadLength(const ListingLine& line, UnitReading& reading) {
     struct LengthUnit {
         std::string_view word;
         int decimals;
@@ -87,29 +87,29 @@ bool readLength(const ListingLine& line, UnitReading& reading) {
     };
     static constexpr LengthUnit UNITS[] = {
         {"MM", 1, UNIT_MM}, {"INCH", 2, UNIT_INCH}, {"V", 1, UNIT_VOLT}, {"DOTS", 1, UNIT_DOTS}};
-    const std::string_view unit = line.upperField(2);
+    const std::string_view unit = line.UpperField(2);
     for (const LengthUnit& candidate : UNITS) {
         if (unit != candidate.word) continue;
-        if (!readScaledNumber(line.upperField(1), candidate.decimals, reading.value)) return false;
+        if (!ReadScaledNumber(line.UpperField(1), candidate.decimals, reading.value)) return false;
         reading.unitCode = candidate.unitCode;
         return true;
     }
     return false;
 }
 
-bool readVolts(const ListingLine& line, UnitReading& reading) {
-    if (line.upperField(2) != "V") return false;
-    if (!readScaledNumber(line.upperField(1), 2, reading.value)) return false;
+bool ReadVolts(const ListingLine& line, UnitReading& reading) {
+    if (line.UpperField(2) != "V") return false;
+    if (!ReadScaledNumber(line.UpperField(1), 2, reading.value)) return false;
     reading.unitCode = UNIT_VOLT;
     return true;
 }
 
-bool readDigits(std::string_view text, uint32_t& value) {
+bool ReadDigits(std::string_view text, uint32_t& value) {
     uint64_t number = 0;
     bool seenDigit = false;
     for (const char c : text) {
         if (c == ' ') continue;
-        if (!isDigit(c)) return false;
+        if (!IsDigit(c)) return false;
         number = number * 10 + static_cast<uint64_t>(c - '0');
         if (number > UINT32_MAX) return false;
         seenDigit = true;
@@ -119,7 +119,7 @@ bool readDigits(std::string_view text, uint32_t& value) {
     return true;
 }
 
-bool passesTextCheck(std::string_view text, std::size_t maxLength) {
+bool PassesTextCheck(std::string_view text, std::size_t maxLength) {
     if (text.size() > maxLength) return false;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);

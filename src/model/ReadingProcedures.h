@@ -23,7 +23,7 @@ enum UnitCode : int32_t {
 // decimals in place. A "-" only in first place, at most one ".", and that only after at
 // least one character; whatever follows the kept decimals must be "0". An empty text is
 // rejected: it would otherwise read as 0.
-bool normaliseDecimals(std::string& text, int decimals);
+bool NormaliseDecimals(std::string& text, int decimals);
 
 struct NumberReading {
     int32_t value = 0;    // all digits as one signed number
@@ -32,11 +32,11 @@ struct NumberReading {
 
 // Digits, one optional "." and a "-" anywhere (which makes the number negative); anything
 // else, an empty text, a text without digits or digits worth more than 32767 reject.
-bool readNumber(std::string_view text, NumberReading& reading);
+bool ReadNumber(std::string_view text, NumberReading& reading);
 
-// `text` through normaliseDecimals with `decimals`, then readNumber: the value of all its
+// `text` through NormaliseDecimals with `decimals`, then ReadNumber: the value of all its
 // digits, that is the number times 10 to the power `decimals`.
-bool readScaledNumber(std::string_view text, int decimals, int32_t& value);
+bool ReadScaledNumber(std::string_view text, int decimals, int32_t& value);
 
 struct UnitReading {
     int32_t value = 0;  // tenths (MM, V, DOTS) or hundredths (INCH)
@@ -45,15 +45,15 @@ struct UnitReading {
 
 // Field 1 by the unit in field 2: "MM" tenths of a millimetre, "INCH" hundredths of an
 // inch, "V" and "DOTS" tenths. Any other unit, or none, rejects.
-bool readLength(const ListingLine& line, UnitReading& reading);
+bool ReadLength(const ListingLine& line, UnitReading& reading);
 
 // Field 1 in hundredths of a volt; field 2 must be "V".
-bool readVolts(const ListingLine& line, UnitReading& reading);
+bool ReadVolts(const ListingLine& line, UnitReading& reading);
 
 // Digits and blanks (blanks skipped), at least one digit, fitting 32 bits unsigned.
-bool readDigits(std::string_view text, uint32_t& value);
+bool ReadDigits(std::string_view text, uint32_t& value);
 
 // At most `maxLength` bytes, each printable ASCII (32 to 126).
-bool passesTextCheck(std::string_view text, std::size_t maxLength);
+bool PassesTextCheck(std::string_view text, std::size_t maxLength);
 
 }  // namespace corvane

@@ -114,30 +114,30 @@ constexpr int32_t FUNCTION_SELECT_OFF = 0;
 constexpr int32_t FUNCTION_SELECT_REWIND = 4;
 constexpr int32_t NO_FUNCTION_SELECT = 255;
 
-bool readField(const ListingLine& line, int decimals, int32_t& value) {
-    return readScaledNumber(line.upperField(1), decimals, value);
+bool ReadField(const ListingLine& line, int decimals, int32_t& value) {
+    return ReadScaledNumber(line.UpperField(1), decimals, value);
 }
 
-bool acceptNumber(int32_t value, ValueRange range, RuleValue& stored) {
-    if (!range.holds(value)) return false;
+bool AcceptNumber(int32_t value, ValueRange range, RuleValue& stored) {
+    if (!range.Holds(value)) return false;
     stored.number = value;
     return true;
 }
 
 // A length in the millimetre range for "MM", else in the inch range ("INCH", "V", "DOTS").
-bool readLengthInRanges(const ListingLine& line, ValueRange mm, ValueRange inch, RuleValue& stored,
+bool ReadLengthInRanges(const ListingLine& line, ValueRange mm, ValueRange inch, RuleValue& stored,
                         int32_t& unitCode) {
     UnitReading reading;
-    if (!readLength(line, reading)) return false;
-    if (!acceptNumber(reading.value, reading.unitCode == UNIT_MM ? mm : inch, stored)) return false;
+    if (!ReadLength(line, reading)) return false;
+    if (!AcceptNumber(reading.value, reading.unitCode == UNIT_MM ? mm : inch, stored)) return false;
     unitCode = reading.unitCode;
     return true;
 }
 
-bool readPaperPosition(const ValueRule& rule, const ListingLine& line, const RuleContext& context,
+bool ReadPaperPosition(const ValueRule& rule, const ListingLine& line, const RuleContext& context,
                        RuleValue& stored, int32_t& unitCode) {
     UnitReading reading;
-    if (!readLength(line, reading)) return false;
+    if (!ReadLength(line, reading)) return false;
     const bool mm = reading.unitCode == UNIT_MM;
     const ValueRange normal = mm ? rule.ranges[0] : rule.ranges[1];
     const ValueRange extended = mm ? rule.ranges[2] : rule.ranges[3];
@@ -145,12 +145,12 @@ bool readPaperPosition(const ValueRule& rule, const ListingLine& line, const Rul
     bool accepted = false;
     if (function == FUNCTION_SELECT_OFF ||
         (function == FUNCTION_SELECT_REWIND && TraitsOf(context.model).rewinder)) {
-        accepted = extended.holds(reading.value);
+        accepted = extended.Holds(reading.value);
     } else if (function == NO_FUNCTION_SELECT || function == FUNCTION_SELECT_REWIND) {
         // Nothing usable received: either range may be meant.
-        accepted = normal.holds(reading.value) || extended.holds(reading.value);
+        accepted = normal.Holds(reading.value) || extended.Holds(reading.value);
     } else {
-        accepted = normal.holds(reading.value);
+        accepted = normal.Holds(reading.value);
     }
     if (!accepted) return false;
     stored.number = reading.value;
@@ -158,17 +158,17 @@ bool readPaperPosition(const ValueRule& rule, const ListingLine& line, const Rul
     return true;
 }
 
-bool readHeadCheck(const ValueRule& rule, int slot, const ListingLine& line, const RuleContext& context,
+bool ReadHeadCheck(const ValueRule& rule, int slot, const ListingLine& line, const RuleContext& context,
                    RuleValue& stored, int32_t& unitCode) {
-    if (line.upperField(1) != "DOT") return false;
+    if (line.UpperField(1) != "DOT") return false;
     int32_t dots = 0;
-    if (!readScaledNumber(line.upperField(2), 0, dots)) return false;
+    if (!ReadScaledNumber(line.UpperField(2), 0, dots)) return false;
     const bool wideHead = TraitsOf(context.model).wideHead;
     const ValueRange at203 = rule.ranges[wideHead ? 2 : 0];
     const ValueRange at300 = rule.ranges[wideHead ? 3 : 1];
-    if (at203.holds(dots)) {
+    if (at203.Holds(dots)) {
         unitCode = UNIT_DOTS;
-    } else if (context.headCheck300Allowed[slot] == 1 && at300.holds(dots)) {
+    } else if (context.headCheck300Allowed[slot] == 1 && at300.Holds(dots)) {
         unitCode = UNIT_300_DPI;
     } else {
         return false;
@@ -177,24 +177,24 @@ bool readHeadCheck(const ValueRule& rule, int slot, const ListingLine& line, con
     return true;
 }
 
-bool readAddress(const ListingLine& line, int parts, ValueRange range, RuleValue& stored) {
+bool ReadAddress(const ListingLine& line, int parts, ValueRange range, RuleValue& stored) {
     if (line.fieldCount != parts + 1) return false;
     std::array<uint8_t, 16> address{};
     for (int k = 0; k < parts; ++k) {
-        const std::string_view part = line.upperField(k + 1);
+        const std::string_view part = line.UpperField(k + 1);
         for (const char c : part) {
             if (c < '0' || c > '9') return false;
         }
         NumberReading reading;
-        if (!readNumber(part, reading) || !range.holds(reading.value)) return false;
+        if (!ReadNumber(part, reading) || !range.Holds(reading.value)) return false;
         address[static_cast<size_t>(k)] = static_cast<uint8_t>(reading.value);
     }
     stored.address = address;
     return true;
 }
 
-bool acceptText(std::string_view text, const ValueRule& rule, bool checkBytes, RuleValue& stored) {
-    if (checkBytes ? !passesTextCheck(text, rule.maxLength) : text.size() > rule.maxLength) return false;
+bool AcceptText(std::string_view text, const ValueRule& rule, bool checkBytes, RuleValue& stored) {
+    if (checkBytes ? !PassesTextCheck(text, rule.maxLength) : text.size() > rule.maxLength) return false;
     stored.text.assign(text);
     return true;
 }
@@ -230,54 +230,54 @@ bool ApplyValueRule(int ruleIndex, const ListingLine& line, const RuleContext& c
     const ValueRange range = rule.ranges[0];
     int32_t value = 0;
     switch (rule.reading) {
-        case R::Length: return readLengthInRanges(line, rule.ranges[0], rule.ranges[1], stored, unitCode);
-        case R::PaperPosition: return readPaperPosition(rule, line, context, stored, unitCode);
+        case R::Length: return ReadLengthInRanges(line, rule.ranges[0], rule.ranges[1], stored, unitCode);
+        case R::PaperPosition: return ReadPaperPosition(rule, line, context, stored, unitCode);
         case R::VerticalImageShift:
             if (!TraitsOf(context.model).zebraEmulation)
-                return readLengthInRanges(line, rule.ranges[0], rule.ranges[1], stored, unitCode);
-            return readField(line, 0, value) && acceptNumber(value, rule.ranges[2], stored);
-        case R::Integer: return readField(line, 0, value) && acceptNumber(value, range, stored);
-        case R::Tenths: return readField(line, 1, value) && acceptNumber(value, range, stored);
+                return ReadLengthInRanges(line, rule.ranges[0], rule.ranges[1], stored, unitCode);
+            return ReadField(line, 0, value) && AcceptNumber(value, rule.ranges[2], stored);
+        case R::Integer: return ReadField(line, 0, value) && AcceptNumber(value, range, stored);
+        case R::Tenths: return ReadField(line, 1, value) && AcceptNumber(value, range, stored);
         case R::SensorLevel: {
             UnitReading reading;
-            if (!readLength(line, reading) || !acceptNumber(reading.value, range, stored)) return false;
+            if (!ReadLength(line, reading) || !AcceptNumber(reading.value, range, stored)) return false;
             unitCode = reading.unitCode;
             return true;
         }
         case R::Volts: {
             UnitReading reading;
-            if (!readVolts(line, reading) || !range.holds(reading.value)) return false;
+            if (!ReadVolts(line, reading) || !range.Holds(reading.value)) return false;
             stored.number = reading.value * VOLT_STORE_FACTOR;
             unitCode = reading.unitCode;
             return true;
         }
-        case R::HeadCheckStart: return readHeadCheck(rule, 0, line, context, stored, unitCode);
-        case R::HeadCheckStop: return readHeadCheck(rule, 1, line, context, stored, unitCode);
+        case R::HeadCheckStart: return ReadHeadCheck(rule, 0, line, context, stored, unitCode);
+        case R::HeadCheckStop: return ReadHeadCheck(rule, 1, line, context, stored, unitCode);
         case R::KeyboardLock: {
-            const std::string_view word = line.upperField(1);
+            const std::string_view word = line.UpperField(1);
             if (word.empty() || word.size() > rule.maxLength) return false;
-            if (word == "ON") return acceptNumber(1, {0, 1}, stored);
-            if (word == "OFF") return acceptNumber(0, {0, 1}, stored);
+            if (word == "ON") return AcceptNumber(1, {0, 1}, stored);
+            if (word == "OFF") return AcceptNumber(0, {0, 1}, stored);
             return false;
         }
-        case R::IPv4Address: return readAddress(line, 4, range, stored);
-        case R::IPv6Address: return readAddress(line, 16, range, stored);
-        case R::Text: return acceptText(line.writtenField(1), rule, true, stored);
-        case R::UpperText: return acceptText(line.upperField(1), rule, true, stored);
-        case R::UncheckedText: return acceptText(line.writtenField(1), rule, false, stored);
+        case R::IPv4Address: return ReadAddress(line, 4, range, stored);
+        case R::IPv6Address: return ReadAddress(line, 16, range, stored);
+        case R::Text: return AcceptText(line.WrittenField(1), rule, true, stored);
+        case R::UpperText: return AcceptText(line.UpperField(1), rule, true, stored);
+        case R::UncheckedText: return AcceptText(line.WrittenField(1), rule, false, stored);
         case R::Digits: {
-            std::string text(line.upperField(1));
+            std::string text(line.UpperField(1));
             uint32_t digits = 0;
-            if (!normaliseDecimals(text, 0) || !readDigits(text, digits)) return false;
+            if (!NormaliseDecimals(text, 0) || !ReadDigits(text, digits)) return false;
             if (digits > static_cast<uint32_t>(range.maximum)) return false;
-            return acceptNumber(static_cast<int32_t>(digits), range, stored);
+            return AcceptNumber(static_cast<int32_t>(digits), range, stored);
         }
         case R::SymbolSet: {
             if (line.fieldCount < 2) return false;
-            const std::string_view code = line.writtenField(1);
+            const std::string_view code = line.WrittenField(1);
             if (code.size() != rule.maxLength) return false;
             const auto position = SymbolSetPosition(code);
-            return position && acceptNumber(*position, {0, SYMBOL_SET_COUNT - 1}, stored);
+            return position && AcceptNumber(*position, {0, SYMBOL_SET_COUNT - 1}, stored);
         }
     }
     return false;

@@ -17,13 +17,13 @@ namespace corvane {
 constexpr int VALUE_RULE_COUNT = 69;
 
 enum class RuleReading : uint8_t {
-    Length,              // readLength; ranges[0] millimetres, ranges[1] every other unit
+    Length,              // ReadLength; ranges[0] millimetres, ranges[1] every other unit
     PaperPosition,       // as Length; ranges[2], ranges[3] when FUNCTION SELECT allows more
     VerticalImageShift,  // even models as Length; odd models whole dots in ranges[2]
     Integer,             // field 1, no decimals, ranges[0]
     Tenths,              // field 1, one decimal, ranges[0] in tenths
-    SensorLevel,         // readLength with any of its units, ranges[0]
-    Volts,               // readVolts, ranges[0] in hundredths; stored in thousandths
+    SensorLevel,         // ReadLength with any of its units, ranges[0]
+    Volts,               // ReadVolts, ranges[0] in hundredths; stored in thousandths
     HeadCheckStart,      // "DOT" then dots: ranges[0]/[1] at 203/300 dpi, [2]/[3] on models 8, 9
     HeadCheckStop,
     KeyboardLock,   // "ON" or "OFF"
@@ -32,14 +32,14 @@ enum class RuleReading : uint8_t {
     Text,           // field 1 as written, text check up to maxLength
     UpperText,      // field 1 in upper case, text check up to maxLength
     UncheckedText,  // field 1 as written, only its length checked
-    Digits,         // field 1, no decimals, readDigits, ranges[0]
+    Digits,         // field 1, no decimals, ReadDigits, ranges[0]
     SymbolSet,      // field 1 as written, one of the symbol-set codes
 };
 
 struct ValueRange {
     int32_t minimum = 0;
     int32_t maximum = 0;
-    constexpr bool holds(int32_t value) const { return value >= minimum && value <= maximum; }
+    constexpr bool Holds(int32_t value) const { return value >= minimum && value <= maximum; }
 };
 
 // How an accepted value is written into its catalogue item.

@@ -41,7 +41,7 @@ public:
     // write leaves the old file as it was. False when anything failed.
     bool Save(const std::string& path) const;
 
-    Encoding encoding() const { return m_encoding; }
+    Encoding FileEncoding() const { return m_encoding; }
 
 private:
     struct Line {

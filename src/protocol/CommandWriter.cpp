@@ -7,13 +7,13 @@ namespace corvane {
 
 namespace {
 
-void writeLine(std::string& text, std::string_view name, std::string_view value) {
+void WriteLine(std::string& text, std::string_view name, std::string_view value) {
     text.append(name).append(ITEM_SEPARATOR).append(value).append(LINE_END);
 }
 
 }  // namespace
 
-std::string_view commandName(PrinterModel model, int entry, UiLanguage language) {
+std::string_view CommandName(PrinterModel model, int entry, UiLanguage language) {
     if (language == UiLanguage::Japanese && TraitsOf(model).fixReflectItems) {
         if (entry == FIX_REFLECT_SENSOR_POSITION_ENTRY) return "FIX REFLECT SENSOR POSITION";
         if (entry == FIX_REFLECT_SENSOR_ENTRY) return "FIX REFLECT SENSOR";
@@ -22,7 +22,7 @@ std::string_view commandName(PrinterModel model, int entry, UiLanguage language)
     return ENTRY_DEFINITIONS[static_cast<size_t>(entry)].name;
 }
 
-void writeConfiguration(ConfigCatalogue& catalogue, const WriterContext& context) {
+void WriteConfiguration(ConfigCatalogue& catalogue, const WriterContext& context) {
     std::string& text = catalogue.text;
     const int count = EntryCount(context.advancedEnabled);
     for (int k = 0; k < count; ++k) {
@@ -32,24 +32,24 @@ void writeConfiguration(ConfigCatalogue& catalogue, const WriterContext& context
 
         if (k == EMULATION_SELECT_ENTRY && context.language != UiLanguage::Japanese) {
             if (item.value == "ZPL2") {
-                writeLine(text, "MACHINE EMULATION CODE", "CODE_ZEBRA");
+                WriteLine(text, "MACHINE EMULATION CODE", "CODE_ZEBRA");
             } else {
-                writeLine(text, "MACHINE EMULATION CODE", "CODE_ORVANTE");
-                writeLine(text, entry.name, item.value);
+                WriteLine(text, "MACHINE EMULATION CODE", "CODE_ORVANTE");
+                WriteLine(text, entry.name, item.value);
             }
         } else if (k == DOUBLE_HEAT_MENU_ENTRY) {
-            writeLine(text, "DOUBLE HEAT MENU", item.value);
-            writeLine(text, "DOUBLE HEAT", item.value);
+            WriteLine(text, "DOUBLE HEAT MENU", item.value);
+            WriteLine(text, "DOUBLE HEAT", item.value);
         } else if (k == HEAD_CHECK_START_POS_ENTRY || k == HEAD_CHECK_STOP_POS_ENTRY) {
             text.append(entry.name).append(ITEM_SEPARATOR).append(entry.fixedUnit).append("\t");
             text.append(item.value).append(LINE_END);
         } else if (k == USB_SERIAL_NUMBER_ENTRY) {
-            writeLine(text, "USB SERIAL NUMBER", item.unit);
-            writeLine(text, "SERIAL NUMBER", item.value);
+            WriteLine(text, "USB SERIAL NUMBER", item.unit);
+            WriteLine(text, "SERIAL NUMBER", item.value);
         } else if (k == STANDBY_MODE_ENTRY) {
-            writeLine(text, commandName(catalogue.model, k, context.language), item.value);
+            WriteLine(text, CommandName(catalogue.model, k, context.language), item.value);
         } else {
-            text.append(commandName(catalogue.model, k, context.language))
+            text.append(CommandName(catalogue.model, k, context.language))
                 .append(ITEM_SEPARATOR)
                 .append(item.value);
             if (!item.unit.empty()) text.append("\t").append(item.unit);
@@ -59,7 +59,7 @@ void writeConfiguration(ConfigCatalogue& catalogue, const WriterContext& context
     text.append(END_LINE);
 }
 
-void writeRequest(ConfigCatalogue& catalogue, int32_t scope) {
+void WriteRequest(ConfigCatalogue& catalogue, int32_t scope) {
     std::string& text = catalogue.text;
     text.clear();
     if (scope == SCOPE_INFORMATION) {
@@ -76,7 +76,7 @@ void writeRequest(ConfigCatalogue& catalogue, int32_t scope) {
     text.append(LINE_END).append(END_LINE);
 }
 
-std::string frame(const std::string& text) {
+std::string Frame(const std::string& text) {
     std::string bytes(COMMAND_PREFIX);
     bytes += text;
     return bytes;

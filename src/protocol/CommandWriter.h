@@ -18,15 +18,15 @@ struct WriterContext {
 // The name the command gives an ordinary entry on `model`: the entry's name, except that in
 // the Japanese interface two Advanced items go by their "FIX" names on the model that has
 // them, and the standby item by "LCD STANDBY" on the models that call it so.
-std::string_view commandName(PrinterModel model, int entry, UiLanguage language);
+std::string_view CommandName(PrinterModel model, int entry, UiLanguage language);
 
 // Appends the command for the selected items to catalogue.text (callers empty it first).
-void writeConfiguration(ConfigCatalogue& catalogue, const WriterContext& context);
+void WriteConfiguration(ConfigCatalogue& catalogue, const WriterContext& context);
 
 // Replaces catalogue.text with the request of `scope`.
-void writeRequest(ConfigCatalogue& catalogue, int32_t scope);
+void WriteRequest(ConfigCatalogue& catalogue, int32_t scope);
 
 // COMMAND_PREFIX followed by the text; the text is already in the printer's code page.
-std::string frame(const std::string& text);
+std::string Frame(const std::string& text);
 
 }  // namespace corvane

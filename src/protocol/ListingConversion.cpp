@@ -13,26 +13,26 @@ namespace {
 
 using F = OutputForm;
 
-std::string formatted(const char* format, double number) {
+std::string Formatted(const char* format, double number) {
     char buffer[64];
     const int length = std::snprintf(buffer, sizeof buffer, format, number);
     return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
 }
 
-std::string integerText(int32_t number) {
+std::string IntegerText(int32_t number) {
     char buffer[16];
     const int length = std::snprintf(buffer, sizeof buffer, "%d", number);
     return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
 }
 
-std::string dottedText(const std::array<uint8_t, 16>& bytes) {
+std::string DottedText(const std::array<uint8_t, 16>& bytes) {
     char buffer[20];
     const int length =
         std::snprintf(buffer, sizeof buffer, "%d.%d.%d.%d", bytes[0], bytes[1], bytes[2], bytes[3]);
     return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
 }
 
-std::string groupsText(const std::array<uint8_t, 16>& bytes) {
+std::string GroupsText(const std::array<uint8_t, 16>& bytes) {
     char buffer[48];
     const int length = std::snprintf(
         buffer, sizeof buffer, "%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x",
@@ -41,34 +41,34 @@ std::string groupsText(const std::array<uint8_t, 16>& bytes) {
     return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
 }
 
-void writeLength(ConfigItem& item, int32_t number, int32_t altUnit) {
-    item.value = altUnit == 1 ? formatted("%.1f", number / 10.0) : formatted("%.2f", number / 100.0);
+void WriteLength(ConfigItem& item, int32_t number, int32_t altUnit) {
+    item.value = altUnit == 1 ? Formatted("%.1f", number / 10.0) : Formatted("%.2f", number / 100.0);
     item.unitIndex = altUnit;
 }
 
-void writeRuleValue(ConfigItem& item, OutputForm form, const RuleValue& value, const RuleState& state,
+void WriteRuleValue(ConfigItem& item, OutputForm form, const RuleValue& value, const RuleState& state,
                     ParseMode mode, PrinterModel model) {
     switch (form) {
-        case F::Integer: item.value = integerText(value.number); break;
-        case F::Tenths: item.value = formatted("%.1f", value.number / 10.0); break;
-        case F::Thousandths: item.value = formatted("%.2f", value.number / 1000.0); break;
-        case F::Length: writeLength(item, value.number, state.altUnit); break;
+        case F::Integer: item.value = IntegerText(value.number); break;
+        case F::Tenths: item.value = Formatted("%.1f", value.number / 10.0); break;
+        case F::Thousandths: item.value = Formatted("%.2f", value.number / 1000.0); break;
+        case F::Length: WriteLength(item, value.number, state.altUnit); break;
         case F::LengthOrInteger:
             if (!TraitsOf(model).zebraEmulation) {
-                writeLength(item, value.number, state.altUnit);
+                WriteLength(item, value.number, state.altUnit);
             } else {
-                item.value = integerText(value.number);
+                item.value = IntegerText(value.number);
             }
             break;
         case F::HeadCheck:
-            item.value = integerText(value.number);
+            item.value = IntegerText(value.number);
             if (mode == PARSE_LOAD) item.unitIndex = state.altUnit;
             break;
         case F::Address4:
-            if (mode == PARSE_LOAD) item.value = dottedText(value.address);
+            if (mode == PARSE_LOAD) item.value = DottedText(value.address);
             break;
         case F::Address6:
-            if (mode == PARSE_LOAD) item.value = groupsText(value.address);
+            if (mode == PARSE_LOAD) item.value = GroupsText(value.address);
             break;
         case F::Choice: item.choiceIndex = value.number; break;
         case F::Text:
@@ -191,7 +191,7 @@ int32_t ListPosition(EnumerationCheck check, uint8_t code, const SettingsImage& 
     return code;
 }
 
-void applyEnumeration(ConfigItem& item, int32_t position, int32_t invalid, ParseMode mode) {
+void ApplyEnumeration(ConfigItem& item, int32_t position, int32_t invalid, ParseMode mode) {
     if (item.invalid == 0) item.invalid = invalid;
     if (mode == PARSE_LOAD) {
         item.selected = 1;
@@ -221,14 +221,14 @@ void ConvertEnumerations(const SettingsImage& image, EnumerationStates& states, 
             // otherwise it leaves no trace at all.
             if (language == UiLanguage::English && state.invalid == 0 && item.selected != 1 &&
                 code == CODE_ZEBRA) {
-                applyEnumeration(item, 0, 0, mode);
+                ApplyEnumeration(item, 0, 0, mode);
             }
             continue;
         }
         int32_t position = 0;
         if (state.invalid == 0)
             position = ListPosition(plan.check, code, image, catalogue.model, language, state.invalid);
-        applyEnumeration(item, position, state.invalid, mode);
+        ApplyEnumeration(item, position, state.invalid, mode);
     }
 }
 
@@ -244,7 +244,7 @@ void ConvertValueRules(const SettingsImage& image, const RuleStates& states, Con
         if (item.invalid == 0) item.invalid = state.invalid;
         if (state.invalid == 1 && mode != PARSE_LOAD) continue;
         const RuleValue& value = state.invalid == 1 ? NOTHING : image.values[r];
-        writeRuleValue(item, VALUE_RULES[r].target.form, value, state, mode, catalogue.model);
+        WriteRuleValue(item, VALUE_RULES[r].target.form, value, state, mode, catalogue.model);
         if (mode == PARSE_LOAD) item.selected = 1;
     }
 }

@@ -12,14 +12,14 @@ namespace {
 
 constexpr std::string_view MAC_ADDRESS_NAME = "MAC ADDRESS";
 
-int functionSelectIndex() {
+int FunctionSelectIndex() {
     static const int index = FindListingEnumeration("FUNCTION SELECT");
     return index;
 }
 
 }  // namespace
 
-void ListingParser::loadText(std::string_view text) {
+void ListingParser::LoadText(std::string_view text) {
     const size_t end = text.find('\0');
     m_listing.assign(text.substr(0, end));
     m_position = 0;
@@ -28,7 +28,7 @@ void ListingParser::loadText(std::string_view text) {
 
 // Up to a CR, an LF or 99 characters. CR LF ends a line as one; a line end right behind a
 // full 99-character piece stays and ends an empty line of its own.
-bool ListingParser::readLine() {
+bool ListingParser::ReadLine() {
     if (m_position >= m_listing.size()) return false;
     const size_t start = m_position;
     const size_t limit = std::min(m_listing.size(), start + LISTING_LINE_CAPACITY);
@@ -47,15 +47,15 @@ bool ListingParser::readLine() {
     return true;
 }
 
-bool ListingParser::convertEnumerationLine(PrinterModel model, bool& matched) {
-    std::string_view name = m_fields.upperField(0);
+bool ListingParser::ConvertEnumerationLine(PrinterModel model, bool& matched) {
+    std::string_view name = m_fields.UpperField(0);
     if (TraitsOf(model).lcdStandby && name == "LCD STANDBY") name = "STANDBY MODE";
     const int e = FindListingEnumeration(name);
     if (e < 0) return false;
     EnumerationState& state = m_enumerationStates[static_cast<size_t>(e)];
     state.found = 1;
     matched = true;
-    const auto code = ListingCode(LISTING_ENUMERATIONS[static_cast<size_t>(e)], m_fields.upperField(1));
+    const auto code = ListingCode(LISTING_ENUMERATIONS[static_cast<size_t>(e)], m_fields.UpperField(1));
     if (!code) {
         state.invalid = 1;
         return false;
@@ -64,8 +64,8 @@ bool ListingParser::convertEnumerationLine(PrinterModel model, bool& matched) {
     return true;
 }
 
-bool ListingParser::acceptValueRuleLine(const RuleContext& context, bool& matched) {
-    const int r = FindValueRule(m_fields.upperField(0));
+bool ListingParser::AcceptValueRuleLine(const RuleContext& context, bool& matched) {
+    const int r = FindValueRule(m_fields.UpperField(0));
     if (r < 0) return false;
     RuleState& state = m_ruleStates[static_cast<size_t>(r)];
     state.found = 1;
@@ -85,13 +85,13 @@ bool ListingParser::acceptValueRuleLine(const RuleContext& context, bool& matche
     return true;
 }
 
-void ListingParser::noteUnrecognisedLine() {
-    if (m_fields.writtenField(0) == MAC_ADDRESS_NAME || m_unrecognisedLineNumber != 0) return;
+void ListingParser::NoteUnrecognisedLine() {
+    if (m_fields.WrittenField(0) == MAC_ADDRESS_NAME || m_unrecognisedLineNumber != 0) return;
     m_unrecognisedLineNumber = m_lineCounter;
     m_unrecognisedLineText = m_line;
 }
 
-int32_t ListingParser::parseListing(ConfigCatalogue& catalogue, ParseMode mode, UiLanguage language) {
+int32_t ListingParser::ParseListing(ConfigCatalogue& catalogue, ParseMode mode, UiLanguage language) {
     m_enumerationStates = {};
     m_ruleStates = {};
     m_unrecognisedLineNumber = 0;
@@ -106,30 +106,30 @@ int32_t ListingParser::parseListing(ConfigCatalogue& catalogue, ParseMode mode, 
                                        catalogue.items[HEAD_CHECK_STOP_POS_ENTRY].unitIndex};
     }
 
-    loadText(catalogue.text);
+    LoadText(catalogue.text);
     if (mode == PARSE_LOAD) {
         // The two prefix lines in front of a listing or a settings file.
-        readLine();
-        readLine();
+        ReadLine();
+        ReadLine();
     }
-    const size_t functionSelect = static_cast<size_t>(functionSelectIndex());
+    const size_t functionSelect = static_cast<size_t>(FunctionSelectIndex());
     m_image.codes[functionSelect] = NO_FUNCTION_SELECT;
 
     m_endLineSeen = false;
-    while (readLine()) {
+    while (ReadLine()) {
         if (m_line == "END" || m_line == "EXIT") {
             m_endLineSeen = true;
             break;
         }
         if (m_line.empty()) continue;
-        m_fields.split(m_line);
+        m_fields.Split(m_line);
         if (m_fields.fieldCount == 0) continue;
         bool matched = false;
-        if (convertEnumerationLine(catalogue.model, matched)) continue;
+        if (ConvertEnumerationLine(catalogue.model, matched)) continue;
         // PAPER POSITION reads the FUNCTION SELECT code stored up to its own line.
         context.functionSelectCode = m_image.codes[functionSelect];
-        if (acceptValueRuleLine(context, matched)) continue;
-        if (!matched) noteUnrecognisedLine();
+        if (AcceptValueRuleLine(context, matched)) continue;
+        if (!matched) NoteUnrecognisedLine();
     }
 
     ConvertEnumerations(m_image, m_enumerationStates, catalogue, mode, language);
@@ -141,14 +141,14 @@ int32_t ListingParser::parseListing(ConfigCatalogue& catalogue, ParseMode mode, 
     return 1;
 }
 
-int32_t ListingParser::parseInformation(ConfigCatalogue& catalogue) {
-    loadText(catalogue.text);
+int32_t ListingParser::ParseInformation(ConfigCatalogue& catalogue) {
+    LoadText(catalogue.text);
     m_unrecognisedLineNumber = 0;
     // The answer has no end line of its own.
     m_listing.append("\nEND\r\n");
     auto fields = m_informationFields;
     bool keyFound = false;
-    while (readLine()) {
+    while (ReadLine()) {
         if (m_line == "END") break;
         if (m_line.empty()) continue;
         for (size_t k = 0; k < std::size(INFORMATION_KEYS); ++k) {

@@ -21,29 +21,29 @@ public:
     // Parses catalogue.text. Returns 1 when a line was neither an end line nor a known item
     // ("MAC ADDRESS" aside); the catalogue's unrecognisedLineNumber and unrecognisedLineText
     // then name the first such line. The items are written either way.
-    int32_t parseListing(ConfigCatalogue& catalogue, ParseMode mode, UiLanguage language);
+    int32_t ParseListing(ConfigCatalogue& catalogue, ParseMode mode, UiLanguage language);
 
     // Parses catalogue.text as the answer to the information request into items 139 to 142.
     // A key the answer lacks keeps the field of an earlier answer. An answer that holds none
     // of the four keys (silence, noise, another printer's listing) is not an answer: 1, and
     // the items and the fields are left as they were.
-    int32_t parseInformation(ConfigCatalogue& catalogue);
+    int32_t ParseInformation(ConfigCatalogue& catalogue);
 
-    const SettingsImage& image() const { return m_image; }
+    const SettingsImage& Image() const { return m_image; }
 
-    // Whether the last parseListing stopped at an end line ("END" or "EXIT") rather than at
+    // Whether the last ParseListing stopped at an end line ("END" or "EXIT") rather than at
     // the end of the text: a printer's answer without one was cut short.
-    bool endLineSeen() const { return m_endLineSeen; }
+    bool EndLineSeen() const { return m_endLineSeen; }
 
     // Capacity of an information field, its terminator included.
     static constexpr std::size_t INFORMATION_FIELD_CAPACITY = 40;
 
 private:
-    void loadText(std::string_view text);
-    bool readLine();
-    bool convertEnumerationLine(PrinterModel model, bool& matched);
-    bool acceptValueRuleLine(const RuleContext& context, bool& matched);
-    void noteUnrecognisedLine();
+    void LoadText(std::string_view text);
+    bool ReadLine();
+    bool ConvertEnumerationLine(PrinterModel model, bool& matched);
+    bool AcceptValueRuleLine(const RuleContext& context, bool& matched);
+    void NoteUnrecognisedLine();
 
     // The text being read, cut at its first zero byte and sized to it.
     std::string m_listing;

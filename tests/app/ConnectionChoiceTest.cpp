@@ -69,7 +69,7 @@ protected:
     void WriteProfile(const std::string& body) { test::WriteWholeFile(m_profile, body); }
 
     const test::TempFolder m_temp{"corvane-session-connection"};
-    const std::string m_folder = m_temp.path() + "/";
+    const std::string m_folder = m_temp.Path() + "/";
     test::ScriptedOperator m_operator;
     std::unique_ptr<Session> m_session;
     std::string m_profile;

@@ -41,7 +41,7 @@ protected:
         options.insert(options.end(), {"--record", Recording()});
         auto printer = SimulatedPrinter::StartTcp(options);
         EXPECT_TRUE(printer) << SimulatedPrinter::LastError();
-        if (printer) UseNet(printer->port());
+        if (printer) UseNet(printer->Port());
         return printer;
     }
     void UseNet(int port) {
@@ -73,7 +73,7 @@ protected:
     }
 
     const test::TempFolder m_temp{"corvane-sendreceive"};
-    const std::string m_folder = m_temp.path();
+    const std::string m_folder = m_temp.Path();
     ScriptedOperator m_operator;
     std::unique_ptr<Session> m_session;
 };
@@ -107,7 +107,7 @@ TEST_F(SendReceiveTest, SendOverAPseudoTerminalReachesTheSimulator) {
         m_session->Standard().UncheckAll();
         auto printer = SimulatedPrinter::StartPty({"--record", Recording()}, link);
         ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
-        UseSerial(printer->devicePath());
+        UseSerial(printer->DevicePath());
         SendDarkness("12");
         EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{240})) << link;
         const std::string frame = PREFIX + "PRINT DARKNESS\t:\t12\r\nEND\r\n";
@@ -124,7 +124,7 @@ TEST_F(SendReceiveTest, SendOverAPseudoTerminalReachesTheSimulator) {
 TEST_F(SendReceiveTest, ASlowSerialLineIsReadToItsEnd) {
     auto printer = SimulatedPrinter::StartPty({"--baud", "9600"});
     ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
-    UseSerial(printer->devicePath());
+    UseSerial(printer->DevicePath());
     Stopwatch clock;
     Receive(SCOPE_STANDARD);
     const int64_t elapsedMs = clock.ElapsedMicroseconds() / 1000;
@@ -304,8 +304,8 @@ TEST_F(SendReceiveTest, AnInformationAnswerWithoutAnyKeyIsAFailedReceive) {
 // A printer that takes nothing: the write gives up after 5 s and the send shows code 31.
 TEST_F(SendReceiveTest, AStalledWriteGivesCode31) {
     const test::StalledTerminal stalled;
-    ASSERT_FALSE(stalled.name().empty());
-    UseSerial(stalled.name());
+    ASSERT_FALSE(stalled.Name().empty());
+    UseSerial(stalled.Name());
     Stopwatch clock;
     SendDarkness("10");
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{240, BOX_TRANSFER}));

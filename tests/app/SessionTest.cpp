@@ -68,7 +68,7 @@ protected:
     }
 
     const test::TempFolder m_temp{"corvane-session"};
-    const std::string m_folder = m_temp.path() + "/";
+    const std::string m_folder = m_temp.Path() + "/";
     ScriptedOperator m_operator;
     std::unique_ptr<Session> m_session;
 };
@@ -277,7 +277,7 @@ TEST_F(SessionTest, AFailedExportGivesCode22AndKeepsTheOldFile) {
     Write(Path("kept.prn"), "previous");
     {
         test::ReadOnlyFolder readOnly(m_folder);
-        if (!readOnly.effective()) GTEST_SKIP() << "this file system lets root write into any folder";
+        if (!readOnly.Effective()) GTEST_SKIP() << "this file system lets root write into any folder";
         m_operator.boxes.clear();
         m_operator.fileToSave = Path("kept.prn");
         session.OnExport();

@@ -59,7 +59,7 @@ TEST(SettingsFile, PrefixLinesAreAlignedToTwo) {
 
 TEST(SettingsFile, ReadsFilesUpToOneMebibyte) {
     const test::TempFolder temp("corvane-settings");
-    const std::filesystem::path folder = temp.path();
+    const std::filesystem::path folder = temp.Path();
     const auto write = [&](const char* name, size_t size) {
         test::WriteWholeFile(folder / name, std::string(size, 'A'));
         return (folder / name).string();

@@ -39,7 +39,7 @@ public:
     StalledTerminal& operator=(const StalledTerminal&) = delete;
 
     // The device to open; empty when no pseudo-terminal could be made.
-    const std::string& name() const { return m_name; }
+    const std::string& Name() const { return m_name; }
 
 private:
     int m_master = -1;

@@ -44,7 +44,7 @@ TransferRequest Request(TransferKind kind, PortType type, const std::string& nam
 
 class TransferTest : public ::testing::Test {
 protected:
-    std::string Recording() const { return m_temp.path() + "/recorded.bin"; }
+    std::string Recording() const { return m_temp.Path() + "/recorded.bin"; }
     std::unique_ptr<SimulatedPrinter> Start(std::vector<std::string> options = {}) {
         options.insert(options.end(), {"--record", Recording()});
         auto printer = SimulatedPrinter::StartTcp(options);
@@ -52,7 +52,7 @@ protected:
         return printer;
     }
     TransferRequest ToPrinter(TransferKind kind, const SimulatedPrinter& printer, const std::string& frame) {
-        return Request(kind, PORT_NET, "127.0.0.1", frame, std::to_string(printer.port()));
+        return Request(kind, PORT_NET, "127.0.0.1", frame, std::to_string(printer.Port()));
     }
 
     const test::TempFolder m_temp{"corvane-transfer"};
@@ -122,7 +122,7 @@ TEST_F(TransferTest, FailuresAnswerTheirErrorNumber) {
 // A printer that takes nothing holds a write for 5 s; a cancel ends it at once.
 TEST_F(TransferTest, ACancelEndsAStalledWriteAsAFailedWrite) {
     const test::StalledTerminal stalled;
-    ASSERT_FALSE(stalled.name().empty());
+    ASSERT_FALSE(stalled.Name().empty());
     CancelToken cancel;
     std::thread canceller([&cancel] {
         PauseMs(200);
@@ -130,7 +130,7 @@ TEST_F(TransferTest, ACancelEndsAStalledWriteAsAFailedWrite) {
     });
     Stopwatch clock;
     const TransferResult result =
-        Transfer(Request(TransferKind::Send, PORT_COM, stalled.name(), DARKNESS_FRAME), m_port, &cancel);
+        Transfer(Request(TransferKind::Send, PORT_COM, stalled.Name(), DARKNESS_FRAME), m_port, &cancel);
     canceller.join();
     EXPECT_EQ(result.error, ERROR_TRANSFER);
     EXPECT_FALSE(clock.MoreThan(4000)) << "ended by the cancel, not by the write's time limit";
@@ -161,10 +161,10 @@ TEST_F(TransferTest, ACancelledTokenStopsBeforeAnythingGoesOut) {
 class ThreeStepsTest : public TransferTest {
 protected:
     void SetUp() override {
-        m_session = std::make_unique<Session>(m_operator, 9, m_temp.path() + "/");
+        m_session = std::make_unique<Session>(m_operator, 9, m_temp.Path() + "/");
         m_printer = Start();
         ASSERT_TRUE(m_printer);
-        m_session->Connection().ChooseTarget(PORT_NET, "127.0.0.1", std::to_string(m_printer->port()));
+        m_session->Connection().ChooseTarget(PORT_NET, "127.0.0.1", std::to_string(m_printer->Port()));
     }
     TransferResult OnWorker(const TransferRequest& request, CancelToken* cancel = nullptr) {
         TransferResult result;

@@ -37,7 +37,7 @@ protected:
     }
 
     const test::TempFolder m_temp{"corvane-atomic"};
-    const fs::path m_folder = m_temp.path();
+    const fs::path m_folder = m_temp.Path();
     mode_t m_oldMask = 0;
 };
 
@@ -242,7 +242,7 @@ TEST_F(AtomicFileWriterTest, AFailedWriteLeavesTheOldFileAndNoLitter) {
     Write(target, "previous");
     {
         test::ReadOnlyFolder readOnly(m_folder);
-        if (!readOnly.effective()) GTEST_SKIP() << "this file system lets root write into any folder";
+        if (!readOnly.Effective()) GTEST_SKIP() << "this file system lets root write into any folder";
         // EACCES from the mode bits, EPERM from the immutable flag.
         EXPECT_NE(WriteFileAtomically(target, "new", FileAccess::Shared), 0);
     }

@@ -32,7 +32,7 @@ protected:
 TEST_F(CupsLoadingTest, OnlyTheCommandsThatTalkToCupsMapTheLibrary) {
     auto printer = SimulatedPrinter::StartTcp();
     ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
-    const std::string net = "127.0.0.1:" + std::to_string(printer->port());
+    const std::string net = "127.0.0.1:" + std::to_string(printer->Port());
     // The dynamic loader names every object it maps, the ones dlopen maps included.
     const ScopedVariable loaderLog("LD_DEBUG", "files");
     struct Case {
@@ -45,7 +45,7 @@ TEST_F(CupsLoadingTest, OnlyTheCommandsThatTalkToCupsMapTheLibrary) {
         {"models",          {"models"},                                                  false},
         {"send over TCP",   {"send", m_file, "--net", net, "--yes"},                     false},
         {"receive over TCP", {"receive", "--scope", "information", "--net", net, "--yes"}, false},
-        {"ports",           {"ports", "--sysfs-root", m_temp.path(), "--dev-root", m_temp.path()}, true},
+        {"ports",           {"ports", "--sysfs-root", m_temp.Path(), "--dev-root", m_temp.Path()}, true},
         {"send to a queue", {"send", m_file, "--driver", "some_queue", "--yes"},         true},
     };
     // clang-format on
@@ -57,7 +57,7 @@ TEST_F(CupsLoadingTest, OnlyTheCommandsThatTalkToCupsMapTheLibrary) {
 }
 
 TEST_F(CupsLoadingTest, WithoutTheLibraryQueuesNameItAndTheDevicesStillWork) {
-    auto printer = SimulatedPrinter::StartPty({"--record", m_temp.path() + "/sent.bin"});
+    auto printer = SimulatedPrinter::StartPty({"--record", m_temp.Path() + "/sent.bin"});
     ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
     const ScopedVariable library("CORVANE_CUPS_LIBRARY", MISSING_LIBRARY);
 
@@ -66,16 +66,16 @@ TEST_F(CupsLoadingTest, WithoutTheLibraryQueuesNameItAndTheDevicesStillWork) {
     EXPECT_NE(spooled.err.find("code : 30"), std::string::npos) << spooled.err;
     EXPECT_NE(spooled.err.find(MISSING_LIBRARY), std::string::npos) << spooled.err;
 
-    const CliRun ports = RunCorvaneCli({"ports", "--sysfs-root", m_temp.path(), "--dev-root", m_temp.path()});
+    const CliRun ports = RunCorvaneCli({"ports", "--sysfs-root", m_temp.Path(), "--dev-root", m_temp.Path()});
     EXPECT_EQ(ports.exitCode, 0) << ports.err;
     EXPECT_EQ(ports.out, "");
     EXPECT_NE(ports.err.find(MISSING_LIBRARY), std::string::npos) << ports.err;
 
     // The serial open would pause the queues on its device; without CUPS there are none.
-    const CliRun serial = RunCorvaneCli({"send", m_file, "--serial", printer->devicePath(), "--yes"});
+    const CliRun serial = RunCorvaneCli({"send", m_file, "--serial", printer->DevicePath(), "--yes"});
     EXPECT_EQ(serial.exitCode, 0) << serial.err;
-    ASSERT_TRUE(testing::WaitForFileSize(m_temp.path() + "/sent.bin", FRAME.size()));
-    EXPECT_EQ(ReadWholeFile(m_temp.path() + "/sent.bin"), FRAME);
+    ASSERT_TRUE(testing::WaitForFileSize(m_temp.Path() + "/sent.bin", FRAME.size()));
+    EXPECT_EQ(ReadWholeFile(m_temp.Path() + "/sent.bin"), FRAME);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ std::vector<std::string> SendArguments(const SimulatedPrinter& first, const Simu
     std::vector<std::string> arguments = {"send", "-", "--yes", "--jobs", std::to_string(jobs)};
     for (int i = 0; i < count; ++i) {
         const SimulatedPrinter& printer = i % 2 == 0 ? first : second;
-        arguments.insert(arguments.end(), {"--net", "127.0.0.1:" + std::to_string(printer.port())});
+        arguments.insert(arguments.end(), {"--net", "127.0.0.1:" + std::to_string(printer.Port())});
     }
     return arguments;
 }
@@ -37,7 +37,7 @@ std::string AllOk(const SimulatedPrinter& first, const SimulatedPrinter& second,
     std::string lines;
     for (int i = 0; i < count; ++i) {
         const SimulatedPrinter& printer = i % 2 == 0 ? first : second;
-        lines += "127.0.0.1:" + std::to_string(printer.port()) + "\tok\n";
+        lines += "127.0.0.1:" + std::to_string(printer.Port()) + "\tok\n";
     }
     return lines;
 }

@@ -63,7 +63,7 @@ TEST(ModelsCommand, JsonAndOutputFile) {
         R"({"model":6,"name":"LP-400"},{"model":8,"name":"LP-350"},{"model":10,"name":"LP-500"}]})"
         "\n");
     const TempFolder temp("corvane-models");
-    const std::string out = temp.path() + "/models.txt";
+    const std::string out = temp.Path() + "/models.txt";
     const CliRun toFile = RunCorvaneCli({"models", "-o", out});
     EXPECT_EQ(toFile.exitCode, 0) << toFile.err;
     EXPECT_EQ(toFile.out, "");

@@ -31,7 +31,7 @@ mode_t Mode(const std::string& path) {
 class OutputAndInputFilesTest : public ::testing::Test {
 protected:
     const TempFolder m_temp{"corvane-cli-files"};
-    const std::string m_folder = m_temp.path() + "/";
+    const std::string m_folder = m_temp.Path() + "/";
 };
 
 TEST_F(OutputAndInputFilesTest, DashLinksAndFifosAreWrittenThroughNeverReplaced) {

@@ -38,7 +38,7 @@ protected:
     }
 
     const test::TempFolder m_temp{"corvane-ports"};
-    const fs::path m_root = m_temp.path();
+    const fs::path m_root = m_temp.Path();
     std::vector<std::string> m_arguments;
 };
 

@@ -16,8 +16,8 @@ TEST(SendDriverCommand, ThroughARawQueue) {
     auto cupsd = test::PrivateCupsd::Start(whyNot);
     if (!cupsd) GTEST_SKIP() << "CUPS cannot be started here: " << whyNot;
     test::RecordingPrinter printer;
-    ASSERT_TRUE(cupsd->AddQueue("label_raw", printer.uri()));
-    ASSERT_TRUE(cupsd->AddQueue("refusing", printer.uri()));
+    ASSERT_TRUE(cupsd->AddQueue("label_raw", printer.Uri()));
+    ASSERT_TRUE(cupsd->AddQueue("refusing", printer.Uri()));
     ASSERT_EQ(test::RunProgram({"cupsreject", "refusing"}), 0);
 
     // What Send writes is what Export writes for the same ticked rows. The listing holds

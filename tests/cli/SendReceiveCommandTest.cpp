@@ -34,11 +34,11 @@ protected:
         return printer;
     }
     static std::string Net(const SimulatedPrinter& printer) {
-        return "127.0.0.1:" + std::to_string(printer.port());
+        return "127.0.0.1:" + std::to_string(printer.Port());
     }
     std::string Recorded(const std::string& recording) const { return ReadWholeFile(m_folder + recording); }
     const TempFolder m_temp{"corvane-cli-port"};
-    const std::string m_folder = m_temp.path() + "/";
+    const std::string m_folder = m_temp.Path() + "/";
 };
 
 TEST_F(SendReceiveCommandTest, SendThenReceiveTheValueBack) {
@@ -134,10 +134,10 @@ TEST_F(SendReceiveCommandTest, SerialPrinterOnAPseudoTerminal) {
     auto printer = SimulatedPrinter::StartPty({"--record", m_folder + "rec.bin"});
     ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
     const CliRun sent = RunCorvaneCli({"send", File("in.prn", DARKNESS_FILE), "--serial",
-                                       printer->devicePath(), "--com-set", "115200 8 1 N N", "--yes"});
+                                       printer->DevicePath(), "--com-set", "115200 8 1 N N", "--yes"});
     EXPECT_EQ(sent.exitCode, 0) << sent.err;
     const CliRun json = RunCorvaneCli(
-        {"receive", "--scope", "standard", "--serial", printer->devicePath(), "--yes", "--json"});
+        {"receive", "--scope", "standard", "--serial", printer->DevicePath(), "--yes", "--json"});
     EXPECT_EQ(json.exitCode, 0) << json.err;
     EXPECT_EQ(nlohmann::json::parse(json.out)["standard"][2]["text"], "14");
 }
@@ -148,10 +148,10 @@ TEST_F(SendReceiveCommandTest, ParallelAndUsbPrintersOnAPseudoTerminal) {
         auto printer = SimulatedPrinter::StartPty({"--record", m_folder + target + ".bin"});
         ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
         const CliRun sent =
-            RunCorvaneCli({"send", File("in.prn", DARKNESS_FILE), target, printer->devicePath(), "--yes"});
+            RunCorvaneCli({"send", File("in.prn", DARKNESS_FILE), target, printer->DevicePath(), "--yes"});
         EXPECT_EQ(sent.exitCode, 0) << target << sent.err;
         const CliRun json = RunCorvaneCli(
-            {"receive", "--scope", "standard", target, printer->devicePath(), "--yes", "--json"});
+            {"receive", "--scope", "standard", target, printer->DevicePath(), "--yes", "--json"});
         EXPECT_EQ(json.exitCode, 0) << target << json.err;
         EXPECT_EQ(nlohmann::json::parse(json.out)["standard"][2]["text"], "14") << target;
     }
@@ -163,11 +163,11 @@ TEST_F(SendReceiveCommandTest, ManyPrintersSideBySide) {
     ASSERT_TRUE(first && second);
     const std::string file = File("in.prn", DARKNESS_FILE);
     const CliRun run = RunCorvaneCli({"send", file, "--net", Net(*first), "--net", "127.0.0.1:1", "--net",
-                                      "localhost:" + std::to_string(second->port()), "--jobs", "2", "--yes"});
+                                      "localhost:" + std::to_string(second->Port()), "--jobs", "2", "--yes"});
     EXPECT_EQ(run.exitCode, 1) << "one printer failed";
     const std::string firstLine = Net(*first) + "\tok\n";
     const std::string secondLine = "127.0.0.1:1\tfailed\tcode : 30 Open port error.";
-    const std::string thirdLine = "localhost:" + std::to_string(second->port()) + "\tok\n";
+    const std::string thirdLine = "localhost:" + std::to_string(second->Port()) + "\tok\n";
     ASSERT_EQ(run.out.substr(0, firstLine.size() + secondLine.size()), firstLine + secondLine) << run.out;
     EXPECT_EQ(run.out.substr(run.out.size() - thirdLine.size()), thirdLine) << run.out;
     ASSERT_TRUE(testing::WaitForFileSize(m_folder + "first.bin", DARKNESS_FILE.size()));

@@ -30,10 +30,10 @@ protected:
         return printer;
     }
     static std::string Net(const SimulatedPrinter& printer) {
-        return "127.0.0.1:" + std::to_string(printer.port());
+        return "127.0.0.1:" + std::to_string(printer.Port());
     }
     const TempFolder m_temp{"corvane-cli-refusal"};
-    const std::string m_recording = m_temp.path() + "/rec.bin";
+    const std::string m_recording = m_temp.Path() + "/rec.bin";
 };
 
 TEST_F(SendRefusalTest, ARefusedValueStopsTheSendBeforeAnyPort) {

@@ -22,7 +22,7 @@ protected:
     }
     static std::string Read(const std::string& path) { return ReadWholeFile(path); }
     const TempFolder m_temp{"corvane-cli"};
-    const std::string m_folder = m_temp.path() + "/";
+    const std::string m_folder = m_temp.Path() + "/";
 };
 
 TEST_F(SessionCommandsTest, DefaultsPrintsThePresetOfAFirstRun) {

@@ -73,21 +73,21 @@ TEST(StopSignalCommand, QueuesPausedByAStoppedOrKilledRunAreResumedAndNoOthers) 
     auto cupsd = PrivateCupsd::Start(whyNot);
     if (!cupsd) GTEST_SKIP() << "CUPS cannot be started here: " << whyNot;
     const TempFolder runtime("corvane-runtime");
-    const ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", runtime.path());
+    const ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", runtime.Path());
     const PausedQueueRecord record;
 
     const StalledTerminal killedOn;
     const StalledTerminal stoppedOn;
-    ASSERT_FALSE(killedOn.name().empty());
-    ASSERT_TRUE(cupsd->AddQueue("on_killed", "serial:" + killedOn.name() + "?baud=9600"));
-    ASSERT_TRUE(cupsd->AddQueue("on_stopped", "serial:" + stoppedOn.name()));
-    ASSERT_TRUE(cupsd->AddQueue("paused_by_hand", "serial:" + killedOn.name()));
+    ASSERT_FALSE(killedOn.Name().empty());
+    ASSERT_TRUE(cupsd->AddQueue("on_killed", "serial:" + killedOn.Name() + "?baud=9600"));
+    ASSERT_TRUE(cupsd->AddQueue("on_stopped", "serial:" + stoppedOn.Name()));
+    ASSERT_TRUE(cupsd->AddQueue("paused_by_hand", "serial:" + killedOn.Name()));
     ASSERT_EQ(RunProgram({"cupsdisable", "paused_by_hand"}), 0);
     const std::string file =
         runtime.File("in.prn", std::string(COMMAND_PREFIX) + "PRINT DARKNESS\t:\t14\r\nEND\r\n");
 
     // SIGKILL cannot be caught: the queue stays paused, and the record says whose it was.
-    const pid_t killed = StartSend(file, killedOn.name());
+    const pid_t killed = StartSend(file, killedOn.Name());
     ASSERT_GT(killed, 0);
     ASSERT_TRUE(WaitUntilStopped("on_killed"));
     ::kill(killed, SIGKILL);
@@ -97,7 +97,7 @@ TEST(StopSignalCommand, QueuesPausedByAStoppedOrKilledRunAreResumedAndNoOthers) 
     EXPECT_EQ(record.Entries()[0].queue, "on_killed");
 
     // The next run resumes what the dead one left, but not what a living run holds.
-    const pid_t stopped = StartSend(file, stoppedOn.name());
+    const pid_t stopped = StartSend(file, stoppedOn.Name());
     ASSERT_GT(stopped, 0);
     ASSERT_TRUE(WaitUntilStopped("on_stopped"));
     const CliRun next = RunCorvaneCli({"models"});

@@ -20,7 +20,7 @@ TEST(LocalScheduler, EveryPlaceLibcupsWouldLookAnswersMaybe) {
     if (access("/run/cups/cups.sock", F_OK) == 0 || access("/etc/cups/client.conf", F_OK) == 0)
         GTEST_SKIP() << "this machine has a scheduler socket or a client.conf";
     const test::TempFolder home("corvane-scheduler");
-    const ScopedVariable homeVariable("HOME", home.path());
+    const ScopedVariable homeVariable("HOME", home.Path());
     const ScopedVariable server("CUPS_SERVER", std::nullopt);
     const ScopedVariable serverRoot("CUPS_SERVERROOT", std::nullopt);
     const ScopedVariable port("IPP_PORT", std::to_string(test::UnusedTcpPort()));
@@ -36,7 +36,7 @@ TEST(LocalScheduler, EveryPlaceLibcupsWouldLookAnswersMaybe) {
         const ScopedVariable named("CUPS_SERVER", "/somewhere/cups.sock");
         EXPECT_TRUE(LocalSchedulerMayBeRunning());
     }
-    std::filesystem::create_directory(home.path() + "/.cups");
+    std::filesystem::create_directory(home.Path() + "/.cups");
     home.File(".cups/client.conf", "ServerName printhost\n");
     EXPECT_TRUE(LocalSchedulerMayBeRunning());
 }

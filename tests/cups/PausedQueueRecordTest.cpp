@@ -17,7 +17,7 @@ namespace {
 
 TEST(PausedQueueRecord, EntriesKnowWhetherTheirProcessLives) {
     const test::TempFolder temp("corvane-record");
-    const PausedQueueRecord record(temp.path() + "/corvane/paused-queues");
+    const PausedQueueRecord record(temp.Path() + "/corvane/paused-queues");
     const pid_t child = fork();
     if (child == 0) _exit(0);
     int status = 0;
@@ -59,13 +59,13 @@ TEST(PausedQueueRecord, LivesInTheUsersRuntimeFolderAndTrustsNoOneElsesFolder) {
         EXPECT_EQ(PausedQueueRecordPath(), "/tmp/corvane-" + std::to_string(geteuid()) + "/paused-queues");
     }
     const test::TempFolder temp("corvane-record");
-    const std::string open = temp.path() + "/open";
+    const std::string open = temp.Path() + "/open";
     std::filesystem::create_directory(open);
     chmod(open.c_str(), 0777);
     EXPECT_FALSE(PausedQueueRecord(open + "/paused-queues").Add(ThisProcessPaused("s", "q")));
-    std::filesystem::create_symlink(temp.path(), temp.path() + "/link");
-    EXPECT_FALSE(PausedQueueRecord(temp.path() + "/link/paused-queues").Add(ThisProcessPaused("s", "q")));
-    EXPECT_TRUE(PausedQueueRecord(temp.path() + "/own/paused-queues").Add(ThisProcessPaused("s", "q")));
+    std::filesystem::create_symlink(temp.Path(), temp.Path() + "/link");
+    EXPECT_FALSE(PausedQueueRecord(temp.Path() + "/link/paused-queues").Add(ThisProcessPaused("s", "q")));
+    EXPECT_TRUE(PausedQueueRecord(temp.Path() + "/own/paused-queues").Add(ThisProcessPaused("s", "q")));
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ protected:
     void Folder(const fs::path& relative) { fs::create_directories(m_root / relative); }
 
     const test::TempFolder m_temp{"corvane-tree"};
-    const fs::path m_root = m_temp.path();
+    const fs::path m_root = m_temp.Path();
     DiscoveryRoots m_roots;
 };
 

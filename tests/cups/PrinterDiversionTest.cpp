@@ -31,7 +31,7 @@ TEST(DeviceUriNamesDevice, ExactDeviceOfSerialAndParallelUris) {
 
     // A link to the device names it too; another file does not.
     const test::TempFolder temp("corvane-divert");
-    const std::filesystem::path folder = temp.path();
+    const std::filesystem::path folder = temp.Path();
     std::ofstream(folder / "ttyUSB0");
     std::ofstream(folder / "ttyUSB1");
     std::filesystem::create_symlink(folder / "ttyUSB0", folder / "usb-Maker_LP-300-if00");

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(SpoolTransportTest, RawJobArrivesByteExactAsOneDocument) {
-    ASSERT_TRUE(m_cupsd->AddQueue("label_raw", m_printer.uri()));
+    ASSERT_TRUE(m_cupsd->AddQueue("label_raw", m_printer.Uri()));
     // The frame's control bytes, a NUL, bytes above 0x7F and a body larger than one buffer.
     std::string data(COMMAND_PREFIX.begin(), COMMAND_PREFIX.end());
     data += std::string("PRINT SPEED\t:\t4\r\n\0\xB5\xFF", 19);
@@ -52,7 +52,7 @@ TEST_F(SpoolTransportTest, RawJobArrivesByteExactAsOneDocument) {
 }
 
 TEST_F(SpoolTransportTest, MissingQueueIsAnOpenFailureAndCreatesNoJob) {
-    ASSERT_TRUE(m_cupsd->AddQueue("label_raw", m_printer.uri()));
+    ASSERT_TRUE(m_cupsd->AddQueue("label_raw", m_printer.Uri()));
     size_t written = 7;
     for (const char* name : {"no_such_queue", "", "label_raw/instance", "label raw", "../label_raw"}) {
         EXPECT_EQ(SpoolWrite(name, "x", 1, written), SPOOL_OPEN_FAILED) << name;
@@ -62,8 +62,8 @@ TEST_F(SpoolTransportTest, MissingQueueIsAnOpenFailureAndCreatesNoJob) {
 }
 
 TEST_F(SpoolTransportTest, RefusingOrStoppedQueueIsATransferFailure) {
-    ASSERT_TRUE(m_cupsd->AddQueue("refusing", m_printer.uri()));
-    ASSERT_TRUE(m_cupsd->AddQueue("stopped", m_printer.uri()));
+    ASSERT_TRUE(m_cupsd->AddQueue("refusing", m_printer.Uri()));
+    ASSERT_TRUE(m_cupsd->AddQueue("stopped", m_printer.Uri()));
     ASSERT_EQ(test::RunProgram({"cupsreject", "refusing"}), 0);
     ASSERT_EQ(test::RunProgram({"cupsdisable", "stopped"}), 0);
     size_t written = 7;
@@ -78,7 +78,7 @@ TEST_F(SpoolTransportTest, QueueWhosePrinterIsDownStillTakesTheJob) {
     // clang-format off
     const int port = [] {
         test::RecordingPrinter gone;
-        return gone.port();
+        return gone.Port();
     }();
     // clang-format on
     ASSERT_TRUE(m_cupsd->AddQueue("down", "socket://127.0.0.1:" + std::to_string(port)));

@@ -49,7 +49,7 @@ TEST(IpAddressEdit, TypedKeysGiveFourFieldsOfAtMost255) {
 TEST(IpAddressEdit, ReportsOnlyWhatAPersonTypes) {
     CIpAddressEdit box;
     ShowActive(box);
-    QSignalSpy edited(&box, &CIpAddressEdit::fieldsEdited);
+    QSignalSpy edited(&box, &CIpAddressEdit::FieldsEdited);
     box.SetFields({10, 0, 0, 1});
     box.SetAddress(0xC0A80001);
     EXPECT_EQ(edited.count(), 0);

@@ -105,7 +105,7 @@ TEST(PageNavigation, EnterAsksForASendAndEscapeDoesNothing) {
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(&window.standard);
     ShowActive(dialog);
-    QSignalSpy send(&window.standard, &CPageView::sendRequested);
+    QSignalSpy send(&window.standard, &CPageView::SendRequested);
     QLineEdit* darkness = Find<QLineEdit>(window.standard, 1229);
     darkness->setFocus();
     QTest::keyClick(darkness, Qt::Key_Return);

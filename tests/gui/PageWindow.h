@@ -27,7 +27,7 @@ constexpr uint16_t JAPANESE = 17;
 
 struct PageWindow {
     explicit PageWindow(uint16_t language = ENGLISH)
-        : session(op, language, folder.path() + "/"),
+        : session(op, language, folder.Path() + "/"),
           standard(session.Standard(), session.Catalogue(), [this] { return session.CurrentModel(); }),
           advanced(session.Advanced(), session.Catalogue(), [this] { return session.CurrentModel(); }),
           information(session.Information()) {

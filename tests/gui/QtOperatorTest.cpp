@@ -110,7 +110,7 @@ TEST(QtOperator, FileDialogsOpenInTheRememberedFolderWithTheFiltersAndAddPrn) {
     request.kind = corvane::FileDialogKind::Save;
     request.filters = {{"PRN Files (*.prn)", "*.prn"}, {"All Files (*.*)", "*.*"}};
     request.fileName = "last.prn";
-    request.initialFolder = folder.path() + "/.";
+    request.initialFolder = folder.Path() + "/.";
     CQtOperator person(QStringLiteral("corvane"));
 
     QStringList filters;
@@ -127,10 +127,10 @@ TEST(QtOperator, FileDialogsOpenInTheRememberedFolderWithTheFiltersAndAddPrn) {
     });
     const std::optional<std::string> chosen = person.ChooseFile(request);
     EXPECT_EQ(filters, (QStringList{QStringLiteral("PRN Files (*.prn)"), QStringLiteral("All Files (*)")}));
-    EXPECT_EQ(directory.toStdString(), folder.path());
+    EXPECT_EQ(directory.toStdString(), folder.Path());
     EXPECT_EQ(shownName, QStringLiteral("last.prn"));
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(*chosen, folder.path() + "/typed.prn");
+    EXPECT_EQ(*chosen, folder.Path() + "/typed.prn");
 
     WhenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     EXPECT_FALSE(person.ChooseFile(request));
@@ -143,7 +143,7 @@ TEST(QtOperator, SavingOverAnExistingFileAsksFirst) {
     request.kind = corvane::FileDialogKind::Save;
     request.filters = {{"PRN Files (*.prn)", "*.prn"}};
     request.fileName = "old.prn";
-    request.initialFolder = folder.path() + "/.";
+    request.initialFolder = folder.Path() + "/.";
     CQtOperator person(QStringLiteral("corvane"));
 
     for (const bool overwrite : {false, true}) {

@@ -25,7 +25,7 @@ bool OtherProcessAcquires(const std::string& path) {
 
 TEST(SingleInstanceLock, HeldUntilReleasedOrTheHolderDies) {
     corvane::test::TempFolder folder("corvane-lock");
-    const std::string path = folder.path() + "/corvane.lock";
+    const std::string path = folder.Path() + "/corvane.lock";
     {
         CSingleInstanceLock lock;
         ASSERT_TRUE(lock.Acquire(path));

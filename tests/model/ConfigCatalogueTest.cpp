@@ -46,7 +46,7 @@ TEST(ConfigCatalogue, ClearKeepsPositionsModelAndInformation) {
     catalogue.unrecognisedLineNumber = "5";
     catalogue.unrecognisedLineText = "BAD";
     for (ConfigItem& item : catalogue.items) item = {1, "v", "u", 1, 3, 1};
-    catalogue.clear();
+    catalogue.Clear();
     EXPECT_TRUE(catalogue.text.empty());
     EXPECT_EQ(catalogue.model, 7);
     EXPECT_EQ(catalogue.unrecognisedLineNumber, "5");

@@ -26,7 +26,7 @@ TEST(NormaliseDecimals, BringsNumbersToTheirDecimalsOrRejects) {
     // clang-format on
     for (const Case& c : cases) {
         std::string text = c.text;
-        const bool accepted = normaliseDecimals(text, c.decimals);
+        const bool accepted = NormaliseDecimals(text, c.decimals);
         EXPECT_EQ(accepted, c.normal != nullptr) << '"' << c.text << "\" n=" << c.decimals;
         if (accepted && c.normal) {
             EXPECT_EQ(text, c.normal) << c.text;
@@ -51,7 +51,7 @@ TEST(ReadNumber, ReadsAllDigitsWithinSixteenBits) {
     // clang-format on
     for (const Case& c : cases) {
         NumberReading reading;
-        EXPECT_EQ(readNumber(c.text, reading), c.accepted) << c.text;
+        EXPECT_EQ(ReadNumber(c.text, reading), c.accepted) << c.text;
         if (c.accepted) {
             EXPECT_EQ(reading.value, c.value) << c.text;
             EXPECT_EQ(reading.divisor, c.divisor) << c.text;
@@ -66,7 +66,7 @@ TEST(ReadDigits, SkipsBlanksAndFitsThirtyTwoBits) {
         {"12a", -1},     {"-1", -1}};
     for (const auto& [text, expected] : cases) {
         uint32_t value = 0;
-        const bool accepted = readDigits(text, value);
+        const bool accepted = ReadDigits(text, value);
         EXPECT_EQ(accepted, expected >= 0) << text;
         if (accepted) {
             EXPECT_EQ(value, expected) << text;
@@ -76,28 +76,28 @@ TEST(ReadDigits, SkipsBlanksAndFitsThirtyTwoBits) {
 
 TEST(ListingLine, SplitsAtSeparatorRunsAndCountsEveryField) {
     ListingLine line;
-    line.split(",:\tprint Darkness\t:\t 10 ;x,:\tinch");
+    line.Split(",:\tprint Darkness\t:\t 10 ;x,:\tinch");
     EXPECT_EQ(line.fieldCount, 3);
-    EXPECT_EQ(line.upperField(0), "PRINT DARKNESS");
-    EXPECT_EQ(line.writtenField(0), "print Darkness");
-    EXPECT_EQ(line.writtenField(1), " 10 ;x");
-    EXPECT_EQ(line.upperField(2), "INCH");
-    EXPECT_EQ(line.upperField(3), "");
+    EXPECT_EQ(line.UpperField(0), "PRINT DARKNESS");
+    EXPECT_EQ(line.WrittenField(0), "print Darkness");
+    EXPECT_EQ(line.WrittenField(1), " 10 ;x");
+    EXPECT_EQ(line.UpperField(2), "INCH");
+    EXPECT_EQ(line.UpperField(3), "");
 
-    line.split("NAME\t:\tvalue\t;comment\tmore");
+    line.Split("NAME\t:\tvalue\t;comment\tmore");
     EXPECT_EQ(line.fieldCount, 2);
-    line.split(";all comment");
+    line.Split(";all comment");
     EXPECT_EQ(line.fieldCount, 0);
 
     std::string many = "IPV6 ADDRESS";
     for (int k = 0; k < 20; ++k) many += ",1";
-    line.split(many);
+    line.Split(many);
     EXPECT_EQ(line.fieldCount, 21);
-    EXPECT_EQ(line.upperField(16), "1");
-    EXPECT_EQ(line.upperField(17), "");  // only 17 are kept
+    EXPECT_EQ(line.UpperField(16), "1");
+    EXPECT_EQ(line.UpperField(17), "");  // only 17 are kept
 
-    line.split("\xe9t\xe9\t:\tx");  // upper case is ASCII only
-    EXPECT_EQ(line.upperField(0), "\xe9T\xe9");
+    line.Split("\xe9t\xe9\t:\tx");  // upper case is ASCII only
+    EXPECT_EQ(line.UpperField(0), "\xe9T\xe9");
 }
 
 struct RuleCase {
@@ -113,8 +113,8 @@ struct RuleCase {
 // Runs the rule the line names, as the parser would.
 bool Run(const RuleCase& c, RuleValue& value, int32_t& unitCode) {
     ListingLine line;
-    line.split(c.line);
-    const int rule = FindValueRule(line.upperField(0));
+    line.Split(c.line);
+    const int rule = FindValueRule(line.UpperField(0));
     EXPECT_GE(rule, 0) << c.line;
     RuleContext context;
     context.model = c.model;
@@ -319,10 +319,10 @@ TEST(ValueRules, AddressesNeedTheirExactNumberOfDecimalParts) {
     // clang-format on
     for (const Case& c : cases) {
         ListingLine line;
-        line.split(c.line);
+        line.Split(c.line);
         RuleValue value;
         int32_t unitCode = UNIT_NONE;
-        EXPECT_EQ(ApplyValueRule(FindValueRule(line.upperField(0)), line, RuleContext{}, value, unitCode),
+        EXPECT_EQ(ApplyValueRule(FindValueRule(line.UpperField(0)), line, RuleContext{}, value, unitCode),
                   c.accepted)
             << c.line;
         if (c.accepted && c.line.starts_with("IPV4")) {
@@ -366,12 +366,12 @@ TEST(ValueRules, TextsAreCheckedForLengthAndPrintableBytes) {
     // clang-format on
     for (const Case& c : cases) {
         ListingLine line;
-        line.split(c.line);
+        line.Split(c.line);
         RuleValue value;
         value.text = "before";
         int32_t unitCode = UNIT_NONE;
         const bool accepted =
-            ApplyValueRule(FindValueRule(line.upperField(0)), line, RuleContext{}, value, unitCode);
+            ApplyValueRule(FindValueRule(line.UpperField(0)), line, RuleContext{}, value, unitCode);
         EXPECT_EQ(accepted, c.accepted) << c.line;
         EXPECT_EQ(value.text, accepted ? c.stored : "before") << c.line;
     }
@@ -389,7 +389,7 @@ TEST(ValueRules, TableHoldsEveryRuleOnceInSearchOrder) {
     RuleValue value;
     int32_t unitCode = UNIT_NONE;
     ListingLine line;
-    line.split("X\t:\t1");
+    line.Split("X\t:\t1");
     EXPECT_FALSE(ApplyValueRule(-1, line, RuleContext{}, value, unitCode));
     EXPECT_FALSE(ApplyValueRule(VALUE_RULE_COUNT, line, RuleContext{}, value, unitCode));
 }

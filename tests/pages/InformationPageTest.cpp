@@ -13,7 +13,7 @@ TEST(InformationPage, StartsEmptyAndShowsTheLatestAnswer) {
     for (size_t k = 0; k < 4; ++k) catalogue.items[FIRST_INFORMATION_ITEM + k].value = first[k];
     EXPECT_TRUE(page.ShowInformation(catalogue));
     EXPECT_EQ(page.Values(), first);
-    catalogue.clear();  // clear() leaves the information items alone
+    catalogue.Clear();  // Clear() leaves the information items alone
     EXPECT_TRUE(page.ShowInformation(catalogue));
     EXPECT_EQ(page.Values(), first);
     const std::array<std::string, 4> second = {"B9", "2000", "4", ""};

@@ -24,11 +24,11 @@ struct Pages {
 void CollectAndCheck(Pages& pages, ConfigCatalogue& catalogue, ListingParser& parser, PrinterModel model,
                      UiLanguage language) {
     catalogue.model = model;
-    catalogue.clear();
+    catalogue.Clear();
     pages.standard.CollectSelected(catalogue);
     pages.advanced.CollectSelected(catalogue);
-    writeConfiguration(catalogue, WriterContext{1, language});
-    parser.parseListing(catalogue, PARSE_CHECK, language);
+    WriteConfiguration(catalogue, WriterContext{1, language});
+    parser.ParseListing(catalogue, PARSE_CHECK, language);
 }
 
 std::vector<int> MarkedRows(const SettingsPage& page, const ConfigCatalogue& catalogue) {
@@ -103,7 +103,7 @@ TEST(PreSendCheck, LoadedCommandShowsWhatWasCollected) {
         ASSERT_TRUE(sent.advanced.VerifySelected(catalogue)) << m;
         // The command is written again from the normalised items before they are re-shown.
         catalogue.text.clear();
-        writeConfiguration(catalogue, WriterContext{1, language});
+        WriteConfiguration(catalogue, WriterContext{1, language});
         sent.standard.ShowSentValues(catalogue);
         sent.advanced.ShowSentValues(catalogue);
         ConfigCatalogue loaded;
@@ -111,7 +111,7 @@ TEST(PreSendCheck, LoadedCommandShowsWhatWasCollected) {
         loaded.text = std::string(PREFIX_TILDE_LINE) + std::string(PREFIX_ESC_LINE) +
                       catalogue.text;  // as a file holds it
         ListingParser loadParser;
-        loadParser.parseListing(loaded, PARSE_LOAD, language);
+        loadParser.ParseListing(loaded, PARSE_LOAD, language);
         Pages shown(language, m);
         shown.standard.UncheckAll();
         shown.advanced.UncheckAll();

@@ -52,7 +52,7 @@ TEST(StepUpDown, FollowsTheCurrentRangeAndIgnoresRowsWithoutUpDown) {
     StandardPage standard(UiLanguage::English, 0);
     ConfigCatalogue catalogue;
     for (const char* huge : {"99999999999999999999", "-99999999999999999999"}) {
-        catalogue.clear();
+        catalogue.Clear();
         catalogue.items[2].selected = 1;
         catalogue.items[2].value = huge;
         standard.ShowItems(catalogue, 0);

@@ -127,7 +127,7 @@ TEST(NetworkPort, SendIntoAPrinterThatNeverReadsTimesOut) {
     auto printer = testing::SimulatedPrinter::StartTcp({"--never-read"});
     ASSERT_TRUE(printer) << testing::SimulatedPrinter::LastError();
     PrinterPort port;
-    ASSERT_TRUE(port.Open(test::NetSettings("127.0.0.1", static_cast<uint16_t>(printer->port()))));
+    ASSERT_TRUE(port.Open(test::NetSettings("127.0.0.1", static_cast<uint16_t>(printer->Port()))));
     uint32_t written = 0;
     Stopwatch clock;
     EXPECT_EQ(port.Write(SEND_FRAME.data(), static_cast<uint32_t>(SEND_FRAME.size()), &written),

@@ -56,7 +56,7 @@ TEST(DeviceName, ClassifiesByTheBeginningOfThePath) {
 TEST(DeviceName, LinksAreFollowedToTheirDevice) {
     namespace fs = std::filesystem;
     const test::TempFolder temp("corvane-links");
-    const std::string root = temp.path();
+    const std::string root = temp.Path();
     fs::create_directories(root + "/serial/by-id");
     fs::create_directories(root + "/usb");
     for (const char* device : {"ttyUSB0", "lp0", "usb/lp0"}) temp.File(device, "");
@@ -325,8 +325,8 @@ TEST(PrinterPortStall, ComWriteGivesUpWithBusy) {
 // A USB printer whose buffer is full: a FIFO nobody reads stands in for the device file.
 TEST(PrinterPortStall, UsbChunkGivesUpWithTimeout) {
     const test::TempFolder folder("corvane-port");
-    std::filesystem::create_directories(folder.path() + "/usb");
-    const std::string path = folder.path() + "/usb/lp0";
+    std::filesystem::create_directories(folder.Path() + "/usb");
+    const std::string path = folder.Path() + "/usb/lp0";
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
     const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
@@ -334,7 +334,7 @@ TEST(PrinterPortStall, UsbChunkGivesUpWithTimeout) {
     ASSERT_GE(filler, 0);
     FillUntilFull(filler);
     close(filler);
-    PrinterPort port(folder.path());
+    PrinterPort port(folder.Path());
     ASSERT_TRUE(port.Open(test::DeviceSettings(PORT_USB, path)));
     uint32_t written = 0;
     const int64_t elapsedMs = StallMs(port, PORT_TIMEOUT, written);

@@ -144,7 +144,7 @@ protected:
     int Load() { return LoadConnectionProfile(m_folder, MODELS, m_stored, m_current, m_profilePath); }
 
     const test::TempFolder m_temp{"corvane-profile"};
-    const std::string m_folder = m_temp.path() + "/";
+    const std::string m_folder = m_temp.Path() + "/";
     std::string m_path;
     std::string m_profilePath;
     ConnectionSettings m_stored;

@@ -22,12 +22,12 @@ TEST(IniFile, ReadsUtf16AndUtf8) {
     utf16 += std::string("\xDD\x30\xFC\x30\xC8\x30\x3D\xD8\x00\xDE", 10);
     utf16 += Utf16Le("\r\n").substr(2);
     const IniFile wide = IniFile::FromBytes(utf16);
-    EXPECT_EQ(wide.encoding(), IniFile::Encoding::Utf16Le);
+    EXPECT_EQ(wide.FileEncoding(), IniFile::Encoding::Utf16Le);
     EXPECT_EQ(wide.Get("CorvaneSet", "PORT_NAME"), "ポート\xF0\x9F\x98\x80");
 
     const IniFile narrow =
         IniFile::FromBytes("; comment\n[corvaneset]\n  port_type =  COM \nFILE_NAME=\"  a b \"\n");
-    EXPECT_EQ(narrow.encoding(), IniFile::Encoding::Utf8);
+    EXPECT_EQ(narrow.FileEncoding(), IniFile::Encoding::Utf8);
     EXPECT_EQ(narrow.Get("CorvaneSet", "PORT_TYPE"), "COM");  // names compared without case, blanks trimmed
     EXPECT_EQ(narrow.Get("CorvaneSet", "FILE_NAME"), "  a b ");  // quotes keep the blanks
     EXPECT_EQ(narrow.Get("CorvaneSet", "PORT_NAME"), std::nullopt);
@@ -75,7 +75,7 @@ TEST(IniFile, ValuesCannotPlantLines) {
 
 TEST(IniFile, NewFileIsUtf16WithMarkAndSavingReplacesAtomically) {
     const test::TempFolder temp("corvane-ini");
-    const fs::path folder = temp.path();
+    const fs::path folder = temp.Path();
     const std::string path = (folder / "CorvaneSet.ini").string();
 
     IniFile file;

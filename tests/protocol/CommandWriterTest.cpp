@@ -21,7 +21,7 @@ std::string Written(const std::vector<SelectedItem>& selection, WriterContext co
         catalogue.items[item.entry].value = item.value;
         catalogue.items[item.entry].unit = item.unit;
     }
-    writeConfiguration(catalogue, context);
+    WriteConfiguration(catalogue, context);
     return catalogue.text;
 }
 
@@ -89,14 +89,14 @@ TEST(CommandWriter, OnlyExactlyOneSelectsAndUnlocks) {
     ConfigCatalogue catalogue;
     catalogue.items[2] = {2, "10", "", 0, 0, 0};  // selected 2 is not 1
     catalogue.items[99] = {1, "5", "", 0, 0, 0};
-    writeConfiguration(catalogue, {2, UiLanguage::English});
+    WriteConfiguration(catalogue, {2, UiLanguage::English});
     EXPECT_EQ(catalogue.text, "END\r\n");
 }
 
 TEST(CommandWriter, AppendsToTheText) {
     ConfigCatalogue catalogue;
     catalogue.text = "X";
-    writeConfiguration(catalogue, ENGLISH);
+    WriteConfiguration(catalogue, ENGLISH);
     EXPECT_EQ(catalogue.text, "XEND\r\n");
 }
 
@@ -114,19 +114,19 @@ TEST(CommandWriter, WritesRequests) {
     for (const auto& [scope, expected] : cases) {
         ConfigCatalogue catalogue;
         catalogue.text = "left over";
-        writeRequest(catalogue, scope);
+        WriteRequest(catalogue, scope);
         EXPECT_EQ(catalogue.text, expected) << scope;
     }
 }
 
 TEST(CommandWriter, FramesBehindThePrefix) {
-    const std::string bytes = frame("END\r\n");
+    const std::string bytes = Frame("END\r\n");
     const unsigned char expected[] = {0x7E, 0x21, 0x21, 0x0D, 0x0A, 0x02, 0x1B, 0x7E,
                                       0x41, 0x0D, 0x0A, 0x45, 0x4E, 0x44, 0x0D, 0x0A};
     ASSERT_EQ(bytes.size(), sizeof expected);
     EXPECT_EQ(bytes, std::string(reinterpret_cast<const char*>(expected), sizeof expected));
     EXPECT_EQ(std::string(PREFIX_TILDE_LINE) + std::string(PREFIX_ESC_LINE), COMMAND_PREFIX);
-    EXPECT_EQ(frame(std::string("\xE9", 1)).size(), 12u);  // one byte per character, no terminator
+    EXPECT_EQ(Frame(std::string("\xE9", 1)).size(), 12u);  // one byte per character, no terminator
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ Parsed Load(const std::string& text, PrinterModel model = 0, UiLanguage language
     parsed.catalogue.model = model;
     parsed.catalogue.text = text;
     ListingParser parser;
-    parsed.answer = parser.parseListing(parsed.catalogue, PARSE_LOAD, language);
+    parsed.answer = parser.ParseListing(parsed.catalogue, PARSE_LOAD, language);
     return parsed;
 }
 
@@ -179,10 +179,10 @@ TEST(ListingParser, PrintSpeedLimitFollowsThePrintMethodOfThisOrAnEarlierParse) 
     catalogue.model = 4;
     ListingParser parser;
     catalogue.text = Listing({"PRINT METHOD\t:\tDT"});
-    parser.parseListing(catalogue, PARSE_LOAD, UiLanguage::English);
-    catalogue.clear();
+    parser.ParseListing(catalogue, PARSE_LOAD, UiLanguage::English);
+    catalogue.Clear();
     catalogue.text = Listing({"PRINT SPEED\t:\t6 IPS"});
-    parser.parseListing(catalogue, PARSE_LOAD, UiLanguage::English);
+    parser.ParseListing(catalogue, PARSE_LOAD, UiLanguage::English);
     EXPECT_EQ(catalogue.items[1].invalid, 0) << "the image keeps DT from the earlier parse";
     EXPECT_EQ(catalogue.items[1].choiceIndex, 4);
 }
@@ -316,10 +316,10 @@ TEST(ListingParser, PaperPositionSeesTheFunctionSelectReadBeforeIt) {
     ConfigCatalogue catalogue;
     ListingParser parser;
     catalogue.text = Listing({"FUNCTION SELECT\t:\tTEAR"});
-    parser.parseListing(catalogue, PARSE_LOAD, UiLanguage::English);
-    catalogue.clear();
+    parser.ParseListing(catalogue, PARSE_LOAD, UiLanguage::English);
+    catalogue.Clear();
     catalogue.text = Listing({"PAPER POSITION\t:\t2.00\tINCH"});
-    parser.parseListing(catalogue, PARSE_LOAD, UiLanguage::English);
+    parser.ParseListing(catalogue, PARSE_LOAD, UiLanguage::English);
     EXPECT_EQ(catalogue.items[45].invalid, 0);
     EXPECT_EQ(catalogue.items[45].value, "2.00");
 }
@@ -386,10 +386,10 @@ TEST(ListingParser, CheckModeMarksAndNormalisesButNeverSelects) {
     catalogue.items[129] = {1, "1000", "", 0, 0, 1};  // 300 dpi chosen
     WriterContext context;
     context.advancedEnabled = 1;
-    writeConfiguration(catalogue, context);
+    WriteConfiguration(catalogue, context);
     catalogue.text += "PRINT METHOD\t:\tTT\r\n";  // after the end line: not read
     ListingParser parser;
-    EXPECT_EQ(parser.parseListing(catalogue, PARSE_CHECK, UiLanguage::English), 0);
+    EXPECT_EQ(parser.ParseListing(catalogue, PARSE_CHECK, UiLanguage::English), 0);
 
     EXPECT_EQ(catalogue.items[2].value, "10");
     EXPECT_EQ(catalogue.items[6].value, "4.00");
@@ -447,7 +447,7 @@ TEST(ListingParser, InformationAnswerKeepsFieldsOfAnEarlierAnswer) {
     ConfigCatalogue catalogue;
     ListingParser parser;
     catalogue.text = "Serial Number : SN-0042\r\nCut Counter 12345\r\n";
-    EXPECT_EQ(parser.parseInformation(catalogue), 0);
+    EXPECT_EQ(parser.ParseInformation(catalogue), 0);
     EXPECT_EQ(catalogue.items[139].value, "SN-0042");
     EXPECT_EQ(catalogue.items[140].value, "");
     EXPECT_EQ(catalogue.items[141].value, "");
@@ -458,7 +458,7 @@ TEST(ListingParser, InformationAnswerKeepsFieldsOfAnEarlierAnswer) {
         "xx Print Counter Length 1234.5 M\r\nCut Counter 7\r\nnothing here\r\n"
         "Service Counter Length " +
         std::string(60, '9') + "\r\nEND\r\nCut Counter 8\r\n";
-    parser.parseInformation(catalogue);
+    parser.ParseInformation(catalogue);
     EXPECT_EQ(catalogue.items[139].value, "SN-0042");
     EXPECT_EQ(catalogue.items[140].value, "1234.5 M");
     EXPECT_EQ(catalogue.items[141].value, std::string(39, '9'));
@@ -466,7 +466,7 @@ TEST(ListingParser, InformationAnswerKeepsFieldsOfAnEarlierAnswer) {
 
     // The first key in key order wins when a line holds two.
     catalogue.text = "Cut Counter 5 Serial Number : X";
-    parser.parseInformation(catalogue);
+    parser.ParseInformation(catalogue);
     EXPECT_EQ(catalogue.items[139].value, "X");
     EXPECT_EQ(catalogue.items[142].value, "7");
 
@@ -475,11 +475,11 @@ TEST(ListingParser, InformationAnswerKeepsFieldsOfAnEarlierAnswer) {
          {"", "\r\n", "Serial Number:X\r\nCUT COUNTER 9\r\n", "~!!\r\nPRINT SPEED\t:\t4\r\nEND\r\n"}) {
         catalogue.items[139].value = "shown";
         catalogue.text = noise;
-        EXPECT_EQ(parser.parseInformation(catalogue), 1) << noise;
+        EXPECT_EQ(parser.ParseInformation(catalogue), 1) << noise;
         EXPECT_EQ(catalogue.items[139].value, "shown");
     }
     catalogue.text = "Service Counter Length 3";
-    EXPECT_EQ(parser.parseInformation(catalogue), 0);
+    EXPECT_EQ(parser.ParseInformation(catalogue), 0);
     EXPECT_EQ(catalogue.items[139].value, "X");
 }
 
@@ -510,10 +510,10 @@ TEST(ListingParser, BadInputGivesACleanResult) {
                 catalogue.model = model;
                 catalogue.text = input;
                 ListingParser parser;
-                const int32_t answer = parser.parseListing(catalogue, mode, UiLanguage::English);
+                const int32_t answer = parser.ParseListing(catalogue, mode, UiLanguage::English);
                 EXPECT_TRUE(answer == 0 || answer == 1);
                 EXPECT_LE(catalogue.unrecognisedLineText.size(), LISTING_LINE_CAPACITY);
-                EXPECT_EQ(parser.parseInformation(catalogue), 1) << "none of the keys";
+                EXPECT_EQ(parser.ParseInformation(catalogue), 1) << "none of the keys";
             }
         }
     }

@@ -12,10 +12,10 @@ namespace {
 std::vector<std::string> ListingAfter(const SimulatedPrinter& printer, const std::string& command) {
     {
         // The printer serves one connection at a time: this one closes before the next.
-        RawClient sender = RawClient::Tcp(printer.port());
-        EXPECT_TRUE(sender.ok() && sender.send(command));
+        RawClient sender = RawClient::Tcp(printer.Port());
+        EXPECT_TRUE(sender.Ok() && sender.Send(command));
         // A Send gets no answer: the printer applies the command and waits for the next one.
-        EXPECT_TRUE(sender.receive(200).bytes.empty());
+        EXPECT_TRUE(sender.Receive(200).bytes.empty());
     }
     return Lines(Ask(printer, ConfigRequest("ALL")).bytes);
 }
@@ -103,8 +103,8 @@ TEST(SimConfiguration, RejectedLinesLeaveTheListingUnchanged) {
     for (const char* line : rejected) {
         SCOPED_TRACE(line);
         {
-            RawClient sender = RawClient::Tcp(printer->port());
-            ASSERT_TRUE(sender.send(Framed(std::string(line) + "END\r\n")));
+            RawClient sender = RawClient::Tcp(printer->Port());
+            ASSERT_TRUE(sender.Send(Framed(std::string(line) + "END\r\n")));
         }
         EXPECT_EQ(Ask(*printer, ConfigRequest("ALL")).bytes, before);
     }
@@ -124,12 +124,12 @@ TEST(SimConfiguration, AnIgnoredItemKeepsItsValue) {
 TEST(SimConfiguration, OverAPseudoTerminal) {
     auto printer = SimulatedPrinter::StartPty({"--model", "4"});
     ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
-    ASSERT_TRUE(printer->devicePath().starts_with("/dev/pts/")) << printer->devicePath();
-    RawClient serial = RawClient::Pty(printer->devicePath());
-    ASSERT_TRUE(serial.ok());
-    ASSERT_TRUE(serial.send(Framed("PRINT METHOD\t:\tDT\r\nPRINT SPEED\t:\t6 IPS\r\nEND\r\n")));
-    ASSERT_TRUE(serial.send(ConfigRequest("STANDARD")));
-    Received answer = serial.receive(3000);
+    ASSERT_TRUE(printer->DevicePath().starts_with("/dev/pts/")) << printer->DevicePath();
+    RawClient serial = RawClient::Pty(printer->DevicePath());
+    ASSERT_TRUE(serial.Ok());
+    ASSERT_TRUE(serial.Send(Framed("PRINT METHOD\t:\tDT\r\nPRINT SPEED\t:\t6 IPS\r\nEND\r\n")));
+    ASSERT_TRUE(serial.Send(ConfigRequest("STANDARD")));
+    Received answer = serial.Receive(3000);
     ASSERT_TRUE(answer.bytes.starts_with(COMMAND_PREFIX));
     ASSERT_TRUE(answer.bytes.ends_with("\r\nEND\r\n"));
     std::vector<std::string> lines = Lines(answer.bytes);

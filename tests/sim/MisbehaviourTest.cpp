@@ -146,22 +146,22 @@ TEST(SimMisbehaviour, PadToMakesTheListingThatLong) {
 TEST(SimMisbehaviour, CutShortOnAPseudoTerminalStopsSending) {
     auto printer = SimulatedPrinter::StartPty({"--close-after", "50"});
     ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
-    RawClient serial = RawClient::Pty(printer->devicePath());
-    ASSERT_TRUE(serial.ok());
-    ASSERT_TRUE(serial.send(ConfigRequest("ALL")));
-    Received first = serial.receive(500);
+    RawClient serial = RawClient::Pty(printer->DevicePath());
+    ASSERT_TRUE(serial.Ok());
+    ASSERT_TRUE(serial.Send(ConfigRequest("ALL")));
+    Received first = serial.Receive(500);
     EXPECT_EQ(first.bytes.size(), 50u);
     EXPECT_FALSE(first.closed);
-    ASSERT_TRUE(serial.send(ConfigRequest("ALL")));
-    EXPECT_EQ(serial.receive(500).bytes, first.bytes);
+    ASSERT_TRUE(serial.Send(ConfigRequest("ALL")));
+    EXPECT_EQ(serial.Receive(500).bytes, first.bytes);
 }
 
 TEST(SimMisbehaviour, PacingOverAPseudoTerminal) {
     auto printer = SimulatedPrinter::StartPty({"--baud", "115200"});
     ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
-    RawClient serial = RawClient::Pty(printer->devicePath());
-    ASSERT_TRUE(serial.send(ConfigRequest("ALL")));
-    Received answer = serial.receive(3000);
+    RawClient serial = RawClient::Pty(printer->DevicePath());
+    ASSERT_TRUE(serial.Send(ConfigRequest("ALL")));
+    Received answer = serial.Receive(3000);
     ASSERT_TRUE(answer.bytes.ends_with("\r\nEND\r\n"));
     double line = LineTimeMs(answer.bytes.size(), 115200);
     EXPECT_GE(answer.lastByteMs, line - 1.0);
@@ -171,9 +171,9 @@ TEST(SimMisbehaviour, PacingOverAPseudoTerminal) {
 TEST(SimMisbehaviour, SplitEndOverAPseudoTerminal) {
     auto printer = SimulatedPrinter::StartPty({"--split-end", "150", "--trailing-t"});
     ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
-    RawClient serial = RawClient::Pty(printer->devicePath());
-    ASSERT_TRUE(serial.send(ConfigRequest("STANDARD")));
-    Received answer = serial.receive(3000, EndsWithTrailingT);
+    RawClient serial = RawClient::Pty(printer->DevicePath());
+    ASSERT_TRUE(serial.Send(ConfigRequest("STANDARD")));
+    Received answer = serial.Receive(3000, EndsWithTrailingT);
     ASSERT_GE(answer.chunks.size(), 2u);
     EXPECT_TRUE(answer.bytes.ends_with("END\r\nT"));
     EXPECT_EQ(answer.chunks.back().first, 4u);  // "D" CR LF "T"

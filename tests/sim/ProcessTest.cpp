@@ -29,20 +29,20 @@ TEST(SimProcess, RecordsEveryTransmissionByteForByte) {
     const std::string request = ConfigRequest("ADVANCED");
     const std::string partial = Framed("PRINT SPE");
     {
-        RawClient client = RawClient::Tcp(printer->port());
-        ASSERT_TRUE(client.send(command));
-        ASSERT_TRUE(client.send(request));
-        ASSERT_TRUE(client.receive(3000).bytes.ends_with(END_LINE));
+        RawClient client = RawClient::Tcp(printer->Port());
+        ASSERT_TRUE(client.Send(command));
+        ASSERT_TRUE(client.Send(request));
+        ASSERT_TRUE(client.Receive(3000).bytes.ends_with(END_LINE));
     }
     {
-        RawClient client = RawClient::Tcp(printer->port());
-        ASSERT_TRUE(client.send(InformationRequest()));
-        client.receive(300);
+        RawClient client = RawClient::Tcp(printer->Port());
+        ASSERT_TRUE(client.Send(InformationRequest()));
+        client.Receive(300);
     }
     {
         // A sender that goes away in the middle: what arrived is recorded all the same.
-        RawClient client = RawClient::Tcp(printer->port());
-        ASSERT_TRUE(client.send(partial));
+        RawClient client = RawClient::Tcp(printer->Port());
+        ASSERT_TRUE(client.Send(partial));
     }
     const std::string expected = command + request + InformationRequest() + partial;
     ASSERT_TRUE(WaitForFileSize(record, expected.size()));
@@ -57,9 +57,9 @@ TEST(SimProcess, RecordsOverAPseudoTerminal) {
     const std::string record = ScratchFile("record-pty.bin");
     auto printer = SimulatedPrinter::StartPty({"--record", record});
     ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
-    RawClient serial = RawClient::Pty(printer->devicePath());
+    RawClient serial = RawClient::Pty(printer->DevicePath());
     const std::string command = Framed("BUZZER SELECT\t:\tOFF\r\nEND\r\n");
-    ASSERT_TRUE(serial.send(command));
+    ASSERT_TRUE(serial.Send(command));
     ASSERT_TRUE(WaitForFileSize(record, command.size()));
     EXPECT_EQ(ReadWholeFile(record), command);
 }
@@ -75,10 +75,10 @@ TEST(SimProcess, SurvivesAnyBytes) {
     noise += std::string(20000, 'A') + std::string(5000, ':') + "\r\r\r\n" + std::string(COMMAND_PREFIX) +
              "END\r\n";
     {
-        RawClient client = RawClient::Tcp(printer->port());
-        ASSERT_TRUE(client.send(noise));
-        ASSERT_TRUE(client.send(ConfigRequest("STANDARD")));
-        Received answer = client.receive(5000);
+        RawClient client = RawClient::Tcp(printer->Port());
+        ASSERT_TRUE(client.Send(noise));
+        ASSERT_TRUE(client.Send(ConfigRequest("STANDARD")));
+        Received answer = client.Receive(5000);
         EXPECT_TRUE(answer.bytes.ends_with("\r\nEND\r\n"));
         EXPECT_TRUE(answer.bytes.starts_with(COMMAND_PREFIX));
     }
@@ -92,7 +92,7 @@ TEST(SimProcess, ServesConnectionsOneAfterAnother) {
     ASSERT_FALSE(first.empty());
     for (int i = 0; i < 20; ++i) {
         // Clients that connect and leave without a word (reachability checks) change nothing.
-        { RawClient probe = RawClient::Tcp(printer->port()); }
+        { RawClient probe = RawClient::Tcp(printer->Port()); }
         EXPECT_EQ(Ask(*printer, ConfigRequest("ALL")).bytes, first) << "connection " << i;
     }
 }
@@ -100,11 +100,11 @@ TEST(SimProcess, ServesConnectionsOneAfterAnother) {
 TEST(SimProcess, DropsASilentClientAfterTheIdleTimeout) {
     auto printer = SimulatedPrinter::StartTcp({"--idle-timeout", "300"});
     ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
-    RawClient silent = RawClient::Tcp(printer->port());
-    ASSERT_TRUE(silent.ok());
+    RawClient silent = RawClient::Tcp(printer->Port());
+    ASSERT_TRUE(silent.Ok());
     Received answer = Ask(*printer, ConfigRequest("STANDARD"), 3000);
     EXPECT_TRUE(answer.bytes.ends_with(END_LINE));
-    EXPECT_TRUE(silent.receive(100).closed);
+    EXPECT_TRUE(silent.Receive(100).closed);
 }
 
 TEST(SimProcess, EndsCleanlyOnSigtermAndSigint) {
@@ -112,10 +112,10 @@ TEST(SimProcess, EndsCleanlyOnSigtermAndSigint) {
         auto printer = SimulatedPrinter::StartTcp({"--no-answer"});
         ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
         // Also while a client is connected and a request waits.
-        RawClient client = RawClient::Tcp(printer->port());
-        ASSERT_TRUE(client.send(ConfigRequest("ALL")));
+        RawClient client = RawClient::Tcp(printer->Port());
+        ASSERT_TRUE(client.Send(ConfigRequest("ALL")));
         EXPECT_EQ(printer->StopWith(signal), 0) << "signal " << signal;
-        EXPECT_TRUE(client.receive(1000).closed);
+        EXPECT_TRUE(client.Receive(1000).closed);
     }
 }
 
@@ -125,11 +125,11 @@ TEST(SimProcess, PseudoTerminalLink) {
     {
         auto printer = SimulatedPrinter::StartPty({}, link);
         ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
-        EXPECT_EQ(printer->devicePath(), link);
+        EXPECT_EQ(printer->DevicePath(), link);
         RawClient serial = RawClient::Pty(link);
-        ASSERT_TRUE(serial.ok());
-        ASSERT_TRUE(serial.send(ConfigRequest("STANDARD")));
-        EXPECT_TRUE(serial.receive(3000).bytes.ends_with("\r\nEND\r\n"));
+        ASSERT_TRUE(serial.Ok());
+        ASSERT_TRUE(serial.Send(ConfigRequest("STANDARD")));
+        EXPECT_TRUE(serial.Receive(3000).bytes.ends_with("\r\nEND\r\n"));
         EXPECT_EQ(printer->Stop(), 0);
     }
     struct stat status;
@@ -152,7 +152,7 @@ TEST(SimProcess, CommandLine) {
     EXPECT_EQ(RunSim("--host not-an-address --port 0"), 1);
     auto printer = SimulatedPrinter::StartTcp();
     ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
-    EXPECT_EQ(RunSim("--port " + std::to_string(printer->port())), 1);  // taken
+    EXPECT_EQ(RunSim("--port " + std::to_string(printer->Port())), 1);  // taken
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ RawClient::~RawClient() {
     if (m_fd >= 0) close(m_fd);
 }
 
-bool RawClient::send(std::string_view bytes) {
+bool RawClient::Send(std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t put = write(m_fd, bytes.data(), bytes.size());
         if (put <= 0) return false;
@@ -51,7 +51,7 @@ bool RawClient::send(std::string_view bytes) {
     return true;
 }
 
-Received RawClient::receive(int timeoutMs, const std::function<bool(const std::string&)>& done) {
+Received RawClient::Receive(int timeoutMs, const std::function<bool(const std::string&)>& done) {
     using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
     auto elapsedMs = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };

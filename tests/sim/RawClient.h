@@ -29,10 +29,10 @@ public:
     RawClient(RawClient&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
     ~RawClient();
 
-    bool ok() const { return m_fd >= 0; }
-    bool send(std::string_view bytes);
+    bool Ok() const { return m_fd >= 0; }
+    bool Send(std::string_view bytes);
     // Reads until `done` holds, the peer closes or `timeoutMs` has passed since the call.
-    Received receive(int timeoutMs, const std::function<bool(const std::string&)>& done = EndsWithEndLine);
+    Received Receive(int timeoutMs, const std::function<bool(const std::string&)>& done = EndsWithEndLine);
 
 private:
     explicit RawClient(int fd) : m_fd(fd) {}

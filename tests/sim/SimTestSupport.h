@@ -15,9 +15,9 @@ namespace corvane::testing {
 // One request over a fresh TCP connection; the answer as it came.
 inline Received Ask(const SimulatedPrinter& printer, const std::string& request, int timeoutMs = 3000,
                     const std::function<bool(const std::string&)>& done = EndsWithEndLine) {
-    RawClient client = RawClient::Tcp(printer.port());
-    if (!client.ok() || !client.send(request)) return {};
-    return client.receive(timeoutMs, done);
+    RawClient client = RawClient::Tcp(printer.Port());
+    if (!client.Ok() || !client.Send(request)) return {};
+    return client.Receive(timeoutMs, done);
 }
 
 inline bool HasLine(const std::vector<std::string>& lines, const std::string& line) {

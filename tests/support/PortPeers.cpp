@@ -71,7 +71,7 @@ PtyPeer::PtyPeer() {
     cfmakeraw(&raw);
     if (openpty(&m_master, &m_terminal, name, &raw, nullptr) != 0) throw std::runtime_error("openpty failed");
     fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
-    m_root = m_folder.path() + "/dev";
+    m_root = m_folder.Path() + "/dev";
     std::filesystem::create_directories(m_root + "/usb");
     for (const PortType kind : {PORT_COM, PORT_LPT, PORT_USB})
         std::filesystem::create_symlink(name, DevicePath(kind));

@@ -130,7 +130,7 @@ public:
         if (!m_folder.empty()) std::filesystem::remove_all(m_folder, error);
     }
 
-    const std::string& socketPath() const { return m_socket; }
+    const std::string& SocketPath() const { return m_socket; }
 
     // lpadmin -p NAME -E -v URI [extra...]: a raw queue (no driver).
     bool AddQueue(const std::string& name, const std::string& uri,
@@ -235,8 +235,8 @@ public:
         ::close(m_listener);
     }
 
-    int port() const { return m_port; }
-    std::string uri() const { return "socket://127.0.0.1:" + std::to_string(m_port); }
+    int Port() const { return m_port; }
+    std::string Uri() const { return "socket://127.0.0.1:" + std::to_string(m_port); }
 
     // The recorded connections once `count` of them have ended, or what there is at the limit.
     std::vector<std::string> WaitForJobs(size_t count,

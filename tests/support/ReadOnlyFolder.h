@@ -27,7 +27,7 @@ public:
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
 
     // False where neither way works (root on a file system without the flag).
-    bool effective() const { return m_effective; }
+    bool Effective() const { return m_effective; }
 
 private:
     bool SetImmutable(bool immutable) {

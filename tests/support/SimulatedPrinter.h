@@ -3,10 +3,10 @@
 //
 //   auto printer = corvane::testing::SimulatedPrinter::StartTcp({"--model", "10"});
 //   ASSERT_TRUE(printer) << corvane::testing::SimulatedPrinter::LastError();
-//   ... connect to 127.0.0.1:printer->port() ...
+//   ... connect to 127.0.0.1:printer->Port() ...
 //
 //   auto serial = corvane::testing::SimulatedPrinter::StartPty({"--baud", "9600"});
-//   ... open serial->devicePath() ...
+//   ... open serial->DevicePath() ...
 //
 // The destructor sends SIGTERM and waits (SIGKILL after 5 s). Needs CORVANE_SIM_PATH, which
 // every test program gets from tests/CMakeLists.txt.
@@ -67,10 +67,10 @@ public:
     SimulatedPrinter(const SimulatedPrinter&) = delete;
     SimulatedPrinter& operator=(const SimulatedPrinter&) = delete;
 
-    int port() const { return m_port; }
+    int Port() const { return m_port; }
     // The device to open: the pty's other side, or its link.
-    const std::string& devicePath() const { return m_announced; }
-    pid_t pid() const { return m_pid; }
+    const std::string& DevicePath() const { return m_announced; }
+    pid_t Pid() const { return m_pid; }
 
     // Sends SIGTERM and waits for the exit; answers the exit status (-1 when it had to be
     // killed or did not exit normally). A second Stop answers the first one's status.

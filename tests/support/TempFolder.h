@@ -3,7 +3,7 @@
 // (made writable first, so a test that locked it down still leaves nothing behind).
 //
 //   corvane::test::TempFolder folder("corvane-session");
-//   WriteWholeFile(folder.path() + "/in.prn", bytes);
+//   WriteWholeFile(folder.Path() + "/in.prn", bytes);
 
 #include <stdlib.h>
 
@@ -33,7 +33,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     // The folder, without a trailing slash.
-    const std::string& path() const { return m_path; }
+    const std::string& Path() const { return m_path; }
 
     // Writes `bytes` to the file `name` in the folder; answers the file's path.
     std::string File(const std::string& name, const std::string& bytes) const;

@@ -36,7 +36,7 @@ std::string BuildListingAnswer(const PrinterConfig& config, ListingScope scope, 
     std::string out = Stray(shape);
     if (shape.prefix != PrefixLines::EscOnly) out += PREFIX_TILDE_LINE;
     if (shape.prefix != PrefixLines::TildeOnly) out += PREFIX_ESC_LINE;
-    out += shape.garbage > 0 ? Garbage(shape.garbage, shape.seed) : config.listingLines(scope);
+    out += shape.garbage > 0 ? Garbage(shape.garbage, shape.seed) : config.ListingLines(scope);
     // Filler the application ignores: a printer with a long listing.
     const std::string filler = "MAC ADDRESS\t:\t" + std::string(SIM_MAC_ADDRESS) + "\r\n";
     while (static_cast<long>(out.size() + END_LINE.size()) < shape.padTo) out += filler;

@@ -71,14 +71,14 @@ int64_t NowNs() {
     return int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
 }
 
-bool Channel::sleepUntil(int64_t deadlineNs) {
+bool Channel::SleepUntil(int64_t deadlineNs) {
     while (NowNs() < deadlineNs) {
         if (WaitFor(-1, 0, deadlineNs) < 0) return false;
     }
     return !StopSignal::Stopped();
 }
 
-Channel::ReadResult Channel::read(std::string& out, int timeoutMs) {
+Channel::ReadResult Channel::Read(std::string& out, int timeoutMs) {
     int64_t deadline = timeoutMs < 0 ? -1 : NowNs() + int64_t{timeoutMs} * 1000000;
     for (;;) {
         int revents = WaitFor(m_fd, POLLIN, deadline);
@@ -96,7 +96,7 @@ Channel::ReadResult Channel::read(std::string& out, int timeoutMs) {
     }
 }
 
-Channel::WriteResult Channel::writeAll(std::string_view bytes) {
+Channel::WriteResult Channel::WriteAll(std::string_view bytes) {
     int64_t lastProgress = NowNs();
     while (!bytes.empty()) {
         ssize_t put = ::write(m_fd, bytes.data(), bytes.size());

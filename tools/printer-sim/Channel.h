@@ -28,15 +28,15 @@ public:
 
     enum class ReadResult { Data, Timeout, Closed, Stopped };
     // Waits up to timeoutMs (negative: for ever) and appends what arrived to `out`.
-    ReadResult read(std::string& out, int timeoutMs);
+    ReadResult Read(std::string& out, int timeoutMs);
 
     enum class WriteResult { Done, Gone, Stalled, Stopped };
     // Writes every byte, waiting while the other side is not taking any.
-    WriteResult writeAll(std::string_view bytes);
+    WriteResult WriteAll(std::string_view bytes);
 
     // Sleeps until the monotonic deadline; false when a stop signal came first.
-    static bool sleepUntil(int64_t deadlineNs);
-    static bool sleepMs(int ms) { return sleepUntil(NowNs() + int64_t{ms} * 1000000); }
+    static bool SleepUntil(int64_t deadlineNs);
+    static bool SleepMs(int ms) { return SleepUntil(NowNs() + int64_t{ms} * 1000000); }
 
     // A write that makes no progress for this long gives up.
     static constexpr int STALL_LIMIT_MS = 10000;

@@ -34,14 +34,14 @@ DeliveryResult WritePaced(Channel& channel, std::string_view bytes, long baud, i
         size_t due = now < start ? 0 : static_cast<size_t>((now - start) / byteNs);
         due = std::min(due, bytes.size());
         if (due > written) {
-            Channel::WriteResult result = channel.writeAll(bytes.substr(written, due - written));
+            Channel::WriteResult result = channel.WriteAll(bytes.substr(written, due - written));
             if (result != Channel::WriteResult::Done) return FromWrite(result);
             written = due;
             continue;
         }
         int64_t next = start + byteNs * static_cast<int64_t>(written + 1);
         int64_t wake = std::min(std::max(next, now + 1000000), finish);
-        if (!Channel::sleepUntil(wake)) return DeliveryResult::Stopped;
+        if (!Channel::SleepUntil(wake)) return DeliveryResult::Stopped;
     }
     lineFreeNs = finish;
     return DeliveryResult::Done;
@@ -51,7 +51,7 @@ DeliveryResult WritePaced(Channel& channel, std::string_view bytes, long baud, i
 
 DeliveryResult Deliver(Channel& channel, const std::string& answer, const DeliveryPlan& plan) {
     if (plan.noAnswer) return DeliveryResult::Done;
-    if (plan.delayMs > 0 && !Channel::sleepMs(plan.delayMs)) return DeliveryResult::Stopped;
+    if (plan.delayMs > 0 && !Channel::SleepMs(plan.delayMs)) return DeliveryResult::Stopped;
 
     std::string_view bytes = answer;
     bool cut = plan.closeAfter >= 0 && static_cast<size_t>(plan.closeAfter) < bytes.size();
@@ -71,9 +71,9 @@ DeliveryResult Deliver(Channel& channel, const std::string& answer, const Delive
 
     int64_t lineFree = 0;
     for (const Piece& piece : pieces) {
-        if (piece.gapMs > 0 && !Channel::sleepMs(piece.gapMs)) return DeliveryResult::Stopped;
+        if (piece.gapMs > 0 && !Channel::SleepMs(piece.gapMs)) return DeliveryResult::Stopped;
         DeliveryResult result = plan.baud > 0 ? WritePaced(channel, piece.bytes, plan.baud, lineFree)
-                                              : FromWrite(channel.writeAll(piece.bytes));
+                                              : FromWrite(channel.WriteAll(piece.bytes));
         if (result != DeliveryResult::Done) return result;
     }
     return cut ? DeliveryResult::CloseNow : DeliveryResult::Done;

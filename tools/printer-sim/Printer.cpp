@@ -9,30 +9,30 @@
 namespace corvane::sim {
 
 Printer::Printer(const SimOptions& options) : m_options(options), m_config(options.model) {
-    if (!options.ignoredItem.empty()) m_config.ignoreItem(options.ignoredItem);
+    if (!options.ignoredItem.empty()) m_config.IgnoreItem(options.ignoredItem);
     m_information.serialNumber = options.serialNumber;
 }
 
-bool Printer::openRecording() { return m_options.record.empty() || m_recorder.open(m_options.record); }
+bool Printer::OpenRecording() { return m_options.record.empty() || m_recorder.Open(m_options.record); }
 
-Printer::StreamEnd Printer::serve(Channel& channel, int idleTimeoutMs) {
+Printer::StreamEnd Printer::Serve(Channel& channel, int idleTimeoutMs) {
     RequestReader reader;
     for (;;) {
         std::string received;
-        Channel::ReadResult got = channel.read(received, idleTimeoutMs);
+        Channel::ReadResult got = channel.Read(received, idleTimeoutMs);
         if (got == Channel::ReadResult::Stopped) return StreamEnd::Stopped;
         if (got != Channel::ReadResult::Data) {
             // Whatever arrived of an unfinished transmission is recorded too.
-            if (auto partial = reader.takePartial()) m_recorder.append(partial->raw);
+            if (auto partial = reader.TakePartial()) m_recorder.Append(partial->raw);
             return got == Channel::ReadResult::Closed ? StreamEnd::Closed : StreamEnd::Idle;
         }
         std::vector<Transmission> done;
-        reader.feed(received, done);
+        reader.Feed(received, done);
         for (const Transmission& transmission : done) {
-            m_recorder.append(transmission.raw);
+            m_recorder.Append(transmission.raw);
             int accepted = 0;
             if (transmission.kind != TransmissionKind::Information)
-                for (const std::string& line : transmission.lines) accepted += m_config.applyLine(line);
+                for (const std::string& line : transmission.lines) accepted += m_config.ApplyLine(line);
             std::string answer;
             if (transmission.kind == TransmissionKind::ConfigRequest && transmission.scope)
                 answer = BuildListingAnswer(m_config, *transmission.scope, m_options.shape);

@@ -13,12 +13,12 @@ namespace corvane::sim {
 class Printer {
 public:
     explicit Printer(const SimOptions& options);
-    bool openRecording();
+    bool OpenRecording();
 
     enum class StreamEnd { Closed, Idle, CutShort, Stopped };
     // Serves one stream until the client closes it (TCP), it idles, an answer is cut short,
     // or a stop signal comes. `idleTimeoutMs` < 0 waits for ever.
-    StreamEnd serve(Channel& channel, int idleTimeoutMs);
+    StreamEnd Serve(Channel& channel, int idleTimeoutMs);
 
 private:
     const SimOptions& m_options;

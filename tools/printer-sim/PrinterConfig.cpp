@@ -89,20 +89,20 @@ PrinterConfig::PrinterConfig(int model) : m_model(model) {
     }
 }
 
-std::string_view PrinterConfig::listingName(int entry) const {
+std::string_view PrinterConfig::ListingName(int entry) const {
     return ListedName(PRINTER_ITEMS[entry], m_model);
 }
 
-int PrinterConfig::entryNamed(std::string_view upperName) const {
+int PrinterConfig::EntryNamed(std::string_view upperName) const {
     for (int entry = 0; entry < PRINTER_ITEM_COUNT; ++entry)
-        if (m_enabled[entry] && listingName(entry) == upperName) return entry;
+        if (m_enabled[entry] && ListingName(entry) == upperName) return entry;
     // An item listed under another name still takes its own.
     for (int entry = 0; entry < PRINTER_ITEM_COUNT; ++entry)
         if (m_enabled[entry] && PRINTER_ITEMS[entry].name == upperName) return entry;
     return -1;
 }
 
-bool PrinterConfig::acceptWord(int entry, std::string_view word, std::string& canonical) const {
+bool PrinterConfig::AcceptWord(int entry, std::string_view word, std::string& canonical) const {
     const PrinterItem& definition = PRINTER_ITEMS[entry];
     for (std::string_view choice : definition.words)
         if (definition.wordCase == EXACT_CASE ? choice == word : EqualsIgnoringCase(choice, word))
@@ -120,14 +120,14 @@ bool PrinterConfig::acceptWord(int entry, std::string_view word, std::string& ca
     return true;
 }
 
-bool PrinterConfig::applyValue(int entry, std::string_view upperName,
+bool PrinterConfig::ApplyValue(int entry, std::string_view upperName,
                                const std::vector<std::string_view>& fields) {
     SimItem& item = m_items[entry];
     std::string_view first = fields.empty() ? std::string_view{} : fields[0];
     switch (PRINTER_ITEMS[entry].kind) {
         case ValueKind::Word: {
             std::string word;
-            if (!acceptWord(entry, first, word)) return false;
+            if (!AcceptWord(entry, first, word)) return false;
             item.value = word;
             return true;
         }
@@ -145,7 +145,7 @@ bool PrinterConfig::applyValue(int entry, std::string_view upperName,
                 return false;
             }
             std::string word;
-            if (!acceptWord(entry, first, word)) return false;
+            if (!AcceptWord(entry, first, word)) return false;
             item.value = word;
             return true;
         }
@@ -190,7 +190,7 @@ bool PrinterConfig::applyValue(int entry, std::string_view upperName,
     return false;
 }
 
-bool PrinterConfig::applyLine(std::string_view line) {
+bool PrinterConfig::ApplyLine(std::string_view line) {
     size_t colon = line.find(':');
     if (colon == std::string_view::npos) return false;
     std::string name = Upper(Trim(line.substr(0, colon)));
@@ -205,19 +205,19 @@ bool PrinterConfig::applyLine(std::string_view line) {
     else if (name == "SERIAL NUMBER")
         entry = USB_SERIAL_NUMBER;
     else
-        entry = entryNamed(name);
+        entry = EntryNamed(name);
     if (entry < 0 || !m_enabled[entry]) return false;
-    return applyValue(entry, name, fields);
+    return ApplyValue(entry, name, fields);
 }
 
-void PrinterConfig::ignoreItem(std::string_view name) { m_ignoredName = Upper(Trim(name)); }
+void PrinterConfig::IgnoreItem(std::string_view name) { m_ignoredName = Upper(Trim(name)); }
 
-void PrinterConfig::appendEntry(int entry, std::string& out) const {
+void PrinterConfig::AppendEntry(int entry, std::string& out) const {
     const SimItem& item = m_items[entry];
     auto line = [&out](std::string_view name, std::string_view value) {
         out.append(name).append("\t:\t").append(value);
     };
-    std::string_view name = listingName(entry);
+    std::string_view name = ListingName(entry);
     switch (PRINTER_ITEMS[entry].kind) {
         case ValueKind::Emulation:
             if (item.value == "ZPL2") {
@@ -259,12 +259,12 @@ void PrinterConfig::appendEntry(int entry, std::string& out) const {
     out += "\r\n";
 }
 
-std::string PrinterConfig::listingLines(ListingScope scope) const {
+std::string PrinterConfig::ListingLines(ListingScope scope) const {
     int first = scope == ListingScope::Advanced ? STANDARD_ITEM_COUNT : 0;
     int last = scope == ListingScope::Standard ? STANDARD_ITEM_COUNT : PRINTER_ITEM_COUNT;
     std::string out;
     for (int entry = first; entry < last; ++entry)
-        if (m_enabled[entry]) appendEntry(entry, out);
+        if (m_enabled[entry]) AppendEntry(entry, out);
     out.append("MAC ADDRESS\t:\t").append(SIM_MAC_ADDRESS).append("\r\n");
     return out;
 }

@@ -25,31 +25,31 @@ class PrinterConfig {
 public:
     explicit PrinterConfig(int model);
 
-    int model() const { return m_model; }
-    bool enabled(int entry) const { return m_enabled[entry]; }
-    ValueKind kind(int entry) const { return PRINTER_ITEMS[entry].kind; }
-    const SimItem& item(int entry) const { return m_items[entry]; }
+    int Model() const { return m_model; }
+    bool Enabled(int entry) const { return m_enabled[entry]; }
+    ValueKind Kind(int entry) const { return PRINTER_ITEMS[entry].kind; }
+    const SimItem& Item(int entry) const { return m_items[entry]; }
 
     // Applies one configuration line (without its line end). Answers false when the line
     // names nothing this model has or carries a value the printer does not take; the
     // configuration is then unchanged.
-    bool applyLine(std::string_view line);
+    bool ApplyLine(std::string_view line);
 
     // From now on a line naming `name` (any case) is answered as taken but changes nothing.
-    void ignoreItem(std::string_view name);
+    void IgnoreItem(std::string_view name);
 
     // The item lines of a listing, each ended by CR LF: one per enabled item of the scope
     // in listing order, then the "MAC ADDRESS" line.
-    std::string listingLines(ListingScope scope) const;
+    std::string ListingLines(ListingScope scope) const;
 
     // The name this printer uses for an item in its listing.
-    std::string_view listingName(int entry) const;
+    std::string_view ListingName(int entry) const;
 
 private:
-    bool applyValue(int entry, std::string_view name, const std::vector<std::string_view>& fields);
-    bool acceptWord(int entry, std::string_view word, std::string& canonical) const;
-    int entryNamed(std::string_view upperName) const;
-    void appendEntry(int entry, std::string& out) const;
+    bool ApplyValue(int entry, std::string_view name, const std::vector<std::string_view>& fields);
+    bool AcceptWord(int entry, std::string_view word, std::string& canonical) const;
+    int EntryNamed(std::string_view upperName) const;
+    void AppendEntry(int entry, std::string& out) const;
 
     int m_model;
     std::string m_ignoredName;  // upper case; empty: none

@@ -68,8 +68,8 @@ int ServePty(const SimOptions& options, Printer& printer) {
 
     Channel channel(master);
     // A serial line never closes: a cut-short answer just stops, and serving goes on.
-    while (printer.serve(channel, -1) != Printer::StreamEnd::Stopped)
-        if (!Channel::sleepMs(20)) break;
+    while (printer.Serve(channel, -1) != Printer::StreamEnd::Stopped)
+        if (!Channel::SleepMs(20)) break;
 
     if (!options.link.empty()) RemoveLink(options.link, device);
     close(slave);

@@ -15,9 +15,9 @@ public:
     Recorder& operator=(const Recorder&) = delete;
 
     // Opens (creating or appending to) the file; false with errno set on failure.
-    bool open(const std::string& path);
-    bool active() const { return m_fd >= 0; }
-    void append(std::string_view bytes);
+    bool Open(const std::string& path);
+    bool Active() const { return m_fd >= 0; }
+    void Append(std::string_view bytes);
 
 private:
     int m_fd = -1;

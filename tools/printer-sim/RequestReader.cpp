@@ -29,7 +29,7 @@ std::optional<ListingScope> ScopeOf(std::string_view line) {
 
 }  // namespace
 
-void RequestReader::feed(std::string_view bytes, std::vector<Transmission>& done) {
+void RequestReader::Feed(std::string_view bytes, std::vector<Transmission>& done) {
     for (char c : bytes) {
         m_started = true;
         if (m_current.raw.size() < MAX_RAW)
@@ -37,14 +37,14 @@ void RequestReader::feed(std::string_view bytes, std::vector<Transmission>& done
         else
             m_current.truncated = true;
         if (c == '\n') {
-            endLine(done);
+            EndLine(done);
             continue;
         }
         if (m_line.size() < MAX_LINE) m_line += c;
     }
 }
 
-void RequestReader::endLine(std::vector<Transmission>& done) {
+void RequestReader::EndLine(std::vector<Transmission>& done) {
     std::string_view line = WithoutLineEnd(m_line);
     bool finished = false;
     if (line == "END") {
@@ -69,7 +69,7 @@ void RequestReader::endLine(std::vector<Transmission>& done) {
     }
 }
 
-std::optional<Transmission> RequestReader::takePartial() {
+std::optional<Transmission> RequestReader::TakePartial() {
     if (!m_started) return std::nullopt;
     Transmission partial = std::move(m_current);
     m_current = Transmission{};

@@ -30,9 +30,9 @@ struct Transmission {
 class RequestReader {
 public:
     // Feeds received bytes; completed transmissions are appended to `done`.
-    void feed(std::string_view bytes, std::vector<Transmission>& done);
+    void Feed(std::string_view bytes, std::vector<Transmission>& done);
     // What arrived after the last complete transmission (a connection that closed early).
-    std::optional<Transmission> takePartial();
+    std::optional<Transmission> TakePartial();
 
     // Longest line kept; the rest of a longer line is dropped.
     static constexpr size_t MAX_LINE = 4096;
@@ -41,7 +41,7 @@ public:
     static constexpr size_t MAX_LINES = 4096;
 
 private:
-    void endLine(std::vector<Transmission>& done);
+    void EndLine(std::vector<Transmission>& done);
 
     Transmission m_current;
     std::string m_line;

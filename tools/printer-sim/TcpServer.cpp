@@ -63,7 +63,7 @@ int ServeTcp(const SimOptions& options, Printer& printer) {
         setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         Channel channel(connection);
         const Printer::StreamEnd end = options.neverRead ? HoldUnread(connection, options.idleTimeoutMs)
-                                                         : printer.serve(channel, options.idleTimeoutMs);
+                                                         : printer.Serve(channel, options.idleTimeoutMs);
         shutdown(connection, SHUT_RDWR);
         close(connection);
         if (end == Printer::StreamEnd::Stopped) break;

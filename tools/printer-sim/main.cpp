@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     prctl(PR_SET_TIMERSLACK, 1UL);
 
     Printer printer(options);
-    if (!printer.openRecording()) {
+    if (!printer.OpenRecording()) {
         std::fprintf(stderr, "corvane-printer-sim: cannot record to %s: %s\n", options.record.c_str(),
                      std::strerror(errno));
         return 1;
