@@ -100,9 +100,9 @@ void CCorvaneDlg::ConnectHandlers() {
         {CONTROL_EXIT, &CCorvaneDlg::OnExit}};
     for (const auto& [id, handler] : buttons)
         connect(static_cast<QAbstractButton*>(Control(id)), &QAbstractButton::clicked, this, handler);
-    connect(m_standard, &CPageView::sendRequested, this, &CCorvaneDlg::OnSendConfiguration);
-    connect(m_advanced, &CPageView::sendRequested, this, &CCorvaneDlg::OnSendConfiguration);
-    connect(m_runner, &CTransferRunner::finished, this, &CCorvaneDlg::OnTransferFinished);
+    connect(m_standard, &CPageView::SendRequested, this, &CCorvaneDlg::OnSendConfiguration);
+    connect(m_advanced, &CPageView::SendRequested, this, &CCorvaneDlg::OnSendConfiguration);
+    connect(m_runner, &CTransferRunner::Finished, this, &CCorvaneDlg::OnTransferFinished);
 }
 
 void CCorvaneDlg::FillLists() {
@@ -254,7 +254,7 @@ void CCorvaneDlg::OnTransferFinished(const TransferRequest& request, const Trans
 void CCorvaneDlg::EndCommand() {
     RedrawPages();
     ShowState();
-    emit commandFinished();
+    emit CommandFinished();
 }
 
 void CCorvaneDlg::OnImport() {

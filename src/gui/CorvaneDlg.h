@@ -59,7 +59,7 @@ public:
 
 signals:
     // A command has run to its end, its last message answered.
-    void commandFinished();
+    void CommandFinished();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

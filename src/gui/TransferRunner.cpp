@@ -83,5 +83,5 @@ void CTransferRunner::OnWorkerDone() {
         m_progress->hide();
         m_progress->deleteLater();
     }
-    emit finished(m_request, m_result);
+    emit Finished(m_request, m_result);
 }

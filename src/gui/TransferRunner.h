@@ -33,7 +33,7 @@ public:
     static QString ProgressText(const corvane::TransferRequest& request, corvane::UiLanguage language);
 
 signals:
-    void finished(const corvane::TransferRequest& request, const corvane::TransferResult& result);
+    void Finished(const corvane::TransferRequest& request, const corvane::TransferResult& result);
 
 private:
     void OnWorkerDone();

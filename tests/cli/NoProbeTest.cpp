@@ -37,7 +37,7 @@ TEST(NoProbe, APrinterBehindAnEchoDroppingFirewallIsReachedWithoutTheCheck) {
             _exit(77);
         auto printer = SimulatedPrinter::StartTcp();
         if (!printer) _exit(77);
-        const std::string net = "127.0.0.1:" + std::to_string(printer->port());
+        const std::string net = "127.0.0.1:" + std::to_string(printer->Port());
         const int result = [&] {
             const CliRun checked = RunCorvaneCli({"send", file, "--yes", "--net", net});
             if (checked.exitCode != 1 || checked.err.find("code : 30") == std::string::npos) return 10;

@@ -70,7 +70,7 @@ protected:
     std::string LockPath() const { return m_runtime + "/corvane.lock"; }
 
     const test::TempFolder m_temp{"corvane-app"};
-    const std::string m_runtime = m_temp.path();
+    const std::string m_runtime = m_temp.Path();
     QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };

@@ -98,7 +98,7 @@ protected:
         Get<CIpAddressEdit>(CONTROL_IP_ADDRESS)->SetFields({127, 0, 0, 1});
         QLineEdit* port = Get<QLineEdit>(CONTROL_PORT_NUMBER);
         port->clear();
-        QTest::keyClicks(port, QString::number(printer->port()));
+        QTest::keyClicks(port, QString::number(printer->Port()));
         return printer;
     }
     std::string Recording() const { return m_folder + "/recorded.bin"; }
@@ -108,7 +108,7 @@ protected:
         m_operator.boxes.clear();
         m_operator.pageDuringBox.clear();
         m_operator.proceed = std::move(proceed);
-        QSignalSpy finished(m_window.get(), &CCorvaneDlg::commandFinished);
+        QSignalSpy finished(m_window.get(), &CCorvaneDlg::CommandFinished);
         Get<QPushButton>(button)->click();
         if (finished.isEmpty()) {
             ASSERT_TRUE(finished.wait(10000));
@@ -123,7 +123,7 @@ protected:
     }
 
     const test::TempFolder m_temp{"corvane-window"};
-    const std::string m_folder = m_temp.path();
+    const std::string m_folder = m_temp.Path();
     WatchingOperator m_operator;
     std::unique_ptr<Session> m_session;
     std::unique_ptr<CCorvaneDlg> m_window;
@@ -312,7 +312,7 @@ TEST_F(MainWindowTest, CancelEndsAReceiveFromAPrinterThatNeverAnswers) {
     Open();
     auto printer = StartPrinter({"--no-answer"});
     ASSERT_TRUE(printer);
-    QSignalSpy finished(m_window.get(), &CCorvaneDlg::commandFinished);
+    QSignalSpy finished(m_window.get(), &CCorvaneDlg::CommandFinished);
     m_operator.boxes.clear();
     m_operator.proceed = {true};
     Get<QPushButton>(CONTROL_RECEIVE)->click();

@@ -90,7 +90,7 @@ T* Find(QWidget* window, int id) {
 // Clicks a command button and waits for its command to end, every box on the way accepted.
 void RunCommand(CCorvaneDlg* window, int button) {
     QEventLoop loop;
-    QObject::connect(window, &CCorvaneDlg::commandFinished, &loop, &QEventLoop::quit);
+    QObject::connect(window, &CCorvaneDlg::CommandFinished, &loop, &QEventLoop::quit);
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     QTimer::singleShot(0, window, [window, button] { Find<QPushButton>(window, button)->click(); });
     loop.exec();
