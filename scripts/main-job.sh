@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The main job against the simulated printer: start it, receive its configuration, send a
-# changed value, receive the configuration again and show the value came back. Every command
-# is printed exactly as it runs ("$ ..."); the files stay in BUILD_DIR/main-job/.
+# The main job against the simulated printer. With a display (DISPLAY or WAYLAND_DISPLAY), it
+# opens the window on that printer, model and TCP target preselected, until the window is
+# closed. Without one it runs the headless demo: receive the configuration, send a changed
+# value, receive the configuration again and show the value came back. Every command is
+# printed exactly as it runs ("$ ..."); the files stay in BUILD_DIR/main-job/.
 #   scripts/main-job.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build}
@@ -28,6 +30,16 @@ port=$(head -n 1 "$work/port")
 target=127.0.0.1:$port
 echo "Simulated printer: model $model ($("$cli" models | sed -n "$((model + 1))s/^[0-9]*\t//p")) on $target"
 
+window=$build/src/gui/corvane
+if [ -x "$window" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+  echo "The window on the simulated printer; closing it stops the printer:"
+  status=0
+  run "$window" --model "$model" --net "$target" || status=$?
+  # 0 and 2 are the Exit button and the close box; 10 means a copy of the window already runs.
+  [ "$status" -ne 10 ] || echo "Another copy of corvane is already running."
+  exit 0
+fi
+
 show() {  # the item lines of a listing or settings file that match $1
   tr -d '\r' <"$2" | grep -a "^$1"$'\t' | sed 's/\t:\t/ = /; s/\t/ /g; s/^/    /'
 }
@@ -42,3 +54,7 @@ run "$cli" send "$work/changed.prn" --model "$model" --yes --net "$target"
 echo "3. Receive it again:"
 run "$cli" receive --scope all --model "$model" --yes --net "$target" -o "$work/again.prn"
 show 'PRINT DARKNESS\|HOST NAME' "$work/again.prn"
+if [ -x "$window" ]; then
+  echo "No display here: on a desktop this script opens the window on the simulated printer,"
+  echo "as $window --model $model --net 127.0.0.1:PORT with corvane-printer-sim --port PORT."
+fi

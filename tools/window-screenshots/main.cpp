@@ -1,7 +1,7 @@
 // corvane-window-screenshots OUTDIR SUFFIX HOST:PORT
 // Starts the window program as `corvane --model 10 --net HOST:PORT` does (the language from
 // the locale, a fresh application folder), then plays a person's session against that
-// printer and saves the window, and the boxes it meets, as OUTDIR/<scene>-SUFFIX.png.
+// printer and saves the window, and the boxes it meets, as OUTDIR/window-<scene>-SUFFIX.png.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -34,8 +34,8 @@ QString g_suffix;
 bool g_failed = false;
 
 void Save(QWidget* widget, const char* scene) {
-    const QString path = g_folder + QLatin1Char('/') + QLatin1String(scene) + QLatin1Char('-') + g_suffix +
-                         QStringLiteral(".png");
+    const QString path = g_folder + QStringLiteral("/window-") + QLatin1String(scene) + QLatin1Char('-') +
+                         g_suffix + QStringLiteral(".png");
     if (!widget->grab().save(path)) {
         std::cerr << "cannot write " << path.toStdString() << '\n';
         g_failed = true;
