@@ -24,7 +24,7 @@ public:
     ~CTransferRunner() override;
 
     bool IsRunning() const { return m_worker.joinable(); }
-    // Starts the transfer; `finished` follows on the interface thread once it has ended.
+    // Starts the transfer; `Finished` follows on the interface thread once it has ended.
     void Start(const corvane::TransferRequest& request, corvane::PrinterPort& port);
     // As the box's Cancel button does.
     void Cancel();
