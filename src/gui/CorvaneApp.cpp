@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <algorithm>
@@ -169,6 +170,9 @@ void CCorvaneApp::InitInstance(const StartSetup& setup) {
     std::optional<QApplication> ownApplication;
     if (!QApplication::instance()) ownApplication.emplace(qtArgc, m_qtArguments.data());
     QApplication::setApplicationName(QStringLiteral("corvane"));
+    // The installed menu entry and icon (packaging/) name the window on a desktop.
+    QApplication::setDesktopFileName(QStringLiteral("corvane"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("corvane")));
     QApplication::setApplicationVersion(
         QString::fromUtf8(VERSION.data(), static_cast<qsizetype>(VERSION.size())));
 

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -287,6 +288,31 @@ TEST_F(MainWindowTest, EachInterfaceEnablesItsControls) {
         QWidget* focused = m_window->focusWidget();
         EXPECT_TRUE(focused == control || control->isAncestorOf(focused))
             << "the interface's control takes the focus";
+    }
+}
+
+// Digits only, at most five, typed or pasted: a paste with anything else in it is refused whole.
+TEST_F(MainWindowTest, PortNumberTakesFiveDigitsTypedOrPasted) {
+    Open();
+    Get<QAbstractButton>(CONTROL_RADIO_IP)->click();
+    QLineEdit* port = Get<QLineEdit>(CONTROL_PORT_NUMBER);
+    const struct {
+        const char* typed;
+        const char* pasted;
+        const char* shown;
+    } cases[] = {
+        {"9a1-0 0", "", "9100"}, {"1234567", "", "12345"},   {"", "9101", "9101"},
+        {"", "91x1", ""},        {"12", "3456789", "12345"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + "|" + c.pasted);
+        port->clear();
+        QTest::keyClicks(port, QString::fromLatin1(c.typed));
+        if (*c.pasted) {
+            QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+            port->paste();
+        }
+        EXPECT_EQ(port->text().toStdString(), c.shown);
     }
 }
 
