@@ -76,6 +76,18 @@ std::vector<FileItem> UnavailableItems(const Session& session) {
     return unavailable;
 }
 
+std::vector<FileItem> LockedAdvancedItems(const Session& session) {
+    std::vector<FileItem> locked;
+    if (session.AdvancedEnabled() == 1) return locked;
+    const SettingsPage& page = session.Advanced();
+    for (int row = 0; row < page.RowCount(); ++row) {
+        const int entry = page.Row(row).entry;
+        if (session.Catalogue().items[static_cast<size_t>(entry)].selected == 1 && page.State(row).enabled)
+            locked.push_back(ItemOfEntry(session, entry));
+    }
+    return locked;
+}
+
 bool ImportedFileMayGoOn(const Session& session, CliOperator& person, const SharedOptions& options,
                          std::string* stopped) {
     std::vector<std::string> stops;
@@ -89,6 +101,13 @@ bool ImportedFileMayGoOn(const Session& session, CliOperator& person, const Shar
             stops.push_back("not offered by " + modelName + ": " + item.name);
         }
     }
+    for (const FileItem& item : LockedAdvancedItems(session)) {
+        if (options.skipUnavailable) {
+            PrintNote(options.json, "skipped: " + item.name + " (an Advanced item: --advanced sends it)");
+        } else {
+            stops.push_back("sent only with --advanced: " + item.name);
+        }
+    }
     if (stops.empty()) return true;
     std::string joined;
     for (const std::string& stop : stops) {
@@ -96,7 +115,7 @@ bool ImportedFileMayGoOn(const Session& session, CliOperator& person, const Shar
         joined += (joined.empty() ? "" : "; ") + stop;
     }
     std::string note = "nothing was sent or written";
-    if (stops.size() > refusedCount) note += " (--skip-unavailable leaves out what the model does not offer)";
+    if (stops.size() > refusedCount) note += " (--skip-unavailable leaves those items out)";
     PrintNote(options.json, note);
     person.MarkFailed();
     if (stopped) *stopped = std::move(joined);

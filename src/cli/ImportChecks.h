@@ -24,8 +24,12 @@ std::vector<FileItem> RefusedItems(const Session& session);
 // Items of the imported file that the chosen model (in the chosen language) does not offer.
 std::vector<FileItem> UnavailableItems(const Session& session);
 
+// Advanced items of the imported file while the Advanced items are locked (no --advanced).
+std::vector<FileItem> LockedAdvancedItems(const Session& session);
+
 // After a completed Import: false, with one line per item on stderr, when an item was refused
-// or, without --skip-unavailable, is not offered; with it, the items left out are listed.
+// or, without --skip-unavailable, is not offered or is a locked Advanced item; with it, the
+// items left out are listed.
 // `stopped`, when given, receives those lines joined by "; ".
 bool ImportedFileMayGoOn(const Session& session, CliOperator& person, const SharedOptions& options,
                          std::string* stopped = nullptr);

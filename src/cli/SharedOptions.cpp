@@ -44,7 +44,8 @@ void AddSharedOptions(CLI::App* command, SharedOptions& options, unsigned which)
     if (which & OPTION_SKIP_UNAVAILABLE) {
         command->add_flag(
             "--skip-unavailable", options.skipUnavailable,
-            "Leave out the items the model does not offer (listed on stderr) instead of refusing");
+            "Leave out the items the model does not offer, and Advanced items without --advanced (listed "
+            "on stderr), instead of refusing the file");
     }
     if (which & OPTION_NO_PROBE) {
         command->add_flag("--no-probe", options.noProbe,

@@ -112,5 +112,24 @@ TEST_F(SendRefusalTest, EveryPrinterLineNamesWhatStoppedTheFile) {
     EXPECT_EQ(run.err.find("secret"), std::string::npos) << run.err;
 }
 
+// A backup holds Advanced items too: without --advanced they would silently stay behind.
+TEST_F(SendRefusalTest, AdvancedItemsNeedTheUnlockOrAreSkippedOutLoud) {
+    const std::string file = File("backup.prn", "PRINT DARKNESS\t:\t14\r\nMACH TEAR POS\t:\t5\tDOTS\r\n");
+    const CliRun locked = RunCorvaneCli({"check", file, "--model", "10"});
+    EXPECT_EQ(locked.exitCode, 1);
+    EXPECT_EQ(locked.out, "");
+    EXPECT_NE(locked.err.find("corvane-cli: sent only with --advanced: MACH TEAR POS\n"), std::string::npos)
+        << locked.err;
+    const CliRun skipped = RunCorvaneCli({"check", file, "--model", "10", "--skip-unavailable"});
+    EXPECT_EQ(skipped.exitCode, 0) << skipped.err;
+    EXPECT_EQ(skipped.out, PREFIX + "PRINT DARKNESS\t:\t14\r\nEND\r\n");
+    EXPECT_NE(skipped.err.find("skipped: MACH TEAR POS (an Advanced item: --advanced sends it)"),
+              std::string::npos)
+        << skipped.err;
+    const CliRun unlocked = RunCorvaneCli({"check", file, "--model", "10", "--advanced"});
+    EXPECT_EQ(unlocked.exitCode, 0) << unlocked.err;
+    EXPECT_NE(unlocked.out.find("MACH TEAR POS\t:\t5\tDOTS\r\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace corvane::test

@@ -157,12 +157,13 @@ TEST_F(SessionCommandsTest, CheckExportsTheImportedItemsAgain) {
     EXPECT_TRUE(toFile.out.empty());
     EXPECT_EQ(Read(out), bytes);
 
-    // An Advanced item takes part only once the Advanced rows are unlocked.
+    // An Advanced item takes part only once the Advanced rows are unlocked; until then the
+    // file is refused rather than exported without it.
     const std::string advanced =
         File("adv.prn", PREFIX + "PRINT DARKNESS\t:\t21\r\nMACH TEAR POS\t:\t10\r\nEND\r\n");
     const CliRun locked = RunCorvaneCli({"check", advanced});
-    ASSERT_EQ(locked.exitCode, 0) << locked.err;
-    EXPECT_EQ(locked.out, PREFIX + "PRINT DARKNESS\t:\t21\r\nEND\r\n");
+    EXPECT_EQ(locked.exitCode, 1) << locked.err;
+    EXPECT_EQ(locked.out, "");
     const CliRun unlocked = RunCorvaneCli({"check", advanced, "--advanced"});
     ASSERT_EQ(unlocked.exitCode, 0) << unlocked.err;
     EXPECT_NE(unlocked.out.find("MACH TEAR POS"), std::string::npos);
