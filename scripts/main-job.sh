@@ -47,10 +47,10 @@ show() {  # the item lines of a listing or settings file that match $1
 echo "1. Receive the whole configuration into a settings file:"
 run "$cli" receive --scope all --model "$model" --yes --net "$target" -o "$work/received.prn"
 show 'PRINT DARKNESS\|HOST NAME' "$work/received.prn"
-echo "2. Send a copy with PRINT DARKNESS 15 and HOST NAME line-7 ($work/changed.prn):"
+echo "2. Send a copy with PRINT DARKNESS 15 and HOST NAME line-7 ($work/changed.prn), Advanced items too:"
 sed $'s/^PRINT DARKNESS\t:\t[^\r]*/PRINT DARKNESS\t:\t15/; s/^HOST NAME\t:\t[^\r]*/HOST NAME\t:\tline-7/' \
   "$work/received.prn" >"$work/changed.prn"
-run "$cli" send "$work/changed.prn" --model "$model" --yes --net "$target"
+run "$cli" send "$work/changed.prn" --advanced --model "$model" --yes --net "$target"
 echo "3. Receive it again:"
 run "$cli" receive --scope all --model "$model" --yes --net "$target" -o "$work/again.prn"
 show 'PRINT DARKNESS\|HOST NAME' "$work/again.prn"

@@ -33,7 +33,7 @@ TEST(SimMainJob, ChangedValuesComeBack) {
     const std::string work = (build / "main-job").string();
     for (const std::string& command :
          {"$ " + cli + " receive --scope all --model 10 --yes --net 127.0.0.1:",
-          "$ " + cli + " send " + work + "/changed.prn --model 10 --yes --net 127.0.0.1:"}) {
+          "$ " + cli + " send " + work + "/changed.prn --advanced --model 10 --yes --net 127.0.0.1:"}) {
         EXPECT_NE(output.find(command), std::string::npos) << command << "\n" << output;
     }
     for (const char* file : {"received.prn", "changed.prn", "again.prn"})
