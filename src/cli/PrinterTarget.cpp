@@ -5,6 +5,7 @@
 #include "cli/InputFile.h"
 #include "cli/SharedOptions.h"
 #include "cli/TerminalText.h"
+#include "port/HostPort.h"
 #include "port/SerialSettings.h"
 #include "profile/ConnectionProfile.h"
 
@@ -17,14 +18,6 @@ constexpr const char* COM_SET_FORM =
     "give \"BAUD DATABITS STOPBITS PARITY FLOW\": a standard baud rate (1200 ... 9600 ... 115200 ... "
     "4000000), data bits 5-8, stop bits 1 or 2, parity N (none), E (even) or O (odd), flow X (Xon/Xoff), "
     "H (hardware) or N (none)";
-
-bool AllDigits(const std::string& text) {
-    if (text.empty()) return false;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
-}
 
 PrinterTarget DeviceTarget(PortType type, const std::string& name) {
     PrinterTarget target;
@@ -65,22 +58,13 @@ ConnectionSettings SerialSettingsOf(const std::string& text) {
 // The printers of a --targets file: one HOST[:PORT] a line; blank lines and lines starting
 // with "#" are skipped. A bad line is a UsageError naming the file and the line.
 std::vector<PrinterTarget> TargetsInFile(const std::string& path) {
-    const std::string bytes = ReadInputFile(path, "--targets");
     std::vector<PrinterTarget> targets;
-    size_t start = 0;
-    for (int number = 1; start < bytes.size(); ++number) {
-        size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
-        start = end + 1;
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-            line.pop_back();
-        const size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
+    for (const TargetLine& line : TargetLines(ReadInputFile(path, "--targets"))) {
         try {
-            targets.push_back(NetTarget(line.substr(first)));
+            targets.push_back(NetTarget(line.text));
         } catch (const UsageError& error) {
-            throw UsageError("--targets " + path + " line " + std::to_string(number) + ": " + error.what());
+            throw UsageError("--targets " + path + " line " + std::to_string(line.number) + ": " +
+                             error.what());
         }
     }
     if (targets.empty()) throw UsageError("no printer in --targets " + path);
@@ -118,22 +102,22 @@ void AddTargetOptions(CLI::App* command, TargetOptions& options, bool several) {
 }
 
 PrinterTarget NetTarget(const std::string& text) {
+    const HostPortParse parsed = ParseHostPort(text);
+    const std::string shown = OneLine(text);
+    switch (parsed.fault) {
+        case HostPortFault::NoHost: throw UsageError("no host in --net " + shown + "; give HOST[:PORT]");
+        case HostPortFault::BlankInHost:
+            throw UsageError("a blank or control character in the host of --net " + shown +
+                             "; give HOST[:PORT]");
+        case HostPortFault::BadPort:
+            throw UsageError("--net " + shown + ": the port must be a number 1-65535");
+        case HostPortFault::None: break;
+    }
     PrinterTarget target;
     target.portType = PORT_NET;
     target.label = text;
-    const size_t colon = text.rfind(':');
-    target.portName = text.substr(0, colon);
-    target.portNumber = colon == std::string::npos ? std::string(DEFAULT_NET_PORT) : text.substr(colon + 1);
-    const std::string shown = OneLine(text);
-    if (target.portName.empty()) throw UsageError("no host in --net " + shown + "; give HOST[:PORT]");
-    for (const char c : target.portName) {
-        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F)
-            throw UsageError("a blank or control character in the host of --net " + shown +
-                             "; give HOST[:PORT]");
-    }
-    const bool inRange = AllDigits(target.portNumber) && target.portNumber.size() <= 5 &&
-                         std::stoi(target.portNumber) >= 1 && std::stoi(target.portNumber) <= 65535;
-    if (!inRange) throw UsageError("--net " + shown + ": the port must be a number 1-65535");
+    target.portName = parsed.value->host;
+    target.portNumber = parsed.value->port;
     return target;
 }
 
