@@ -3,14 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "app/InterfaceTable.h"
 #include "gui/CorvaneApp.h"
+#include "gui/CorvaneDlg.h"
+#include "gui/IpAddressEdit.h"
 #include "gui/SingleInstanceLock.h"
+#include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 
 namespace corvane {
@@ -44,6 +54,65 @@ bool HoldsFlock(qint64 pid) {
     while (std::getline(locks, line))
         if (line.find("FLOCK") != std::string::npos && line.find(holder) != std::string::npos) return true;
     return false;
+}
+
+// The command line's connection and model over the profile's, as the window shows them.
+TEST(CorvaneApp, OptionsPreselectTheModelAndTheConnection) {
+    const test::TempFolder folder("corvane-preselect");
+    const test::ScopedVariable english("LC_ALL", "C");
+    const struct {
+        std::vector<std::string> options;
+        int radio;
+        const char* model;
+        std::function<void(CCorvaneDlg*)> check;
+    } cases[] = {
+        {{"--model", "3", "--net", "localhost:9101"},
+         CONTROL_RADIO_IP,
+         "LP-200Z (Zebra\u00ae Emulation)",
+         [](CCorvaneDlg* window) {
+             EXPECT_EQ(static_cast<CIpAddressEdit*>(window->Control(CONTROL_IP_ADDRESS))->Text(),
+                       QStringLiteral("127.0.0.1"))
+                 << "a host name shows as its address";
+             EXPECT_EQ(static_cast<QLineEdit*>(window->Control(CONTROL_PORT_NUMBER))->text(),
+                       QStringLiteral("9101"));
+         }},
+        {{"--serial", "/dev/ttyPRINTER", "--com-set", "19200 8 1 N H"},
+         CONTROL_RADIO_COM,
+         "LP-100",
+         [](CCorvaneDlg* window) {
+             EXPECT_EQ(static_cast<QComboBox*>(window->Control(CONTROL_COM_LIST))->currentText(),
+                       QStringLiteral("/dev/ttyPRINTER"))
+                 << "a device discovery did not list is added";
+             EXPECT_TRUE(window->Control(CONTROL_COM_DETAIL)->isEnabled());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.front());
+        StartSetup setup;
+        setup.applicationFolder = folder.Path() + "/";
+        setup.lockPath = folder.Path() + "/corvane.lock";
+        setup.roots = {folder.Path() + "/sys", folder.Path() + "/dev", folder.Path() + "/proc"};
+        std::vector<std::string> words = {"corvane"};
+        words.insert(words.end(), c.options.begin(), c.options.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* window = qobject_cast<CCorvaneDlg*>(widget);
+                if (!window || !window->isVisible()) continue;
+                looked = true;
+                EXPECT_TRUE(static_cast<QAbstractButton*>(window->Control(c.radio))->isChecked());
+                EXPECT_EQ(static_cast<QComboBox*>(window->Control(CONTROL_MODEL))->currentText(),
+                          QString::fromUtf8(c.model));
+                c.check(window);
+                window->done(0);
+            }
+        });
+        CCorvaneApp app;
+        EXPECT_EQ(app.Run(static_cast<int>(argv.size()), argv.data(), setup), 0);
+        EXPECT_TRUE(looked);
+    }
 }
 
 class CorvaneProcess : public ::testing::Test {
