@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/TextHelpers.h"
-#include "cli/TerminalText.h"
+#include "cmdline/TerminalText.h"
 
 namespace corvane::cli {
 

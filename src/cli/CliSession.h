@@ -7,7 +7,7 @@
 #include "app/Session.h"
 #include "base/AtomicFileWriter.h"
 #include "cli/CliOperator.h"
-#include "cli/SharedOptions.h"
+#include "cmdline/SharedOptions.h"
 
 namespace corvane::cli {
 

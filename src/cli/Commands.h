@@ -3,7 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "cli/SharedOptions.h"
+#include "cmdline/SharedOptions.h"
 
 namespace corvane::cli {
 

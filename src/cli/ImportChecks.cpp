@@ -3,7 +3,7 @@
 #include "app/CredentialMask.h"
 #include "base/TextEncoding.h"
 #include "base/TextHelpers.h"
-#include "cli/TerminalText.h"
+#include "cmdline/TerminalText.h"
 
 namespace corvane::cli {
 

@@ -8,7 +8,7 @@
 
 #include "app/Session.h"
 #include "cli/CliOperator.h"
-#include "cli/SharedOptions.h"
+#include "cmdline/SharedOptions.h"
 
 namespace corvane::cli {
 

@@ -1,7 +1,7 @@
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
-#include "cli/InputFile.h"
 #include "cli/ParseJson.h"
+#include "cmdline/InputFile.h"
 #include "protocol/ListingParser.h"
 
 namespace corvane::cli {

@@ -8,7 +8,7 @@
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/PageJson.h"
-#include "cli/PrinterTarget.h"
+#include "cmdline/PrinterTarget.h"
 #include "protocol/CommandWriter.h"
 #include "protocol/WireConstants.h"
 

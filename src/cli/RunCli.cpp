@@ -9,7 +9,7 @@
 
 #include "cli/CliOperator.h"
 #include "cli/Commands.h"
-#include "cli/TerminalText.h"
+#include "cmdline/TerminalText.h"
 
 #ifndef CORVANE_VERSION
 #define CORVANE_VERSION "unknown"

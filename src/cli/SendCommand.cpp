@@ -19,8 +19,8 @@
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/ImportChecks.h"
-#include "cli/PrinterTarget.h"
-#include "cli/TerminalText.h"
+#include "cmdline/PrinterTarget.h"
+#include "cmdline/TerminalText.h"
 
 namespace corvane::cli {
 

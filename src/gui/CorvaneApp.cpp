@@ -11,7 +11,7 @@
 
 #include "app/Session.h"
 #include "base/Version.h"
-#include "cli/SharedOptions.h"
+#include "cmdline/SharedOptions.h"
 #include "gui/CorvaneDlg.h"
 #include "gui/QtOperator.h"
 #include "gui/SingleInstanceLock.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/PrinterTarget.h"
+#include "cmdline/PrinterTarget.h"
 #include "port/DevicePorts.h"
 
 namespace corvane {

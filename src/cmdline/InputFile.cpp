@@ -1,4 +1,4 @@
-#include "cli/InputFile.h"
+#include "cmdline/InputFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/SharedOptions.h"
+#include "cmdline/SharedOptions.h"
 
 namespace corvane::cli {
 

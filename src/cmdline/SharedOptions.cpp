@@ -1,4 +1,4 @@
-#include "cli/SharedOptions.h"
+#include "cmdline/SharedOptions.h"
 
 #include <charconv>
 

@@ -1,10 +1,10 @@
-#include "cli/PrinterTarget.h"
+#include "cmdline/PrinterTarget.h"
 
 #include <termios.h>
 
-#include "cli/InputFile.h"
-#include "cli/SharedOptions.h"
-#include "cli/TerminalText.h"
+#include "cmdline/InputFile.h"
+#include "cmdline/SharedOptions.h"
+#include "cmdline/TerminalText.h"
 #include "port/HostPort.h"
 #include "port/SerialSettings.h"
 #include "profile/ConnectionProfile.h"

@@ -1,4 +1,4 @@
-#include "cli/TerminalText.h"
+#include "cmdline/TerminalText.h"
 
 #include <cstdio>
 
