@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,50 @@ std::string UnknownCommand(const CLI::App& app, const std::string& word) {
     return message + " (corvane-cli --help lists the commands)";
 }
 
+std::string OptionsHint(const std::string& command) {
+    return " (corvane-cli " + command + " --help lists its options)";
+}
+
+// An option the command does not take, named before the parser does so in words a person
+// can act on: the nearest option the command takes, or that other commands take it.
+std::optional<std::string> UnknownOption(const CLI::App& app, const CLI::App& command,
+                                         const std::vector<std::string>& arguments) {
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--") break;
+        if (argument.size() <= 2 || argument.rfind("--", 0) != 0) continue;
+        const std::string option = argument.substr(0, argument.find('='));
+        if (command.get_option_no_throw(option) != nullptr) continue;
+        const std::string name = command.get_name();
+        for (const CLI::App* other : app.get_subcommands({})) {
+            if (other->get_option_no_throw(option) != nullptr)
+                return "'" + name + "' takes no " + option + OptionsHint(name);
+        }
+        std::string nearest;
+        size_t best = 3;
+        for (const CLI::Option* known : command.get_options()) {
+            for (const std::string& longName : known->get_lnames()) {
+                const size_t distance = EditDistance(option.substr(2), longName);
+                if (distance < best) {
+                    best = distance;
+                    nearest = "--" + longName;
+                }
+            }
+        }
+        std::string message = "unknown option " + option;
+        if (!nearest.empty()) message += "; did you mean " + nearest + "?";
+        return message + OptionsHint(name);
+    }
+    return std::nullopt;
+}
+
+const CLI::App* FindCommand(const CLI::App& app, const std::string& word) {
+    for (const CLI::App* command : app.get_subcommands({})) {
+        if (command->get_name() == word) return command;
+    }
+    return nullptr;
+}
+
 bool IsCommand(const CLI::App& app, const std::string& word) {
     for (const CLI::App* command : app.get_subcommands({})) {
         if (command->get_name() == word) return true;
@@ -112,6 +157,9 @@ int RunCli(int argc, char** argv) {
     }
     if (!arguments.front().empty() && arguments.front()[0] != '-' && !IsCommand(app, arguments.front()))
         return UsageFailure(json, UnknownCommand(app, arguments.front()));
+    if (const CLI::App* command = FindCommand(app, arguments.front())) {
+        if (const auto unknown = UnknownOption(app, *command, arguments)) return UsageFailure(json, *unknown);
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -121,8 +169,13 @@ int RunCli(int argc, char** argv) {
     } catch (const CLI::CallForVersion&) {
         std::printf("corvane-cli %s\n", CORVANE_VERSION);
         return EXIT_DONE;
-    } catch (const CLI::Error& error) {
+    } catch (const UsageError& error) {
         return UsageFailure(json, error.what());
+    } catch (const CLI::Error& error) {
+        // The parser's own words, with where to look.
+        const std::vector<CLI::App*> parsed = app.get_subcommands();
+        return UsageFailure(json,
+                            error.what() + (parsed.empty() ? "" : OptionsHint(parsed.front()->get_name())));
     }
     return result.exitCode;
 }

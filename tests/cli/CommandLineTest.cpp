@@ -94,6 +94,10 @@ TEST(CommandLine, OptionsAndValuesThatCannotWorkAreUsageErrors) {
         {{"send", file, "--targets", badTargets}, "line 4: --net 10.0.0.1:99999: the port must be a number 1-65535"},
         {{"send", file, "--net", "bad\x1b[2Jhost:1"}, "bad\\x1b[2Jhost"},
         {{"defaults", "--model", "LP-999"}, "unknown --model LP-999: give a number 0-11 or a name"},
+        {{"send", file, "--modle", "10"}, "unknown option --modle; did you mean --model? (corvane-cli send --help"},
+        {{"receive", "--scope=all", "--jsno"}, "unknown option --jsno; did you mean --json?"},
+        {{"defaults", "--yes"}, "'defaults' takes no --yes (corvane-cli defaults --help lists its options)"},
+        {{"send", "--net", "127.0.0.1"}, "FILE is required (corvane-cli send --help lists its options)"},
     };
     // clang-format on
     for (const auto& c : cases) {

@@ -40,7 +40,9 @@ TEST(NoProbe, APrinterBehindAnEchoDroppingFirewallIsReachedWithoutTheCheck) {
         const std::string net = "127.0.0.1:" + std::to_string(printer->Port());
         const int result = [&] {
             const CliRun checked = RunCorvaneCli({"send", file, "--yes", "--net", net});
-            if (checked.exitCode != 1 || checked.err.find("code : 30") == std::string::npos) return 10;
+            if (checked.exitCode != 1 || checked.err.find("code : 30") == std::string::npos ||
+                checked.err.find("--no-probe") == std::string::npos)
+                return 10;
             const CliRun skipped = RunCorvaneCli({"send", file, "--yes", "--no-probe", "--net", net});
             if (skipped.exitCode != 0) return 11;
             const CliRun received =
@@ -59,7 +61,7 @@ TEST(NoProbe, APrinterBehindAnEchoDroppingFirewallIsReachedWithoutTheCheck) {
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no network namespace or nftables here";
     EXPECT_EQ(WEXITSTATUS(status), 0)
-        << "10 reached with the check, 11 send, 12 receive, 13 several printers "
+        << "10 reached with the check or no hint at --no-probe, 11 send, 12 receive, 13 several printers "
            "not reached without it";
 }
 
