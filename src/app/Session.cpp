@@ -2,10 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "app/CredentialMask.h"
 #include "app/NumberedMessages.h"
+#include "app/RefusedItems.h"
 #include "app/SettingsFile.h"
 #include "base/AtomicFileWriter.h"
 #include "base/TextEncoding.h"
@@ -195,7 +198,10 @@ bool Session::PrepareConfigurationText() {
     for (SettingsPage* page : SettingsPages())
         if (InPlay(*page)) taken = page->CollectSelected(m_catalogue) || taken;
     if (!taken) {
-        ShowErrorCode(ERROR_NOTHING_SELECTED);
+        ShowErrorCode(ERROR_NOTHING_SELECTED,
+                      m_advancedEnabled == 1 ? "no row of the Standard or Advanced page is ticked"
+                                             : "no row of the Standard page is ticked (the Advanced page "
+                                               "takes part only once unlocked)");
         return false;
     }
     WriteConfiguration(m_catalogue, Writer());
@@ -204,7 +210,7 @@ bool Session::PrepareConfigurationText() {
     for (SettingsPage* page : SettingsPages())
         if (InPlay(*page)) valid = page->VerifySelected(m_catalogue) && valid;
     if (!valid) {
-        ShowErrorCode(ERROR_INVALID_ITEM);
+        ShowErrorCode(ERROR_INVALID_ITEM, RefusedItemsReason(*this, m_advancedEnabled == 1));
         return false;
     }
     m_catalogue.text.clear();
@@ -258,8 +264,8 @@ bool Session::PrepareExport() {
 bool Session::ExportTo(const std::string& path) {
     const std::string& bytes = BuildSendArea();
     const FileAccess access = HoldsCredential() ? FileAccess::OwnerOnly : FileAccess::Shared;
-    if (WriteFileAtomically(path, bytes, access) != 0) {
-        ShowErrorCode(ERROR_EXPORT);
+    if (const int error = WriteFileAtomically(path, bytes, access); error != 0) {
+        ShowErrorCode(ERROR_EXPORT, path + ": " + std::strerror(error));
         return false;
     }
     return true;
@@ -283,13 +289,20 @@ bool Session::OnImport() {
 bool Session::ImportFile(const std::string& path) {
     m_catalogue.model = ListModel();
     m_catalogue.Clear();
-    if (AppendSettingsLines(path, m_catalogue.text) != SettingsReadResult::Ok) {
-        ShowErrorCode(ERROR_IMPORT);
-        return false;
+    errno = 0;
+    switch (AppendSettingsLines(path, m_catalogue.text)) {
+        case SettingsReadResult::Ok: break;
+        case SettingsReadResult::CannotOpen:
+            ShowErrorCode(ERROR_IMPORT, path + ": " + (errno != 0 ? std::strerror(errno) : "cannot be read"));
+            return false;
+        case SettingsReadResult::TooLarge:
+            ShowErrorCode(ERROR_IMPORT, path + ": larger than a settings file can be (" +
+                                            std::to_string(MAX_SETTINGS_FILE_BYTES / 1024) + " KiB)");
+            return false;
     }
     const std::optional<int> lineShift = AlignPrefixLines(m_catalogue.text);
     if (!lineShift) {
-        ShowErrorCode(ERROR_IMPORT);
+        ShowErrorCode(ERROR_IMPORT, path + ": not a settings file (it must begin with the two prefix lines)");
         return false;
     }
     const int answer = m_parser.ParseListing(m_catalogue, PARSE_LOAD, Language());
@@ -316,7 +329,7 @@ bool Session::ImportFile(const std::string& path) {
     const PrinterModel model = CurrentModel();
     bool valid = true;
     for (SettingsPage* page : SettingsPages()) valid = page->ShowItems(m_catalogue, model) && valid;
-    if (!valid) ShowErrorCode(ERROR_INVALID_ITEM);
+    if (!valid) ShowErrorCode(ERROR_INVALID_ITEM, RefusedItemsReason(*this, true));
     return true;
 }
 

@@ -40,7 +40,9 @@ SettingsReadResult AppendSettingsLines(const std::string& path, std::string& tex
     if (fd < 0) return SettingsReadResult::CannotOpen;
     struct stat info {};
     if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
         close(fd);
+        errno = error;
         return SettingsReadResult::CannotOpen;
     }
     if (S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) > MAX_SETTINGS_FILE_BYTES) {

@@ -16,7 +16,8 @@ enum class SettingsReadResult { Ok, CannotOpen, TooLarge };
 
 // Reads the file as text lines and appends each line followed by CR LF to `text`. LF or
 // CR LF ends a line, a lone CR stays inside its line, a last line without an end counts.
-// Files over MAX_SETTINGS_FILE_BYTES are refused without being read into memory.
+// Files over MAX_SETTINGS_FILE_BYTES are refused without being read into memory. CannotOpen
+// leaves errno saying why.
 SettingsReadResult AppendSettingsLines(const std::string& path, std::string& text);
 
 // Cuts raw bytes into lines as AppendSettingsLines does and appends them with CR LF.

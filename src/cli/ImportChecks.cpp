@@ -1,6 +1,7 @@
 #include "cli/ImportChecks.h"
 
 #include "app/CredentialMask.h"
+#include "app/RefusedItems.h"
 #include "base/TextEncoding.h"
 #include "base/TextHelpers.h"
 #include "cmdline/TerminalText.h"
@@ -9,37 +10,10 @@ namespace corvane::cli {
 
 namespace {
 
-// The value part of the file's line for `name`: what follows the name and its separators,
-// tabs shown as blanks. Empty when no line begins with the name.
-std::string ValueInFile(const std::string& text, std::string_view name) {
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string_view line(text.data() + start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        start = end + 1;
-        const size_t first = line.find_first_not_of(" \t");
-        if (first == std::string_view::npos) continue;
-        line.remove_prefix(first);
-        if (line.size() < name.size() || !EqualIgnoringAsciiCase(line.substr(0, name.size()), name)) continue;
-        std::string_view rest = line.substr(name.size());
-        if (!rest.empty() && rest.front() != ' ' && rest.front() != '\t' && rest.front() != ':') continue;
-        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t' || rest.front() == ':'))
-            rest.remove_prefix(1);
-        std::string value(rest);
-        for (char& c : value) {
-            if (c == '\t') c = ' ';
-        }
-        return value;
-    }
-    return {};
-}
-
 FileItem ItemOfEntry(const Session& session, int entry) {
     const std::string name(ENTRY_DEFINITIONS[static_cast<size_t>(entry)].name);
     std::string value = IsCredentialEntry(entry) ? std::string("****")
-                                                 : Latin1ToUtf8(ValueInFile(session.Catalogue().text, name));
+                                                 : Latin1ToUtf8(ValueInText(session.Catalogue().text, name));
     return {entry, name, std::move(value)};
 }
 

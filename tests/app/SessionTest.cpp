@@ -235,6 +235,8 @@ TEST_F(SessionTest, ExportWithNothingTickedGivesCode24AndNoFileDialog) {
     m_operator.fileToSave = Path("out.prn");
     session.OnExport();
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{212}));
+    EXPECT_EQ(m_operator.boxes[0].reason,
+              "no row of the Standard page is ticked (the Advanced page takes part only once unlocked)");
     EXPECT_TRUE(m_operator.dialogs.empty());
     EXPECT_FALSE(fs::exists(Path("out.prn")));
 }
@@ -271,6 +273,7 @@ TEST_F(SessionTest, AFailedExportGivesCode22AndKeepsTheOldFile) {
     m_operator.fileToSave = Path("plain/out.prn");
     session.OnExport();
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{208}));
+    EXPECT_EQ(m_operator.boxes[0].reason, Path("plain/out.prn") + ": Not a directory");
     EXPECT_EQ(m_operator.boxes[0].style, WARNING_OK);
     EXPECT_EQ(Read(Path("plain")), "not a folder");
 
@@ -377,6 +380,7 @@ TEST_F(SessionTest, ImportRefusesMissingAndOversizedFiles) {
     m_operator.fileToOpen = Path("missing.prn");
     session.OnImport();
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{204}));
+    EXPECT_EQ(m_operator.boxes[0].reason, Path("missing.prn") + ": No such file or directory");
     EXPECT_EQ(session.Connection().Current().fileName, "missing.prn")
         << "remembered even when the import fails";
 
@@ -384,6 +388,8 @@ TEST_F(SessionTest, ImportRefusesMissingAndOversizedFiles) {
     large.resize(1024 * 1024 + 1, '\n');
     ImportBytes(large);
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{204}));
+    EXPECT_NE(m_operator.boxes[0].reason.find(": larger than a settings file can be (1024 KiB)"),
+              std::string::npos);
     EXPECT_EQ(session.Standard().State(DARKNESS_ROW).editText, "10");
 
     m_operator.boxes.clear();
@@ -429,8 +435,11 @@ TEST_F(SessionTest, AFaultyLineIsReportedWithTheFilesLineNumber) {
 
 TEST_F(SessionTest, AnInvalidImportedValueGivesCode23AndAnEmptyTickedRow) {
     Session& session = Make();
-    ImportBytes(PREFIX + "PRINT DARKNESS\t:\t99\r\nEND\r\n");
+    ImportBytes(PREFIX + "PRINT DARKNESS\t:\t99\r\nWLAN PSK\t:\t" + std::string(70, 'k') + "\r\nEND\r\n");
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{210}));
+    EXPECT_EQ(m_operator.boxes[0].reason,
+              "PRINT DARKNESS \"99\": 0 to 30\nWLAN PSK \"****\": up to 63 characters")
+        << "each refused item with its value and what it takes; never a credential's value";
     EXPECT_TRUE(session.Standard().State(DARKNESS_ROW).checked);
     EXPECT_EQ(session.Standard().State(DARKNESS_ROW).editText, "");
     EXPECT_TRUE(session.Standard().IsMarked(DARKNESS_ROW, session.Catalogue()));
@@ -456,6 +465,7 @@ TEST_F(SessionTest, AdvancedItemsArriveWhileLockedButLeaveOnlyOnceUnlocked) {
     m_operator.boxes.clear();
     session.OnExport();
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{210}));
+    EXPECT_EQ(m_operator.boxes[0].reason, "MACH TEAR POS \"x DOTS\": -256 to 256 DOTS");
     EXPECT_TRUE(session.Advanced().IsMarked(TEAR_ROW, session.Catalogue()));
     EXPECT_EQ(Read(Path("out.prn")), PREFIX + "PRINT DARKNESS\t:\t21\r\nEND\r\n")
         << "nothing written on code 23";

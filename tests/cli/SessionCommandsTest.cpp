@@ -61,7 +61,8 @@ TEST_F(SessionCommandsTest, TheJapaneseInterfaceTakesEvenModelNumbersAndNativeNa
     // Japanese texts on stderr, and the Japanese resource number in the JSON.
     const CliRun missing = RunCorvaneCli({"show", m_folder + "missing.prn", "--japanese"});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err, "code : 20\r\nファイル入力エラーです。ファイルを確認してください。\n");
+    EXPECT_EQ(missing.err, "code : 20\r\nファイル入力エラーです。ファイルを確認してください。\n" + m_folder +
+                               "missing.prn: No such file or directory\n");
     EXPECT_EQ(nlohmann::json::parse(missing.out)["messages"][0]["number"], 205);
 }
 
@@ -122,7 +123,8 @@ TEST_F(SessionCommandsTest, ShowReportsEveryMessageAndStillPrintsThePages) {
     const CliRun invalid =
         RunCorvaneCli({"show", File("i.prn", PREFIX + "PRINT DARKNESS\t:\t99\r\nEND\r\n")});
     EXPECT_EQ(invalid.exitCode, 1);
-    EXPECT_EQ(invalid.err, "code : 23\r\nError. Please check the item(s) in red.\n");
+    EXPECT_EQ(invalid.err,
+              "code : 23\r\nError. Please check the item(s) in red.\nPRINT DARKNESS \"99\": 0 to 30\n");
     json = nlohmann::json::parse(invalid.out);
     EXPECT_EQ(json["messages"][0]["number"], 210);
     EXPECT_EQ(json["standard"][2]["text"], "");
@@ -171,17 +173,21 @@ TEST_F(SessionCommandsTest, CheckExportsTheImportedItemsAgain) {
 
 TEST_F(SessionCommandsTest, CheckStopsWhereTheFlowsStop) {
     // clang-format off
+    const std::string nothingTicked = "code : 24\r\nPlease select item(s) to configure.\n"
+                                      "no row of the Standard page is ticked (the Advanced page takes part only once unlocked)\n";
     const struct {
         std::string bytes;
         std::vector<std::string> flags;
         std::string err;
     } cases[] = {
-        {"not a settings file", {}, "code : 20\r\nImport error. Please check the file.\n"},
-        {PREFIX + "END\r\n", {}, "code : 24\r\nPlease select item(s) to configure.\n"},
+        {"not a settings file", {}, "code : 20\r\nImport error. Please check the file.\n" + File("c.prn", "") +
+                                    ": not a settings file (it must begin with the two prefix lines)\n"},
+        {PREFIX + "END\r\n", {}, nothingTicked},
         {PREFIX + "BOGUS\r\nEND\r\n", {}, "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n3:BOGUS\n(answered No: not asked when not on a terminal; give --yes to answer Yes)\n"},
         {PREFIX + "BOGUS\r\nEND\r\n", {"--yes"},
-         "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n3:BOGUS\n"
-         "code : 24\r\nPlease select item(s) to configure.\n"},
+         "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n3:BOGUS\n" + nothingTicked},
+        {PREFIX + "END\r\n", {"--advanced"}, "code : 24\r\nPlease select item(s) to configure.\n"
+                                               "no row of the Standard or Advanced page is ticked\n"},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -189,7 +195,7 @@ TEST_F(SessionCommandsTest, CheckStopsWhereTheFlowsStop) {
         arguments.insert(arguments.end(), c.flags.begin(), c.flags.end());
         const CliRun run = RunCorvaneCli(arguments);
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.err, c.err) << c.bytes;
         EXPECT_TRUE(run.out.empty());
     }
 }

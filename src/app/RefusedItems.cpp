@@ -1,0 +1,51 @@
+#include "app/RefusedItems.h"
+
+#include "app/CredentialMask.h"
+#include "app/ItemDescription.h"
+#include "base/TextEncoding.h"
+#include "base/TextHelpers.h"
+
+namespace corvane {
+
+std::string ValueInText(const std::string& text, std::string_view name) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line(text.data() + start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        start = end + 1;
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos) continue;
+        line.remove_prefix(first);
+        if (line.size() < name.size() || !EqualIgnoringAsciiCase(line.substr(0, name.size()), name)) continue;
+        std::string_view rest = line.substr(name.size());
+        if (!rest.empty() && rest.front() != ' ' && rest.front() != '\t' && rest.front() != ':') continue;
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t' || rest.front() == ':'))
+            rest.remove_prefix(1);
+        std::string value(rest);
+        for (char& c : value) {
+            if (c == '\t') c = ' ';
+        }
+        return value;
+    }
+    return {};
+}
+
+std::string RefusedItemsReason(const Session& session, bool advancedIncluded) {
+    std::string reason;
+    for (const ItemDescription& description : DescribeItems(session)) {
+        const OfferedItem& item = description.item;
+        const SettingsPage& page = PageOf(session, item);
+        if (!advancedIncluded && &page == &session.Advanced()) continue;
+        if (session.Catalogue().items[static_cast<size_t>(item.entry)].invalid != 1) continue;
+        const std::string value = IsCredentialEntry(item.entry)
+                                      ? std::string("****")
+                                      : Latin1ToUtf8(ValueInText(session.Catalogue().text, item.name));
+        if (!reason.empty()) reason += "\n";
+        reason += item.name + " \"" + value + "\": " + Latin1ToUtf8(AllowedText(description));
+    }
+    return reason;
+}
+
+}  // namespace corvane
