@@ -1,7 +1,11 @@
 // Send and Receive in three steps: Transfer on its own over a port, its cancel, and the
 // session's Prepare and Finish around a Transfer that runs on another thread.
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -11,6 +15,7 @@
 #include "StalledTerminal.h"
 #include "app/Session.h"
 #include "app/Transfer.h"
+#include "port/DeviceName.h"
 #include "protocol/WireConstants.h"
 #include "support/PortPeers.h"
 #include "support/SimulatedPrinter.h"
@@ -74,6 +79,45 @@ TEST_F(TransferTest, WritesTheFrameAndReadsTheAnswerWithoutASession) {
     EXPECT_EQ(answer.received.substr(answer.received.size() - 5), "END\r\n");
     EXPECT_EQ(m_port.Kind(), PORT_NONE);
     EXPECT_EQ(testing::ReadWholeFile(Recording()), DARKNESS_FRAME + STANDARD_REQUEST);
+}
+
+// A user outside the device's group is told which group a serial port or a printer device
+// needs: a child that gives up root opens a pseudo-terminal it may not open.
+TEST_F(TransferTest, APermissionRefusalNamesTheGroupTheDeviceNeeds) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
+    test::PtyPeer pty;
+    const std::string device = ResolveDeviceName(pty.DevicePath(PORT_COM));
+    chmod(device.c_str(), 0600);
+    int answers[2];
+    ASSERT_EQ(pipe(answers), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(answers[0]);
+        const gid_t nobodyGroup = 65534;
+        const uid_t nobody = 65534;
+        if (setgroups(0, nullptr) != 0 || setgid(nobodyGroup) != 0 || setuid(nobody) != 0) _exit(77);
+        std::string reasons;
+        for (const PortType kind : {PORT_COM, PORT_LPT}) {
+            PrinterPort port;
+            reasons +=
+                Transfer(Request(TransferKind::Send, kind, device, DARKNESS_FRAME), port).reason + "\n";
+        }
+        const bool written =
+            write(answers[1], reasons.data(), reasons.size()) == static_cast<ssize_t>(reasons.size());
+        _exit(written ? 0 : 1);
+    }
+    close(answers[1]);
+    std::string reasons;
+    char buffer[512];
+    for (ssize_t n; (n = read(answers[0], buffer, sizeof buffer)) > 0;)
+        reasons.append(buffer, static_cast<size_t>(n));
+    close(answers[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot become user nobody here";
+    EXPECT_EQ(reasons, device + ": Permission denied \u2014 serial ports need the dialout group\n" + device +
+                           ": Permission denied \u2014 printer devices need the lp group\n");
 }
 
 TEST_F(TransferTest, FailuresAnswerTheirErrorNumber) {
