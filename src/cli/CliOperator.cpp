@@ -18,6 +18,8 @@ void PrintToStderr(const std::string& text) {
     std::fflush(stderr);
 }
 
+// Without it the question on stderr reads as if it were still waiting for an answer.
+constexpr std::string_view ANSWERED_BY_OPTION = "(answered Yes: --yes)";
 constexpr std::string_view NOT_ASKED =
     "(answered No: not asked when not on a terminal; give --yes to answer Yes)";
 
@@ -98,8 +100,8 @@ MessageAnswer CliOperator::ShowMessageBox(const MessageBoxRequest& request) {
     // A question put to the terminal is on the screen already.
     std::string printed = asked ? std::string() : TerminalSafe(request.text) + "\n";
     if (!request.reason.empty()) printed += TerminalSafe(request.reason) + "\n";
-    if (request.style.buttons != MessageButtons::Ok && !Proceeds(answer) && !asked)
-        printed += std::string(NOT_ASKED) + "\n";
+    if (request.style.buttons != MessageButtons::Ok && !asked)
+        printed += std::string(Proceeds(answer) ? ANSWERED_BY_OPTION : NOT_ASKED) + "\n";
     PrintToStderr(printed);
     return answer;
 }

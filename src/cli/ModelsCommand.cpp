@@ -6,7 +6,8 @@
 namespace corvane::cli {
 
 CLI::App* AddModelsCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
-    CLI::App* command = app.add_subcommand("models", "List the printer models: <PrinterModel>\\t<name>");
+    CLI::App* command = app.add_subcommand(
+        "models", "List the printer models, one a line: the model number, a tab, the name");
     AddSharedOptions(command, options, OPTION_JAPANESE | OPTION_JSON | OPTION_OUTPUT);
     command->callback([&options, &result] {
         const UiLanguage language = options.Language();

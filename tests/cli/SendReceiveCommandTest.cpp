@@ -68,7 +68,8 @@ TEST_F(SendReceiveCommandTest, SendThenReceiveTheValueBack) {
     const CliRun advanced =
         RunCorvaneCli({"receive", "--scope", "advanced", "--net", Net(*printer), "--yes"});
     EXPECT_EQ(advanced.exitCode, 0) << advanced.err;
-    EXPECT_EQ(advanced.err, "Are you sure to receive the configuration?\n") << "no code 24";
+    EXPECT_EQ(advanced.err, "Are you sure to receive the configuration?\n(answered Yes: --yes)\n")
+        << "no code 24";
     EXPECT_EQ(advanced.out.find("PRINT DARKNESS"), std::string::npos);
     EXPECT_NE(advanced.out.find("\r\nMACH TEAR POS\t:\t"), std::string::npos);
     const CliRun json =

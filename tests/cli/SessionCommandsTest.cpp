@@ -185,7 +185,8 @@ TEST_F(SessionCommandsTest, CheckStopsWhereTheFlowsStop) {
         {PREFIX + "END\r\n", {}, nothingTicked},
         {PREFIX + "BOGUS\r\nEND\r\n", {}, "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n3:BOGUS\n(answered No: not asked when not on a terminal; give --yes to answer Yes)\n"},
         {PREFIX + "BOGUS\r\nEND\r\n", {"--yes"},
-         "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n3:BOGUS\n" + nothingTicked},
+         "code : 21\r\nInvalid data error. Are you sure to continue to import?\r\n3:BOGUS\n"
+         "(answered Yes: --yes)\n" + nothingTicked},
         {PREFIX + "END\r\n", {"--advanced"}, "code : 24\r\nPlease select item(s) to configure.\n"
                                                "no row of the Standard or Advanced page is ticked\n"},
     };
