@@ -1,6 +1,7 @@
 #include "port/StopSignalGuard.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -44,6 +45,19 @@ void GuardThread() {
     kill(getpid(), signal);
 }
 
+// A child forked without exec has no guard thread to read the pipe: it gets the signals'
+// own course back, or a stop signal would go unheard.
+void RestoreDefaultsInChild() {
+    for (const int signal : STOP_SIGNALS) {
+        struct sigaction current {};
+        if (sigaction(signal, nullptr, &current) != 0 || current.sa_handler != OnStopSignal) continue;
+        struct sigaction original {};
+        original.sa_handler = SIG_DFL;
+        sigemptyset(&original.sa_mask);
+        sigaction(signal, &original, nullptr);
+    }
+}
+
 }  // namespace
 
 void InstallStopSignalGuard(bool (*resumeOwn)()) {
@@ -56,6 +70,7 @@ void InstallStopSignalGuard(bool (*resumeOwn)()) {
         } catch (...) {
             return;  // no thread to spare: the signals keep their default course
         }
+        pthread_atfork(nullptr, nullptr, RestoreDefaultsInChild);
         for (const int signal : STOP_SIGNALS) {
             struct sigaction current {};
             if (sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
