@@ -186,6 +186,8 @@ CLI::App* AddSendCommand(CLI::App& app, SharedOptions& options, CommandResult& r
                      OPTION_MODEL | OPTION_JAPANESE | OPTION_ADVANCED | OPTION_YES | OPTION_JSON |
                          OPTION_SKIP_UNAVAILABLE | OPTION_NO_PROBE);
     command->callback([&options, &result, file, targets] {
+        if (*file == "-" && targets->targetsFile == "-")
+            throw UsageError("FILE and --targets cannot both be standard input (-)");
         const std::vector<PrinterTarget> resolved = ResolveTargets(*targets);
         if (resolved.size() > 1 || !targets->targetsFile.empty()) {
             result.exitCode = SendToAll(options, *file, resolved, targets->jobs);

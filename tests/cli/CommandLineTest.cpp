@@ -98,6 +98,7 @@ TEST(CommandLine, OptionsAndValuesThatCannotWorkAreUsageErrors) {
         {{"receive", "--scope=all", "--jsno"}, "unknown option --jsno; did you mean --json?"},
         {{"defaults", "--yes"}, "'defaults' takes no --yes (corvane-cli defaults --help lists its options)"},
         {{"send", "--net", "127.0.0.1"}, "FILE is required (corvane-cli send --help lists its options)"},
+        {{"send", "-", "--targets", "-"}, "FILE and --targets cannot both be standard input (-)"},
     };
     // clang-format on
     for (const auto& c : cases) {
