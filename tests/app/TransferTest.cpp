@@ -151,6 +151,22 @@ TEST_F(TransferTest, FailuresAnswerTheirErrorNumber) {
         EXPECT_EQ(m_port.Kind(), PORT_NONE) << c.label;
     }
 
+    // A printer that resets the connection before the frame is in: its small window holds
+    // back most of the frame until the reset.
+    {
+        test::TcpPeer peer(4096);
+        std::thread resetter([&] {
+            if (peer.Accept()) peer.ResetLink();
+        });
+        const TransferResult reset =
+            Transfer(Request(TransferKind::Send, PORT_NET, "127.0.0.1", std::string(256 * 1024, 'x'),
+                             std::to_string(peer.Port())),
+                     m_port);
+        resetter.join();
+        EXPECT_EQ(reset.error, ERROR_TRANSFER);
+        EXPECT_EQ(reset.reason, "the printer reset or dropped the connection");
+    }
+
     // A device someone else holds.
     test::PtyPeer pty;
     PrinterPort holder(pty.DeviceRoot());
