@@ -5,9 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "CliRunner.h"
+#include "app/ConnectionChoice.h"
 #include "support/PrivateCupsd.h"
 #include "support/TempFolder.h"
 
@@ -78,6 +81,41 @@ TEST_F(PortsCommand, PrintersAndPortsAsTextAndJson) {
     EXPECT_EQ(parsed["serial"], (nlohmann::json{dev + "/ttyUSB0"}));
     EXPECT_EQ(parsed["lpt"], (nlohmann::json{{{"device", dev + "/lp0"}, {"model", ""}}}));
     EXPECT_EQ(parsed["usb"], (nlohmann::json{{{"device", dev + "/usb/lp0"}, {"model", "LP-300"}}}));
+}
+
+// Names whose order a plain byte sort or a number sort would get differently, and a by-id link
+// that takes its device's place: the lines come in the order of the window's lists.
+TEST_F(PortsCommand, ListsThePortsInTheWindowsOrder) {
+    for (const char* tty : {"ttyS10", "ttyS2", "ttyACM0", "ttyUSB1"}) {
+        fs::create_directories(m_root / "sys/class/tty" / tty / "device");
+        std::ofstream(m_root / "dev" / tty);
+    }
+    fs::create_directories(m_root / "dev/serial/by-id");
+    fs::create_symlink("../../ttyUSB1", m_root / "dev/serial/by-id/usb-Maker_Adapter-if00-port0");
+    for (const char* lp : {"lp10", "lp2"}) std::ofstream(m_root / "dev" / lp);
+    for (const char* lp : {"lp1", "lp10", "lp9"}) std::ofstream(m_root / "dev/usb" / lp);
+
+    ConnectionChoice window;
+    window.FillPortLists({(m_root / "sys").string(), (m_root / "dev").string(), (m_root / "proc").string()});
+    ASSERT_EQ(window.Lists().serialPorts.size(), 5u);
+    ASSERT_EQ(window.Lists().lptPorts.size(), 3u);
+    ASSERT_EQ(window.Lists().usbPorts.size(), 4u);
+
+    ::setenv("CUPS_SERVER", "/nonexistent-corvane/cups.sock", 1);
+    const test::CliRun text = Run(false);
+    ::unsetenv("CUPS_SERVER");
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    std::map<std::string, std::vector<std::string>> listed;
+    std::istringstream lines(text.out);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t tab = line.find('\t');
+        const size_t end = line.find('\t', tab + 1);
+        listed[line.substr(0, tab)].push_back(
+            line.substr(tab + 1, end == std::string::npos ? end : end - tab - 1));
+    }
+    EXPECT_EQ(listed["serial"], window.Lists().serialPorts);
+    EXPECT_EQ(listed["lpt"], window.Lists().lptPorts);
+    EXPECT_EQ(listed["usb"], window.Lists().usbPorts);
 }
 
 TEST_F(PortsCommand, NoSchedulerStillListsThePorts) {
