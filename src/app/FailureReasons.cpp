@@ -5,7 +5,6 @@
 
 #include "app/CredentialMask.h"
 #include "base/TextEncoding.h"
-#include "base/TextHelpers.h"
 #include "model/ConfigCatalogue.h"
 #include "port/NetTransport.h"
 #include "port/PrinterPort.h"
