@@ -15,10 +15,12 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 # The Debian package made from that build tree, checked as a user would meet it.
 scripts/package-check.sh build
 
-# The unit tests once more with the sanitizers, halting on the first report.
+# The unit tests once more with the sanitizers, halting on the first report; the window's
+# tests too, as Qt's own code runs clean under them (the option is given, as an older tree
+# may have it off in its cache).
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-scripts/build.sh build-asan -DCORVANE_SANITIZE=ON -DCORVANE_BENCH=OFF -DCORVANE_GUI=OFF
+scripts/build.sh build-asan -DCORVANE_SANITIZE=ON -DCORVANE_BENCH=OFF -DCORVANE_GUI=ON
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 scripts/fuzz.sh
