@@ -2,7 +2,7 @@
 # Installs every package the build, the tests and the application need (Debian 12).
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config clang-14 libclang-rt-14-dev clang-format-14
+  build-essential cmake ninja-build pkg-config git clang-14 libclang-rt-14-dev clang-format-14
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcli11-dev nlohmann-json3-dev libcups2-dev cups cups-client cups-bsd
   qt6-base-dev libgl-dev qt6-translations-l10n fonts-ipafont-gothic
