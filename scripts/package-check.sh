@@ -184,10 +184,14 @@ done
 while read -r option; do
   grep -q -- "$option" <<<"$cli_page" || fail "corvane-cli.1 does not describe $option"
 done < <("$bin/corvane-cli" --help | options_of)
-sim_page=$(rendered corvane-printer-sim)
-while read -r option; do
-  grep -q -- "$option" <<<"$sim_page" || fail "corvane-printer-sim.1 does not describe $option"
-done < <("$bin/corvane-printer-sim" --help | options_of)
+# The other programs have no commands: every option of their --help.
+for program in "${programs[@]}"; do
+  [ "$program" != corvane-cli ] || continue
+  page_text=$(rendered "$program")
+  while read -r option; do
+    grep -q -- "$option" <<<"$page_text" || fail "$program.1 does not describe $option"
+  done < <(QT_QPA_PLATFORM=offscreen "$bin/$program" --help | options_of)
+done
 
 step "bash completion"
 completion=$root/usr/share/bash-completion/completions/corvane-cli
