@@ -85,9 +85,14 @@ ShownMessage PreparationStop(const CliOperator& preparer, const std::string& ref
 constexpr long DESCRIPTORS_PER_PRINTER = 3;
 constexpr long DESCRIPTORS_KEPT = 8;
 
-long OpenDescriptors() {
+// How many descriptors are open; nullopt when even looking needs one more than there is.
+std::optional<long> OpenDescriptors() {
+    std::error_code error;
     long count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+    for (std::filesystem::directory_iterator entry("/proc/self/fd", error), end; !error && entry != end;
+         entry.increment(error))
+        ++count;
+    if (error) return std::nullopt;
     return count;
 }
 
@@ -97,7 +102,8 @@ size_t WorkerCount(size_t printers, int jobs) {
     size_t count = std::min(printers, static_cast<size_t>(jobs));
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-        const long spare = static_cast<long>(limit.rlim_cur) - OpenDescriptors() - DESCRIPTORS_KEPT;
+        const std::optional<long> open = OpenDescriptors();
+        const long spare = open ? static_cast<long>(limit.rlim_cur) - *open - DESCRIPTORS_KEPT : 0;
         count = std::min(count, static_cast<size_t>(std::max(1L, spare / DESCRIPTORS_PER_PRINTER)));
     }
     return count;

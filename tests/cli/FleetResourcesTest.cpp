@@ -81,6 +81,22 @@ TEST_F(FleetResourcesTest, FewDescriptorsMeanFewerWorkersNotUnreachablePrinters)
         EXPECT_EQ(run.exitCode, 0) << spare << run.err;
         EXPECT_EQ(run.out, AllOk(*m_first, *m_second, 60)) << spare;
     }
+    // Next to none to spare: whatever cannot open fails its printer's line, nothing aborts.
+    for (const int spare : {1, 2, 3}) {
+        const CliRun scarce = RunCorvaneCli(SendArguments(*m_first, *m_second, 4, 4), FILE_BYTES, [spare] {
+            // Below the lowest free number every descriptor is taken.
+            const int lowestFree = dup(STDIN_FILENO);
+            close(lowestFree);
+            const rlimit few{static_cast<rlim_t>(lowestFree + spare),
+                             static_cast<rlim_t>(lowestFree + spare)};
+            setrlimit(RLIMIT_NOFILE, &few);
+        });
+        EXPECT_TRUE(scarce.exitCode == 0 || scarce.exitCode == 1)
+            << spare << " " << scarce.exitCode << scarce.err;
+        size_t lines = 0;
+        for (const char c : scarce.out) lines += c == '\n';
+        EXPECT_EQ(lines, 4u) << spare << scarce.out;
+    }
 }
 
 }  // namespace
