@@ -35,23 +35,23 @@ ConfigCatalogue LoadedCatalogue(const std::string& listing) {
     ListingLine fields;
     while (std::getline(lines, line)) {
         fields.Split(line);
-        std::string_view name = fields.WrittenField(0);
+        std::string_view name = fields.Field(0);
         if (name == "LCD STANDBY") name = "STANDBY MODE";
         for (int k = 0; k < ENTRY_COUNT; ++k) {
             ConfigItem& item = catalogue.items[k];
             const CatalogueEntry& entry = catalogue.entries[k];
             if (entry.name != name || item.selected != 1) continue;
             if (k == 134) {
-                item.unit = fields.WrittenField(1);  // USB SERIAL NUMBER: ON/OFF in the unit
+                item.unit = fields.Field(1);  // USB SERIAL NUMBER: ON/OFF in the unit
             } else if (entry.fixedUnit == "DOT") {
-                item.value = fields.WrittenField(2);
+                item.value = fields.Field(2);
             } else if (fields.fieldCount >= 5) {
-                item.value = fields.WrittenField(1);
+                item.value = fields.Field(1);
                 for (int part = 2; part < fields.fieldCount; ++part)
-                    item.value.append(",").append(fields.WrittenField(part));
+                    item.value.append(",").append(fields.Field(part));
             } else {
-                item.value = fields.WrittenField(1);
-                if (fields.fieldCount > 2 && entry.fixedUnit.empty()) item.unit = fields.WrittenField(2);
+                item.value = fields.Field(1);
+                if (fields.fieldCount > 2 && entry.fixedUnit.empty()) item.unit = fields.Field(2);
             }
         }
     }

@@ -11,7 +11,15 @@ namespace corvane {
 // ASCII-only case: bytes above 127 stay as they are (the printer's code page is not ours to fold).
 constexpr char ToUpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 std::string ToUpperAscii(std::string text);
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b);
+
+// Inline: the listing parser compares names, units and words with it.
+constexpr bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (ToUpperAscii(a[i]) != ToUpperAscii(b[i])) return false;
+    }
+    return true;
+}
 
 // Cuts `text` at every occurrence of `separator`, left to right. Empty pieces between two
 // separators count; a separator at the very end gives no empty last piece; a text without

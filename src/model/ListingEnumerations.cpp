@@ -1,6 +1,7 @@
 #include "model/ListingEnumerations.h"
 
 #include "base/TextHelpers.h"
+#include "model/ListingNames.h"
 
 namespace corvane {
 
@@ -137,12 +138,9 @@ constexpr std::array<ListingEnumeration, ENUMERATION_COUNT> LISTING_ENUMERATIONS
 // clang-format on
 
 int FindListingEnumeration(std::string_view name) {
-    for (std::size_t i = 0; i < LISTING_ENUMERATIONS.size(); ++i) {
-        if (LISTING_ENUMERATIONS[i].name == name) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    const ListingName* found = FindListingName(name);
+    if (found == nullptr || found->kind != ListingNameKind::Enumeration || found->name != name) return -1;
+    return found->index;
 }
 
 std::optional<uint8_t> ListingCode(const ListingEnumeration& enumeration, std::string_view word) {

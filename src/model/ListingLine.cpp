@@ -1,17 +1,21 @@
 #include "model/ListingLine.h"
 
-#include "base/TextHelpers.h"
+#include <array>
 
 namespace corvane {
 
 namespace {
-constexpr bool IsSeparator(char c) { return c == ',' || c == ':' || c == '\t' || c == '\r' || c == '\n'; }
+// One entry per byte value: a load per byte where five comparisons would branch.
+constexpr std::array<uint8_t, 256> SEPARATOR_BYTES = [] {
+    std::array<uint8_t, 256> table{};
+    for (const char c : {',', ':', '\t', '\r', '\n'}) table[static_cast<unsigned char>(c)] = 1;
+    return table;
+}();
+constexpr bool IsSeparator(char c) { return SEPARATOR_BYTES[static_cast<unsigned char>(c)] != 0; }
 }  // namespace
 
 void ListingLine::Split(std::string_view line) {
-    m_written.assign(line);
-    m_upper.assign(line);
-    for (char& c : m_upper) c = ToUpperAscii(c);
+    m_line = line;
     fieldCount = 0;
     size_t position = 0;
     while (true) {

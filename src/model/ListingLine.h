@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace corvane {
@@ -14,14 +13,18 @@ constexpr std::size_t LISTING_LINE_CAPACITY = 99;
 // Fields kept per line; further fields are only counted.
 constexpr int LISTING_FIELD_CAPACITY = 17;
 
+// Holds positions in the line given to Split, never a copy: the line must outlive the fields.
 struct ListingLine {
     // Every field found, also those beyond the ones kept.
     int32_t fieldCount = 0;
 
-    // Field k (0 the item name, 1 the value, 2 the unit or the next part of the value) in
-    // ASCII upper case and as written; empty when the line has no such field.
-    std::string_view UpperField(int k) const { return Field(m_upper, k); }
-    std::string_view WrittenField(int k) const { return Field(m_written, k); }
+    // Field k as written (0 the item name, 1 the value, 2 the unit or the next part of the
+    // value); empty when the line has no such field. Names, units and words are compared
+    // ignoring ASCII case.
+    std::string_view Field(int k) const {
+        if (k < 0 || k >= fieldCount || k >= LISTING_FIELD_CAPACITY) return {};
+        return m_line.substr(m_spans[k].start, m_spans[k].length);
+    }
 
     // Cuts `line` at ",", ":", tab, CR and LF. Runs of separators count as one, leading
     // ones are ignored, blanks belong to the fields, and a field that begins with ";" ends
@@ -33,13 +36,7 @@ private:
         uint32_t start = 0;
         uint32_t length = 0;
     };
-    std::string_view Field(const std::string& text, int k) const {
-        if (k < 0 || k >= fieldCount || k >= LISTING_FIELD_CAPACITY) return {};
-        return std::string_view(text).substr(m_spans[k].start, m_spans[k].length);
-    }
-
-    std::string m_written;
-    std::string m_upper;
+    std::string_view m_line;
     std::array<Span, LISTING_FIELD_CAPACITY> m_spans{};
 };
 

@@ -1,5 +1,9 @@
 #include "model/ReadingProcedures.h"
 
+#include <optional>
+
+#include "base/TextHelpers.h"
+
 namespace corvane {
 
 namespace {
@@ -8,44 +12,62 @@ constexpr int32_t NUMBER_LIMIT = 32767;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
+// Where NormaliseDecimals cuts a text and how many zeros it appends (after a "." of its own
+// when addPoint), or nothing when it rejects the text.
+struct DecimalsShape {
+    std::size_t kept = 0;
+    std::size_t zeros = 0;
+    bool addPoint = false;
+};
 
-bool ReadScaledNumber(std::string_view text, int decimals, int32_t& value) {
-    std::string normal(text);
-    NumberReading reading;
-    if (!NormaliseDecimals(normal, decimals) || !ReadNumber(normal, reading)) return false;
-    value = reading.value;
-    return true;
-}
-
-bool NormaliseDecimals(std::string& text, int decimals) {
+std::optional<DecimalsShape> ShapeDecimals(std::string_view text, int decimals) {
     // A sign alone is no value, like an empty one: padding it to "-.0" would accept it as 0.
-    if (text.empty() || text == "-") return false;
-    size_t point = std::string::npos;
+    if (text.empty() || text == "-") return std::nullopt;
+    size_t point = std::string_view::npos;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '-') {
-            if (i != 0) return false;
+            if (i != 0) return std::nullopt;
         } else if (text[i] == '.') {
             const size_t firstDigit = text[0] == '-' ? 1 : 0;
-            if (point != std::string::npos || i == firstDigit) return false;
+            if (point != std::string_view::npos || i == firstDigit) return std::nullopt;
             point = i;
         }
     }
-    if (point == std::string::npos) {
-        if (decimals > 0) text.append(".").append(static_cast<size_t>(decimals), '0');
-        return true;
-    }
-    if (decimals == 0) return false;
+    const size_t wanted = static_cast<size_t>(decimals);
+    if (point == std::string_view::npos) return DecimalsShape{text.size(), wanted, decimals > 0};
+    if (decimals == 0) return std::nullopt;
     const size_t after = text.size() - point - 1;
-    const size_t kept = static_cast<size_t>(decimals);
-    if (after < kept) {
-        text.append(kept - after, '0');
-        return true;
+    if (after < wanted) return DecimalsShape{text.size(), wanted - after, false};
+    for (size_t i = point + 1 + wanted; i < text.size(); ++i) {
+        if (text[i] != '0') return std::nullopt;
     }
-    for (size_t i = point + 1 + kept; i < text.size(); ++i) {
-        if (text[i] != '0') return false;
+    return DecimalsShape{point + 1 + wanted, 0, false};
+}
+
+}  // namespace
+
+bool NormaliseDecimals(std::string& text, int decimals) {
+    const auto shape = ShapeDecimals(text, decimals);
+    if (!shape) return false;
+    text.resize(shape->kept);
+    if (shape->addPoint) text.push_back('.');
+    text.append(shape->zeros, '0');
+    return true;
+}
+
+bool ReadScaledNumber(std::string_view text, int decimals, int32_t& value) {
+    // ReadNumber over the normal form without building it: the kept part, then each
+    // appended zero, to which the limit applies as well. A kept part without digits is
+    // always one the shape rejects ("-", ".", "-.").
+    const auto shape = ShapeDecimals(text, decimals);
+    NumberReading reading;
+    if (!shape || !ReadNumber(text.substr(0, shape->kept), reading)) return false;
+    int32_t scaled = reading.value;
+    for (size_t i = 0; i < shape->zeros; ++i) {
+        scaled *= 10;
+        if (scaled > NUMBER_LIMIT || scaled < -NUMBER_LIMIT) return false;
     }
-    text.resize(point + 1 + kept);
+    value = scaled;
     return true;
 }
 
@@ -87,10 +109,10 @@ bool ReadLength(const ListingLine& line, UnitReading& reading) {
     };
     static constexpr LengthUnit UNITS[] = {
         {"MM", 1, UNIT_MM}, {"INCH", 2, UNIT_INCH}, {"V", 1, UNIT_VOLT}, {"DOTS", 1, UNIT_DOTS}};
-    const std::string_view unit = line.UpperField(2);
+    const std::string_view unit = line.Field(2);
     for (const LengthUnit& candidate : UNITS) {
-        if (unit != candidate.word) continue;
-        if (!ReadScaledNumber(line.UpperField(1), candidate.decimals, reading.value)) return false;
+        if (!EqualIgnoringAsciiCase(unit, candidate.word)) continue;
+        if (!ReadScaledNumber(line.Field(1), candidate.decimals, reading.value)) return false;
         reading.unitCode = candidate.unitCode;
         return true;
     }
@@ -98,8 +120,8 @@ bool ReadLength(const ListingLine& line, UnitReading& reading) {
 }
 
 bool ReadVolts(const ListingLine& line, UnitReading& reading) {
-    if (line.UpperField(2) != "V") return false;
-    if (!ReadScaledNumber(line.UpperField(1), 2, reading.value)) return false;
+    if (!EqualIgnoringAsciiCase(line.Field(2), "V")) return false;
+    if (!ReadScaledNumber(line.Field(1), 2, reading.value)) return false;
     reading.unitCode = UNIT_VOLT;
     return true;
 }

@@ -1,5 +1,7 @@
 #include "model/ValueRules.h"
 
+#include "base/TextHelpers.h"
+#include "model/ListingNames.h"
 #include "model/ModelTraits.h"
 #include "model/SymbolSets.h"
 
@@ -115,7 +117,7 @@ constexpr int32_t FUNCTION_SELECT_REWIND = 4;
 constexpr int32_t NO_FUNCTION_SELECT = 255;
 
 bool ReadField(const ListingLine& line, int decimals, int32_t& value) {
-    return ReadScaledNumber(line.UpperField(1), decimals, value);
+    return ReadScaledNumber(line.Field(1), decimals, value);
 }
 
 bool AcceptNumber(int32_t value, ValueRange range, RuleValue& stored) {
@@ -160,9 +162,9 @@ bool ReadPaperPosition(const ValueRule& rule, const ListingLine& line, const Rul
 
 bool ReadHeadCheck(const ValueRule& rule, int slot, const ListingLine& line, const RuleContext& context,
                    RuleValue& stored, int32_t& unitCode) {
-    if (line.UpperField(1) != "DOT") return false;
+    if (!EqualIgnoringAsciiCase(line.Field(1), "DOT")) return false;
     int32_t dots = 0;
-    if (!ReadScaledNumber(line.UpperField(2), 0, dots)) return false;
+    if (!ReadScaledNumber(line.Field(2), 0, dots)) return false;
     const bool wideHead = TraitsOf(context.model).wideHead;
     const ValueRange at203 = rule.ranges[wideHead ? 2 : 0];
     const ValueRange at300 = rule.ranges[wideHead ? 3 : 1];
@@ -181,7 +183,7 @@ bool ReadAddress(const ListingLine& line, int parts, ValueRange range, RuleValue
     if (line.fieldCount != parts + 1) return false;
     std::array<uint8_t, 16> address{};
     for (int k = 0; k < parts; ++k) {
-        const std::string_view part = line.UpperField(k + 1);
+        const std::string_view part = line.Field(k + 1);
         for (const char c : part) {
             if (c < '0' || c > '9') return false;
         }
@@ -202,10 +204,9 @@ bool AcceptText(std::string_view text, const ValueRule& rule, bool checkBytes, R
 }  // namespace
 
 int FindValueRule(std::string_view upperName) {
-    for (size_t k = 0; k < VALUE_RULES.size(); ++k) {
-        if (VALUE_RULES[k].name == upperName) return static_cast<int>(k);
-    }
-    return -1;
+    const ListingName* found = FindListingName(upperName);
+    if (found == nullptr || found->kind != ListingNameKind::ValueRule || found->name != upperName) return -1;
+    return found->index;
 }
 
 int ValueRuleTarget(int ruleIndex, PrinterModel model) {
@@ -254,27 +255,31 @@ bool ApplyValueRule(int ruleIndex, const ListingLine& line, const RuleContext& c
         case R::HeadCheckStart: return ReadHeadCheck(rule, 0, line, context, stored, unitCode);
         case R::HeadCheckStop: return ReadHeadCheck(rule, 1, line, context, stored, unitCode);
         case R::KeyboardLock: {
-            const std::string_view word = line.UpperField(1);
+            const std::string_view word = line.Field(1);
             if (word.empty() || word.size() > rule.maxLength) return false;
-            if (word == "ON") return AcceptNumber(1, {0, 1}, stored);
-            if (word == "OFF") return AcceptNumber(0, {0, 1}, stored);
+            if (EqualIgnoringAsciiCase(word, "ON")) return AcceptNumber(1, {0, 1}, stored);
+            if (EqualIgnoringAsciiCase(word, "OFF")) return AcceptNumber(0, {0, 1}, stored);
             return false;
         }
         case R::IPv4Address: return ReadAddress(line, 4, range, stored);
         case R::IPv6Address: return ReadAddress(line, 16, range, stored);
-        case R::Text: return AcceptText(line.WrittenField(1), rule, true, stored);
-        case R::UpperText: return AcceptText(line.UpperField(1), rule, true, stored);
-        case R::UncheckedText: return AcceptText(line.WrittenField(1), rule, false, stored);
+        case R::Text: return AcceptText(line.Field(1), rule, true, stored);
+        case R::UpperText:
+            // Upper case changes neither the length nor what is printable.
+            if (!AcceptText(line.Field(1), rule, true, stored)) return false;
+            for (char& c : stored.text) c = ToUpperAscii(c);
+            return true;
+        case R::UncheckedText: return AcceptText(line.Field(1), rule, false, stored);
         case R::Digits: {
-            std::string text(line.UpperField(1));
+            // Digits and blanks only: what the decimals check would also let through.
             uint32_t digits = 0;
-            if (!NormaliseDecimals(text, 0) || !ReadDigits(text, digits)) return false;
+            if (!ReadDigits(line.Field(1), digits)) return false;
             if (digits > static_cast<uint32_t>(range.maximum)) return false;
             return AcceptNumber(static_cast<int32_t>(digits), range, stored);
         }
         case R::SymbolSet: {
             if (line.fieldCount < 2) return false;
-            const std::string_view code = line.WrittenField(1);
+            const std::string_view code = line.Field(1);
             if (code.size() != rule.maxLength) return false;
             const auto position = SymbolSetPosition(code);
             return position && AcceptNumber(*position, {0, SYMBOL_SET_COUNT - 1}, stored);

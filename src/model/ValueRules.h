@@ -77,7 +77,7 @@ struct RuleTarget {
 
 // One row per rule: how the parser recognises and reads the value, and where the value goes.
 struct ValueRule {
-    std::string_view name;  // compared with the upper-case field 0
+    std::string_view name;  // upper case; compared with field 0 ignoring ASCII case
     RuleReading reading;
     std::array<ValueRange, 4> ranges;  // meaning by reading, see RuleReading
     uint8_t maxLength;                 // texts: bytes allowed

@@ -1,6 +1,6 @@
 #include "protocol/ListingConversion.h"
 
-#include <cstdio>
+#include <charconv>
 #include <string_view>
 
 #include "model/ModelTraits.h"
@@ -13,62 +13,76 @@ namespace {
 
 using F = OutputForm;
 
-std::string Formatted(const char* format, double number) {
+// Numbers in the printer's forms, written over `text` (whose buffer is reused). std::to_chars
+// with a precision prints exactly what printf's "%.Nf" does, without the locale and the format
+// parsing.
+void WriteFixed(std::string& text, double number, int decimals) {
     char buffer[64];
-    const int length = std::snprintf(buffer, sizeof buffer, format, number);
-    return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed, decimals);
+    text.assign(buffer, written.ptr);
 }
 
-std::string IntegerText(int32_t number) {
+void WriteInteger(std::string& text, int32_t number) {
     char buffer[16];
-    const int length = std::snprintf(buffer, sizeof buffer, "%d", number);
-    return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
+    text.assign(buffer, std::to_chars(buffer, buffer + sizeof buffer, number).ptr);
 }
 
-std::string DottedText(const std::array<uint8_t, 16>& bytes) {
-    char buffer[20];
-    const int length =
-        std::snprintf(buffer, sizeof buffer, "%d.%d.%d.%d", bytes[0], bytes[1], bytes[2], bytes[3]);
-    return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
+void WriteDotted(std::string& text, const std::array<uint8_t, 16>& bytes) {
+    char buffer[16];
+    char* end = buffer;
+    for (size_t k = 0; k < 4; ++k) {
+        if (k > 0) *end++ = '.';
+        end = std::to_chars(end, buffer + sizeof buffer, bytes[k]).ptr;
+    }
+    text.assign(buffer, end);
 }
 
-std::string GroupsText(const std::array<uint8_t, 16>& bytes) {
-    char buffer[48];
-    const int length = std::snprintf(
-        buffer, sizeof buffer, "%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x",
-        bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9],
-        bytes[10], bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
-    return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
+// Eight groups of four lower-case hexadecimal digits, ":" between them.
+void WriteGroups(std::string& text, const std::array<uint8_t, 16>& bytes) {
+    constexpr char DIGITS[] = "0123456789abcdef";
+    char buffer[39];
+    char* end = buffer;
+    for (size_t k = 0; k < bytes.size(); ++k) {
+        if (k > 0 && k % 2 == 0) *end++ = ':';
+        *end++ = DIGITS[bytes[k] >> 4];
+        *end++ = DIGITS[bytes[k] & 0xF];
+    }
+    text.assign(buffer, end);
 }
 
 void WriteLength(ConfigItem& item, int32_t number, int32_t altUnit) {
-    item.value = altUnit == 1 ? Formatted("%.1f", number / 10.0) : Formatted("%.2f", number / 100.0);
+    if (altUnit == 1) {
+        WriteFixed(item.value, number / 10.0, 1);
+    } else {
+        WriteFixed(item.value, number / 100.0, 2);
+    }
     item.unitIndex = altUnit;
 }
 
 void WriteRuleValue(ConfigItem& item, OutputForm form, const RuleValue& value, const RuleState& state,
                     ParseMode mode, PrinterModel model) {
     switch (form) {
-        case F::Integer: item.value = IntegerText(value.number); break;
-        case F::Tenths: item.value = Formatted("%.1f", value.number / 10.0); break;
-        case F::Thousandths: item.value = Formatted("%.2f", value.number / 1000.0); break;
+        case F::Integer: WriteInteger(item.value, value.number); break;
+        case F::Tenths: WriteFixed(item.value, value.number / 10.0, 1); break;
+        case F::Thousandths: WriteFixed(item.value, value.number / 1000.0, 2); break;
         case F::Length: WriteLength(item, value.number, state.altUnit); break;
         case F::LengthOrInteger:
             if (!TraitsOf(model).zebraEmulation) {
                 WriteLength(item, value.number, state.altUnit);
             } else {
-                item.value = IntegerText(value.number);
+                WriteInteger(item.value, value.number);
             }
             break;
         case F::HeadCheck:
-            item.value = IntegerText(value.number);
+            WriteInteger(item.value, value.number);
             if (mode == PARSE_LOAD) item.unitIndex = state.altUnit;
             break;
         case F::Address4:
-            if (mode == PARSE_LOAD) item.value = DottedText(value.address);
+            if (mode == PARSE_LOAD) WriteDotted(item.value, value.address);
             break;
         case F::Address6:
-            if (mode == PARSE_LOAD) item.value = GroupsText(value.address);
+            if (mode == PARSE_LOAD) WriteGroups(item.value, value.address);
             break;
         case F::Choice: item.choiceIndex = value.number; break;
         case F::Text:

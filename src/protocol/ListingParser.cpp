@@ -1,7 +1,9 @@
 #include "protocol/ListingParser.h"
 
-#include <cstdio>
+#include <cstring>
 
+#include "base/TextHelpers.h"
+#include "model/ListingNames.h"
 #include "model/ModelTraits.h"
 #include "protocol/ListingConversion.h"
 #include "protocol/WireConstants.h"
@@ -11,17 +13,25 @@ namespace corvane {
 namespace {
 
 constexpr std::string_view MAC_ADDRESS_NAME = "MAC ADDRESS";
+constexpr std::string_view LCD_STANDBY_NAME = "LCD STANDBY";
 
 int FunctionSelectIndex() {
     static const int index = FindListingEnumeration("FUNCTION SELECT");
     return index;
 }
 
+// The models with an LCD call "STANDBY MODE" "LCD STANDBY", a name neither table has.
+const ListingName* FindItemName(std::string_view field, PrinterModel model) {
+    if (const ListingName* found = FindListingName(field)) return found;
+    if (!TraitsOf(model).lcdStandby || !EqualIgnoringAsciiCase(field, LCD_STANDBY_NAME)) return nullptr;
+    static const ListingName* const standbyMode = FindListingName("STANDBY MODE");
+    return standbyMode;
+}
+
 }  // namespace
 
 void ListingParser::LoadText(std::string_view text) {
-    const size_t end = text.find('\0');
-    m_listing.assign(text.substr(0, end));
+    m_listing = text.substr(0, text.find('\0'));
     m_position = 0;
     m_lineCounter = 0;
 }
@@ -32,9 +42,15 @@ bool ListingParser::ReadLine() {
     if (m_position >= m_listing.size()) return false;
     const size_t start = m_position;
     const size_t limit = std::min(m_listing.size(), start + LISTING_LINE_CAPACITY);
-    size_t end = start;
-    while (end < limit && m_listing[end] != '\r' && m_listing[end] != '\n') ++end;
-    m_line.assign(m_listing, start, end - start);
+    // Two short memchr calls beat a test of both bytes per character.
+    const char* piece = m_listing.data() + start;
+    size_t length = limit - start;
+    if (const void* cr = std::memchr(piece, '\r', length))
+        length = static_cast<size_t>(static_cast<const char*>(cr) - piece);
+    if (const void* lf = std::memchr(piece, '\n', length))
+        length = static_cast<size_t>(static_cast<const char*>(lf) - piece);
+    const size_t end = start + length;
+    m_line = m_listing.substr(start, end - start);
     m_position = end;
     if (end < m_listing.size() && end < limit) {
         if (m_listing[end] == '\r' && end + 1 < m_listing.size() && m_listing[end + 1] == '\n') {
@@ -47,33 +63,24 @@ bool ListingParser::ReadLine() {
     return true;
 }
 
-bool ListingParser::ConvertEnumerationLine(PrinterModel model, bool& matched) {
-    std::string_view name = m_fields.UpperField(0);
-    if (TraitsOf(model).lcdStandby && name == "LCD STANDBY") name = "STANDBY MODE";
-    const int e = FindListingEnumeration(name);
-    if (e < 0) return false;
+void ListingParser::ConvertEnumerationLine(int e) {
     EnumerationState& state = m_enumerationStates[static_cast<size_t>(e)];
     state.found = 1;
-    matched = true;
-    const auto code = ListingCode(LISTING_ENUMERATIONS[static_cast<size_t>(e)], m_fields.UpperField(1));
+    const auto code = ListingCode(LISTING_ENUMERATIONS[static_cast<size_t>(e)], m_fields.Field(1));
     if (!code) {
         state.invalid = 1;
-        return false;
+        return;
     }
     m_image.codes[static_cast<size_t>(e)] = *code;
-    return true;
 }
 
-bool ListingParser::AcceptValueRuleLine(const RuleContext& context, bool& matched) {
-    const int r = FindValueRule(m_fields.UpperField(0));
-    if (r < 0) return false;
+void ListingParser::AcceptValueRuleLine(int r, const RuleContext& context) {
     RuleState& state = m_ruleStates[static_cast<size_t>(r)];
     state.found = 1;
-    matched = true;
     m_unitCode = UNIT_NONE;
     if (!ApplyValueRule(r, m_fields, context, m_image.values[static_cast<size_t>(r)], m_unitCode)) {
         state.invalid = 1;
-        return false;
+        return;
     }
     switch (m_unitCode) {
         case UNIT_MM:
@@ -82,11 +89,10 @@ bool ListingParser::AcceptValueRuleLine(const RuleContext& context, bool& matche
         case UNIT_DOTS: state.altUnit = 0; break;
         default: break;
     }
-    return true;
 }
 
 void ListingParser::NoteUnrecognisedLine() {
-    if (m_fields.WrittenField(0) == MAC_ADDRESS_NAME || m_unrecognisedLineNumber != 0) return;
+    if (m_fields.Field(0) == MAC_ADDRESS_NAME || m_unrecognisedLineNumber != 0) return;
     m_unrecognisedLineNumber = m_lineCounter;
     m_unrecognisedLineText = m_line;
 }
@@ -124,12 +130,16 @@ int32_t ListingParser::ParseListing(ConfigCatalogue& catalogue, ParseMode mode, 
         if (m_line.empty()) continue;
         m_fields.Split(m_line);
         if (m_fields.fieldCount == 0) continue;
-        bool matched = false;
-        if (ConvertEnumerationLine(catalogue.model, matched)) continue;
-        // PAPER POSITION reads the FUNCTION SELECT code stored up to its own line.
-        context.functionSelectCode = m_image.codes[functionSelect];
-        if (AcceptValueRuleLine(context, matched)) continue;
-        if (!matched) NoteUnrecognisedLine();
+        const ListingName* name = FindItemName(m_fields.Field(0), catalogue.model);
+        if (name == nullptr) {
+            NoteUnrecognisedLine();
+        } else if (name->kind == ListingNameKind::Enumeration) {
+            ConvertEnumerationLine(name->index);
+        } else {
+            // PAPER POSITION reads the FUNCTION SELECT code stored up to its own line.
+            context.functionSelectCode = m_image.codes[functionSelect];
+            AcceptValueRuleLine(name->index, context);
+        }
     }
 
     ConvertEnumerations(m_image, m_enumerationStates, catalogue, mode, language);
@@ -144,8 +154,7 @@ int32_t ListingParser::ParseListing(ConfigCatalogue& catalogue, ParseMode mode, 
 int32_t ListingParser::ParseInformation(ConfigCatalogue& catalogue) {
     LoadText(catalogue.text);
     m_unrecognisedLineNumber = 0;
-    // The answer has no end line of its own.
-    m_listing.append("\nEND\r\n");
+    // The answer has no end line of its own: it ends with the text, or at an "END" line.
     auto fields = m_informationFields;
     bool keyFound = false;
     while (ReadLine()) {
@@ -153,7 +162,7 @@ int32_t ListingParser::ParseInformation(ConfigCatalogue& catalogue) {
         if (m_line.empty()) continue;
         for (size_t k = 0; k < std::size(INFORMATION_KEYS); ++k) {
             const size_t found = m_line.find(INFORMATION_KEYS[k]);
-            if (found == std::string::npos) continue;
+            if (found == std::string_view::npos) continue;
             fields[k] = m_line.substr(found + INFORMATION_KEYS[k].size(), INFORMATION_FIELD_CAPACITY - 1);
             keyFound = true;
             break;

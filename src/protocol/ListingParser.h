@@ -41,15 +41,17 @@ public:
 private:
     void LoadText(std::string_view text);
     bool ReadLine();
-    bool ConvertEnumerationLine(PrinterModel model, bool& matched);
-    bool AcceptValueRuleLine(const RuleContext& context, bool& matched);
+    // Record enumeration `e` or value rule `r` from the current line, or mark it invalid.
+    void ConvertEnumerationLine(int e);
+    void AcceptValueRuleLine(int r, const RuleContext& context);
     void NoteUnrecognisedLine();
 
-    // The text being read, cut at its first zero byte and sized to it.
-    std::string m_listing;
+    // The text being read, cut at its first zero byte: a view of the catalogue's text during
+    // one call.
+    std::string_view m_listing;
     std::size_t m_position = 0;
     int32_t m_lineCounter = 0;
-    std::string m_line;
+    std::string_view m_line;
     ListingLine m_fields;
 
     SettingsImage m_image;

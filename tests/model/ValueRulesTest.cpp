@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/ListingEnumerations.h"
+#include "model/ListingNames.h"
 #include "model/ValueRules.h"
 
 namespace corvane {
@@ -78,11 +80,10 @@ TEST(ListingLine, SplitsAtSeparatorRunsAndCountsEveryField) {
     ListingLine line;
     line.Split(",:\tprint Darkness\t:\t 10 ;x,:\tinch");
     EXPECT_EQ(line.fieldCount, 3);
-    EXPECT_EQ(line.UpperField(0), "PRINT DARKNESS");
-    EXPECT_EQ(line.WrittenField(0), "print Darkness");
-    EXPECT_EQ(line.WrittenField(1), " 10 ;x");
-    EXPECT_EQ(line.UpperField(2), "INCH");
-    EXPECT_EQ(line.UpperField(3), "");
+    EXPECT_EQ(line.Field(0), "print Darkness");
+    EXPECT_EQ(line.Field(1), " 10 ;x");
+    EXPECT_EQ(line.Field(2), "inch");
+    EXPECT_EQ(line.Field(3), "");
 
     line.Split("NAME\t:\tvalue\t;comment\tmore");
     EXPECT_EQ(line.fieldCount, 2);
@@ -93,11 +94,45 @@ TEST(ListingLine, SplitsAtSeparatorRunsAndCountsEveryField) {
     for (int k = 0; k < 20; ++k) many += ",1";
     line.Split(many);
     EXPECT_EQ(line.fieldCount, 21);
-    EXPECT_EQ(line.UpperField(16), "1");
-    EXPECT_EQ(line.UpperField(17), "");  // only 17 are kept
+    EXPECT_EQ(line.Field(16), "1");
+    EXPECT_EQ(line.Field(17), "");  // only 17 are kept
+}
 
-    line.Split("\xe9t\xe9\t:\tx");  // upper case is ASCII only
-    EXPECT_EQ(line.UpperField(0), "\xe9T\xe9");
+// One search for the enumerations' and the rules' names, ignoring ASCII case only.
+TEST(ListingNames, FindsEveryNameOfBothTablesIgnoringAsciiCase) {
+    for (size_t e = 0; e < LISTING_ENUMERATIONS.size(); ++e) {
+        const ListingName* found = FindListingName(LISTING_ENUMERATIONS[e].name);
+        ASSERT_NE(found, nullptr) << LISTING_ENUMERATIONS[e].name;
+        EXPECT_EQ(found->kind, ListingNameKind::Enumeration);
+        EXPECT_EQ(found->index, static_cast<int>(e));
+    }
+    for (size_t r = 0; r < VALUE_RULES.size(); ++r) {
+        const ListingName* found = FindListingName(VALUE_RULES[r].name);
+        ASSERT_NE(found, nullptr) << VALUE_RULES[r].name;
+        EXPECT_EQ(found->kind, ListingNameKind::ValueRule);
+        EXPECT_EQ(found->index, static_cast<int>(r));
+    }
+    struct Case {
+        std::string_view field;
+        std::string_view found;  // empty: none
+    };
+    const Case cases[] = {
+        {"print Darkness", "PRINT DARKNESS"},
+        {"ipv6", "IPV6"},
+        {"Ipv6 Gateway", "IPV6 GATEWAY"},
+        {"A", ""},
+        {"ZZZ", ""},
+        {"", ""},
+        {"IPV6 ", ""},
+        {"PRINT DARKNES", ""},
+        {"PRINT DARKNESSS", ""},
+        {"LCD STANDBY", ""},  // the parser's own alias on the models with an LCD
+        {"\xe9tandby mode", ""},  // upper case is ASCII only
+    };
+    for (const Case& c : cases) {
+        const ListingName* found = FindListingName(c.field);
+        EXPECT_EQ(found != nullptr ? found->name : std::string_view(), c.found) << c.field;
+    }
 }
 
 struct RuleCase {
@@ -114,7 +149,7 @@ struct RuleCase {
 bool Run(const RuleCase& c, RuleValue& value, int32_t& unitCode) {
     ListingLine line;
     line.Split(c.line);
-    const int rule = FindValueRule(line.UpperField(0));
+    const int rule = FindValueRule(line.Field(0));
     EXPECT_GE(rule, 0) << c.line;
     RuleContext context;
     context.model = c.model;
@@ -322,7 +357,7 @@ TEST(ValueRules, AddressesNeedTheirExactNumberOfDecimalParts) {
         line.Split(c.line);
         RuleValue value;
         int32_t unitCode = UNIT_NONE;
-        EXPECT_EQ(ApplyValueRule(FindValueRule(line.UpperField(0)), line, RuleContext{}, value, unitCode),
+        EXPECT_EQ(ApplyValueRule(FindValueRule(line.Field(0)), line, RuleContext{}, value, unitCode),
                   c.accepted)
             << c.line;
         if (c.accepted && c.line.starts_with("IPV4")) {
@@ -371,7 +406,7 @@ TEST(ValueRules, TextsAreCheckedForLengthAndPrintableBytes) {
         value.text = "before";
         int32_t unitCode = UNIT_NONE;
         const bool accepted =
-            ApplyValueRule(FindValueRule(line.UpperField(0)), line, RuleContext{}, value, unitCode);
+            ApplyValueRule(FindValueRule(line.Field(0)), line, RuleContext{}, value, unitCode);
         EXPECT_EQ(accepted, c.accepted) << c.line;
         EXPECT_EQ(value.text, accepted ? c.stored : "before") << c.line;
     }
