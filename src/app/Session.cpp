@@ -265,7 +265,7 @@ bool Session::ExportTo(const std::string& path) {
     const std::string& bytes = BuildSendArea();
     const FileAccess access = HoldsCredential() ? FileAccess::OwnerOnly : FileAccess::Shared;
     if (const int error = WriteFileAtomically(path, bytes, access); error != 0) {
-        ShowErrorCode(ERROR_EXPORT, path + ": " + std::strerror(error));
+        ShowErrorCode(ERROR_EXPORT, path + ": " + WriteErrorText(path, error));
         return false;
     }
     return true;

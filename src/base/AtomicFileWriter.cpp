@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -178,6 +179,16 @@ int WriteFileAtomically(const std::string& path, std::string_view bytes, FileAcc
         return ReplaceRegularFile(target, bytes, access, &opened);
     }
     return WriteInPlace(fd, bytes);
+}
+
+std::string WriteErrorText(const std::string& path, int error) {
+    struct stat link {};
+    if (error == EACCES && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) &&
+        ProtectedLink(FolderOf(path), link.st_uid)) {
+        return "a link someone else made in the shared folder " + FolderOf(path) +
+               " is not followed; write somewhere else or remove the link";
+    }
+    return std::strerror(error);
 }
 
 }  // namespace corvane

@@ -26,4 +26,8 @@ enum class FileAccess {
 //   as it stands, at its offset; it stays open.
 int WriteFileAtomically(const std::string& path, std::string_view bytes, FileAccess access);
 
+// What a person is told when WriteFileAtomically(path, …) answered `error`: the system's text,
+// or for a link it would not follow, why.
+std::string WriteErrorText(const std::string& path, int error);
+
 }  // namespace corvane

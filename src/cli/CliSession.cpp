@@ -38,7 +38,7 @@ bool WriteOutput(const SharedOptions& options, std::string_view bytes, FileAcces
     }
     const int error = WriteFileAtomically(options.output, bytes, access);
     if (error == 0) return true;
-    PrintNote(options.json, "cannot write " + options.output + ": " + std::strerror(error));
+    PrintNote(options.json, "cannot write " + options.output + ": " + WriteErrorText(options.output, error));
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <future>
 #include <iterator>
@@ -191,6 +192,9 @@ TEST_F(AtomicFileWriterTest, ALinkPlantedInAStickyFolderIsNotFollowed) {
     EXPECT_EQ(WriteFileAtomically(planted, "overwritten", FileAccess::Shared), EACCES);
     EXPECT_EQ(Read(victim), "precious");
     EXPECT_TRUE(fs::is_symlink(planted));
+    EXPECT_NE(WriteErrorText(planted, EACCES).find("a link someone else made in the shared folder"),
+              std::string::npos);
+    EXPECT_EQ(WriteErrorText(victim, EACCES), std::strerror(EACCES));
 
     // The folder's owner's link, and our own, are followed.
     ASSERT_EQ(chown(sticky.c_str(), SOMEONE_ELSE, SOMEONE_ELSE), 0);
