@@ -1,5 +1,6 @@
 #include "port/ReachabilityProbe.h"
 
+#include <linux/filter.h>
 #include <netinet/ip.h>
 #include <netinet/ip_icmp.h>
 #include <poll.h>
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 #include "port/PortWait.h"
 
@@ -55,6 +57,29 @@ bool IsOurReply(const unsigned char* packet, size_t length, int socketType, cons
 
 }  // namespace
 
+bool KeepOnlyEchoReplies(int fd, uint16_t identifier, uint16_t sequence) {
+    // The raw socket delivers the IP header first: X = its length, then the ICMP type, the
+    // identifier and the sequence at X, X + 4 and X + 6.
+    sock_filter code[] = {
+        BPF_STMT(BPF_LDX | BPF_B | BPF_MSH, 0),
+        BPF_STMT(BPF_LD | BPF_B | BPF_IND, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ICMP_ECHOREPLY, 0, 5),
+        BPF_STMT(BPF_LD | BPF_H | BPF_IND, 4),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, identifier, 0, 3),
+        BPF_STMT(BPF_LD | BPF_H | BPF_IND, 6),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, sequence, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, 0xFFFF),
+        BPF_STMT(BPF_RET | BPF_K, 0),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(code)), code};
+    if (setsockopt(fd, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) != 0) return false;
+    // What arrived before the filter was in place is dropped unread.
+    unsigned char packet[1500];
+    while (recv(fd, packet, sizeof packet, MSG_DONTWAIT) >= 0) {
+    }
+    return true;
+}
+
 ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs, const CancelToken* cancel) {
     const int fd = socket(AF_INET, socketType | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_ICMP);
     if (fd < 0) return ProbeOutcome::Unavailable;
@@ -63,6 +88,9 @@ ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs, const Can
 
     const uint16_t identifier = static_cast<uint16_t>(getpid());
     const uint16_t sequence = ++g_echoSequence;
+    // A raw socket sees every ICMP message of the machine: many probes at once would each wake
+    // for all the others' replies. Where the filter cannot be set, IsOurReply still sorts them.
+    if (socketType == SOCK_RAW) KeepOnlyEchoReplies(fd, identifier, sequence);
     icmphdr request{};
     request.type = ICMP_ECHO;
     request.code = 0;

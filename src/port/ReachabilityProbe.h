@@ -19,6 +19,11 @@ enum class ProbeOutcome : uint8_t { Answered, NoAnswer, Unavailable };
 ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs = PROBE_TIMEOUT_MS,
                        const CancelToken* cancel = nullptr);
 
+// Lets a raw ICMP socket deliver only the echo replies that carry `identifier` and `sequence`
+// (a datagram socket gets only its own from the kernel already). False when the system refuses
+// the filter; the socket then delivers everything as before.
+bool KeepOnlyEchoReplies(int fd, uint16_t identifier, uint16_t sequence);
+
 // A TCP connection to the port within the limit, closed again at once.
 bool TcpProbe(in_addr address, uint16_t port, int timeoutMs = PROBE_TIMEOUT_MS,
               const CancelToken* cancel = nullptr);

@@ -2,6 +2,9 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/ip.h>
+#include <netinet/ip_icmp.h>
+#include <poll.h>
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +12,8 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "port/NetAddress.h"
 #include "port/PortWait.h"
@@ -152,6 +157,50 @@ TEST(ReachabilityProbe, LoopbackAnswers) {
     EXPECT_FALSE(TcpProbe(Loopback(), test::UnusedTcpPort()));
     EXPECT_TRUE(ProbeReachable(Loopback(), peer.Port()));
     if (!anyEcho) GTEST_SKIP() << "neither ICMP socket is allowed here; only the TCP fallback was tried";
+}
+
+// Many probes at once share the raw ICMP stream: each must hear only its own reply, not the
+// others' replies nor, on loopback, every request.
+TEST(ReachabilityProbe, ARawSocketHearsOnlyItsOwnEchoReply) {
+    const int listener = socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_ICMP);
+    if (listener < 0) GTEST_SKIP() << "raw ICMP sockets are not allowed here";
+    const int sender = socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
+    ASSERT_GE(sender, 0);
+    constexpr uint16_t IDENTIFIER = 0xC0DE;
+    constexpr uint16_t OURS = 7;
+    ASSERT_TRUE(KeepOnlyEchoReplies(listener, IDENTIFIER, OURS));
+    // Another probe's (same identifier, other sequence), a stranger's, then ours.
+    for (const auto& [identifier, sequence] :
+         {std::pair<uint16_t, uint16_t>{IDENTIFIER, OURS + 1}, {IDENTIFIER + 1, OURS}, {IDENTIFIER, OURS}}) {
+        icmphdr request{};
+        request.type = ICMP_ECHO;
+        request.un.echo.id = htons(identifier);
+        request.un.echo.sequence = htons(sequence);
+        uint32_t sum = 0;
+        const auto* words = reinterpret_cast<const uint16_t*>(&request);
+        for (size_t k = 0; k < sizeof request / 2; ++k) sum += words[k];
+        while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
+        request.checksum = static_cast<uint16_t>(~sum);
+        sockaddr_in target{};
+        target.sin_family = AF_INET;
+        target.sin_addr = Loopback();
+        ASSERT_EQ(sendto(sender, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&target),
+                         sizeof target),
+                  static_cast<ssize_t>(sizeof request));
+    }
+    std::vector<std::pair<int, int>> heard;  // type, sequence
+    unsigned char packet[1500];
+    while (WaitReadyOrCancelled(listener, POLLIN, 200, nullptr) == WaitOutcome::Ready) {
+        const ssize_t got = recv(listener, packet, sizeof packet, MSG_DONTWAIT);
+        if (got < 0) continue;
+        const size_t header = size_t{reinterpret_cast<const iphdr*>(packet)->ihl} * 4;
+        ASSERT_GE(static_cast<size_t>(got), header + sizeof(icmphdr));
+        const auto* message = reinterpret_cast<const icmphdr*>(packet + header);
+        heard.emplace_back(message->type, ntohs(message->un.echo.sequence));
+    }
+    close(sender);
+    close(listener);
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{ICMP_ECHOREPLY, OURS}}));
 }
 
 // In a network namespace of its own whose firewall drops ICMP, a printer whose TCP port
