@@ -7,6 +7,8 @@ packages=(
   libcli11-dev nlohmann-json3-dev libcups2-dev cups cups-client cups-bsd
   qt6-base-dev libgl-dev qt6-translations-l10n fonts-ipafont-gothic
   xvfb xauth iproute2 nftables
+  # The speed table's baseline for a network send (bench/speed-table.sh).
+  netcat-openbsd
   # Building and checking the Debian package (scripts/package-check.sh).
   dpkg-dev lintian desktop-file-utils appstream librsvg2-bin man-db bsdextrautils file xz-utils
   bash-completion
