@@ -136,6 +136,11 @@ appstreamcli validate --no-net "$source_dir"/packaging/*.metainfo.xml >"$work/ap
   cat "$work/appstream" >&2
   fail "appstreamcli validate"
 }
+# The listing's screenshots are the source tree's docs/ as the homepage publishes them.
+while read -r image; do
+  [ -f "$source_dir/docs/${image##*/docs/}" ] || fail "the metainfo screenshot $image is not in docs/"
+done < <(sed -n 's|.*<image[^>]*>\([^<]*\)</image>.*|\1|p' "$source_dir"/packaging/*.metainfo.xml)
+grep -q '<image[^>]*>' "$source_dir"/packaging/*.metainfo.xml || fail "the metainfo names no screenshot"
 # The 256 px icon is rendered from the drawing; without the window program it stays in the
 # build tree, and is looked at there.
 png=$build/packaging/generated/corvane.png
