@@ -1,11 +1,14 @@
 #include "gui/CorvaneApp.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -72,6 +75,34 @@ bool DisplayAvailable(const std::vector<char*>& qtArguments) {
     if (!platform.isEmpty()) return true;  // offscreen, vnc, eglfs…: no display server needed
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
+
+// Qt ends the process with abort() when no platform plugin starts: a DISPLAY that no X
+// server answers, a plugin that cannot load. While the application object is built, such an
+// end is the exit code of a window that cannot be created instead, after Qt's own words on
+// why.
+class PlatformFailureGuard {
+public:
+    PlatformFailureGuard() { s_previous = qInstallMessageHandler(&Handle); }
+    ~PlatformFailureGuard() { qInstallMessageHandler(s_previous); }
+    PlatformFailureGuard(const PlatformFailureGuard&) = delete;
+    PlatformFailureGuard& operator=(const PlatformFailureGuard&) = delete;
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type != QtFatalMsg) {
+            s_previous(type, context, message);
+            return;
+        }
+        s_previous(QtCriticalMsg, context, message);
+        std::cerr << "corvane: no display to open the window on: the platform plugin did not start (check "
+                     "DISPLAY, or QT_QPA_PLATFORM=offscreen)\n";
+        std::fflush(nullptr);
+        // Returning would abort. Nothing is open yet that an exit would have to finish: the
+        // lock goes with the process.
+        _exit(EXIT_NO_WINDOW);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 // The options, checked before anything is locked or shown; nothing when the program goes on,
 // else its exit code (after --help, --version or a bad option).
@@ -168,7 +199,10 @@ void CCorvaneApp::InitInstance(const StartSetup& setup) {
     int qtArgc = static_cast<int>(m_qtArguments.size());
     m_qtArguments.push_back(nullptr);
     std::optional<QApplication> ownApplication;
-    if (!QApplication::instance()) ownApplication.emplace(qtArgc, m_qtArguments.data());
+    if (!QApplication::instance()) {
+        const PlatformFailureGuard guard;
+        ownApplication.emplace(qtArgc, m_qtArguments.data());
+    }
     QApplication::setApplicationName(QStringLiteral("corvane"));
     // The installed menu entry and icon (packaging/) name the window on a desktop.
     QApplication::setDesktopFileName(QStringLiteral("corvane"));

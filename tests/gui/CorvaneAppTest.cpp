@@ -11,9 +11,11 @@
 #include <QProcessEnvironment>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "app/InterfaceTable.h"
 #include "gui/CorvaneApp.h"
@@ -122,10 +124,11 @@ protected:
         m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(m_runtime));
         m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     }
-    QProcess* Start(const QStringList& arguments) {
+    QProcess* Start(const QStringList& arguments) { return Start(arguments, m_environment); }
+    QProcess* Start(const QStringList& arguments, const QProcessEnvironment& environment) {
         auto* process = new QProcess;
         m_processes.emplace_back(process);
-        process->setProcessEnvironment(m_environment);
+        process->setProcessEnvironment(environment);
         process->start(QStringLiteral(CORVANE_GUI_PATH), arguments);
         EXPECT_TRUE(process->waitForStarted());
         return process;
@@ -168,46 +171,70 @@ TEST_F(CorvaneProcess, ASecondCopyEndsAtOnceWithTenAndAKilledOneBlocksNothing) {
     EXPECT_TRUE(after.Acquire(LockPath()));
 }
 
+// A display number no X server serves: neither its socket file nor its abstract socket exists.
+QString UnansweredDisplay() {
+    std::ifstream unixSockets("/proc/net/unix");
+    const std::string listed((std::istreambuf_iterator<char>(unixSockets)), std::istreambuf_iterator<char>());
+    for (int number = 99; number < 200; ++number) {
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        if (!std::filesystem::exists(socket) && listed.find(socket) == std::string::npos)
+            return QStringLiteral(":%1").arg(number);
+    }
+    return {};
+}
+
+enum class Display : uint8_t { Offscreen, None, Unanswered };
+
 TEST_F(CorvaneProcess, OptionsAndTheWindowThatCannotBeCreated) {
+    const QString unanswered = UnansweredDisplay();
+    ASSERT_FALSE(unanswered.isEmpty());
     const struct {
         QStringList arguments;
-        bool display;
+        Display display;
         int exitCode;
-        const char* output;  // the start of stdout, or of stderr for a failure
+        const char* output;  // how a line of stdout begins, or of stderr for a failure
     } cases[] = {
-        {{QStringLiteral("--version")}, true, EXIT_OK, "corvane "},
-        {{QStringLiteral("--help")}, true, EXIT_OK, "Corvane: configure"},
+        {{QStringLiteral("--version")}, Display::Offscreen, EXIT_OK, "corvane "},
+        {{QStringLiteral("--help")}, Display::Offscreen, EXIT_OK, "Corvane: configure"},
         {{QStringLiteral("--model"), QStringLiteral("LP-900")},
-         true,
+         Display::Offscreen,
          EXIT_BAD_OPTION,
          "corvane: unknown model"},
         {{QStringLiteral("--com-set"), QStringLiteral("9600 8 1 N X")},
-         true,
+         Display::Offscreen,
          EXIT_BAD_OPTION,
          "corvane: name the printer"},
         {{QStringLiteral("--net"), QStringLiteral("host:port")},
-         true,
+         Display::Offscreen,
          EXIT_BAD_OPTION,
          "corvane: --net host:port"},
         {{QStringLiteral("--lpt"), QStringLiteral("/dev/lp0"), QStringLiteral("--usb"),
           QStringLiteral("/dev/usb/lp0")},
-         true,
+         Display::Offscreen,
          EXIT_BAD_OPTION,
          "corvane: name one kind"},
-        {{}, false, 255, "corvane: no display"},
+        {{}, Display::None, 255, "corvane: no display"},
+        // Qt's platform plugin gives up inside QApplication's constructor, which would abort.
+        {{}, Display::Unanswered, 255, "corvane: no display"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        if (!c.display) {
+        QProcessEnvironment environment = m_environment;
+        if (c.display != Display::Offscreen) {
             for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-                m_environment.remove(QString::fromLatin1(name));
+                environment.remove(QString::fromLatin1(name));
         }
-        QProcess* process = Start(c.arguments);
+        if (c.display == Display::Unanswered) environment.insert(QStringLiteral("DISPLAY"), unanswered);
+        QProcess* process = Start(c.arguments, environment);
         ASSERT_TRUE(process->waitForFinished(5000));
+        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit) << "no abort, no core";
         EXPECT_EQ(process->exitCode(), c.exitCode);
         const QByteArray output =
             c.exitCode == EXIT_OK ? process->readAllStandardOutput() : process->readAllStandardError();
-        EXPECT_TRUE(output.startsWith(c.output)) << output.toStdString();
+        const QList<QByteArray> lines = output.split('\n');
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QByteArray& line) {
+            return line.startsWith(c.output);
+        })) << output.toStdString();
     }
 }
 
