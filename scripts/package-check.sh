@@ -202,13 +202,13 @@ step "bash completion"
 completion=$root/usr/share/bash-completion/completions/corvane-cli
 # Completes "corvane-cli WORDS..." (the last word being typed) with the installed program.
 complete_words() {
-  PATH=$bin:$PATH bash -c '
+  (cd "$work/home" && PATH=$bin:$PATH bash -c '
     source /usr/share/bash-completion/bash_completion
     source "$0"
     COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
     _corvane_cli
-    printf "%s\n" "${COMPREPLY[@]}"' "$completion" corvane-cli "$@" | sort | tr '\n' ' '
+    printf "%s\n" "${COMPREPLY[@]}"' "$completion" corvane-cli "$@") | sort | tr '\n' ' '
 }
 expect_completion() {
   local expected=$1 got
@@ -222,6 +222,7 @@ expect_completion "advanced all information standard " receive --scope ""
 expect_completion "check load " parse x --mode ""
 expect_completion "--japanese --jobs --json " send x.prn --j
 expect_completion "1 10 11 " send x.prn --model 1
+expect_completion "serial: " send x.prn se
 expect_completion "115200\\ 8\\ 1\\ N\\ H 19200\\ 8\\ 1\\ N\\ X " send x.prn --com-set 1
 
 if ((failures)); then
