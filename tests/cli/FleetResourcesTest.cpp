@@ -81,7 +81,13 @@ TEST_F(FleetResourcesTest, FewDescriptorsMeanFewerWorkersNotUnreachablePrinters)
         EXPECT_EQ(run.exitCode, 0) << spare << run.err;
         EXPECT_EQ(run.out, AllOk(*m_first, *m_second, 60)) << spare;
     }
-    // Next to none to spare: whatever cannot open fails its printer's line, nothing aborts.
+}
+
+// Next to no descriptor to spare: whatever cannot open fails its printer's line, nothing aborts.
+TEST_F(FleetResourcesTest, NextToNoDescriptorsNothingAborts) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' own checks need descriptors as well";
+#endif
     for (const int spare : {1, 2, 3}) {
         const CliRun scarce = RunCorvaneCli(SendArguments(*m_first, *m_second, 4, 4), FILE_BYTES, [spare] {
             // Below the lowest free number every descriptor is taken.
@@ -95,7 +101,7 @@ TEST_F(FleetResourcesTest, FewDescriptorsMeanFewerWorkersNotUnreachablePrinters)
             << spare << " " << scarce.exitCode << scarce.err;
         size_t lines = 0;
         for (const char c : scarce.out) lines += c == '\n';
-        EXPECT_EQ(lines, 4u) << spare << scarce.out;
+        EXPECT_EQ(lines, 4u) << spare << scarce.out << scarce.err;
     }
 }
 
