@@ -135,7 +135,12 @@ std::string AllowedText(const ItemDescription& description) {
             }
             return text.empty() ? "a number" : text;
         }
-        case ItemKind::Text: return "up to " + std::to_string(description.textLimit) + " characters";
+        case ItemKind::Text: {
+            std::string text = "up to " + std::to_string(description.textLimit) + " characters";
+            for (size_t i = 0; i < description.choices.size(); ++i)
+                text += (i ? ", " : ", then one of ") + description.choices[i];
+            return text;
+        }
         case ItemKind::IpAddress:
             return description.item.entry == IPV6_ADDRESS_ENTRY ||
                            description.item.entry == IPV6_GATEWAY_ENTRY

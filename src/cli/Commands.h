@@ -24,6 +24,7 @@ CLI::App* AddParseCommand(CLI::App& app, SharedOptions& options, CommandResult& 
 CLI::App* AddParseInformationCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
 CLI::App* AddSendCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
 CLI::App* AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+CLI::App* AddItemsCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
 
 // Builds the whole command line of corvane-cli; main and the tests share it.
 int RunCli(int argc, char** argv);

@@ -30,6 +30,7 @@ constexpr CommandSetup COMMANDS[] = {
     AddParseInformationCommand,
     AddSendCommand,
     AddReceiveCommand,
+    AddItemsCommand,
 };
 // clang-format on
 

@@ -109,7 +109,7 @@ def credential_names(module, cli, model):
         listed = json.loads(out)
     except ValueError:
         module.fail_json(msg="corvane-cli items gave no JSON", stdout=out)
-    return set(item["name"].upper() for item in listed if item.get("credential"))
+    return set(item["name"].upper() for item in listed.get("items", []) if item.get("credential"))
 
 
 def wanted_file(module, cli, model, items, scratch):
