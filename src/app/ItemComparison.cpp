@@ -12,6 +12,15 @@ std::vector<ItemValue> TickedItems(const Session& session) {
     return ticked;
 }
 
+std::vector<ItemValue> SentItems(const Session& session) {
+    std::vector<ItemValue> sent;
+    for (ItemValue& value : TickedItems(session)) {
+        if (session.Catalogue().items[static_cast<size_t>(value.item.entry)].selected == 1)
+            sent.push_back(std::move(value));
+    }
+    return sent;
+}
+
 std::optional<std::vector<ItemValue>> NormalisedItems(Session& session) {
     if (TickedItems(session).empty()) return std::vector<ItemValue>{};
     session.UnlockAdvanced();

@@ -20,6 +20,10 @@ struct ItemValue {
 // The ticked items of the session's pages, in catalogue order.
 std::vector<ItemValue> TickedItems(const Session& session);
 
+// The items a Send or an Export is about to write (its catalogue items are selected), as the
+// pages show them sent.
+std::vector<ItemValue> SentItems(const Session& session);
+
 // What an Import or a Receive left on the pages, brought to the normal form of Export (the
 // Advanced items too, as they were read rather than typed). Nothing when a value is invalid
 // (code 23 was shown); no item when nothing was ticked.

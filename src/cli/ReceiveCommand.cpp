@@ -7,7 +7,9 @@
 #include "cli/CliOperator.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
+#include "cli/ConfigurationRead.h"
 #include "cli/PageJson.h"
+#include "cli/SiteBackup.h"
 #include "cmdline/PrinterTarget.h"
 #include "protocol/CommandWriter.h"
 #include "protocol/WireConstants.h"
@@ -69,26 +71,44 @@ CLI::App* AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult
     CLI::App* command = app.add_subcommand(
         "receive",
         "Receive the printer's configuration (a settings file to -o FILE or stdout, or the pages "
-        "with --json) or its information");
+        "with --json) or its information; from several printers, one settings file each into the folder -o DIR");
     auto scopeName = std::make_shared<std::string>();
     auto targets = std::make_shared<TargetOptions>();
     command->add_option("--scope", *scopeName, "What to receive")
         ->required()
         ->check(CLI::IsMember(SCOPES))
         ->type_name("standard|advanced|all|information");
-    AddTargetOptions(command, *targets, false);
-    AddSharedOptions(
-        command, options,
-        OPTION_MODEL | OPTION_JAPANESE | OPTION_YES | OPTION_JSON | OPTION_OUTPUT | OPTION_NO_PROBE);
+    AddTargetUris(command, *targets, true);
+    AddTargetOptions(command, *targets, true);
+    AddSharedOptions(command, options,
+                     OPTION_MODEL | OPTION_AUTO_MODEL | OPTION_JAPANESE | OPTION_YES | OPTION_JSON |
+                         OPTION_OUTPUT | OPTION_NO_PROBE);
     command->callback([&options, &result, scopeName, targets] {
         const int32_t scope = SCOPES.at(*scopeName);
         const std::vector<PrinterTarget> resolved = ResolveTargets(*targets);
-        if (resolved.size() != 1) throw UsageError("receive talks to one printer");
+        if (resolved.size() > 1 || !targets->targetsFile.empty()) {
+            if (scope == SCOPE_INFORMATION)
+                throw UsageError("a backup of several printers receives configurations");
+            result.exitCode = BackUpSite(options, resolved, scope, targets->jobs, options.output);
+            return;
+        }
         CliOperator person(options.yes, options.json);
-        CliSession session(person, options);
-        ApplyTarget(session.Connection(), resolved.front());
-        session.OnSelchangeScope(scope);
-        session.OnReceive();
+        std::unique_ptr<CliSession> received;
+        if (AutoModel(options)) {
+            received = ReceiveConfiguration(person, options, resolved.front(), scope);
+            if (!received) {
+                result.exitCode = EXIT_FAILED;
+                return;
+            }
+            const PrinterModel model = received->ListModel();
+            PrintNote(options.json, "--model auto: model " + std::to_string(model) + ", " + ModelName(model));
+        } else {
+            received = std::make_unique<CliSession>(person, options);
+            ApplyTarget(received->Connection(), resolved.front());
+            received->OnSelchangeScope(scope);
+            received->OnReceive();
+        }
+        CliSession& session = *received;
         bool written = true;
         if (scope == SCOPE_INFORMATION) {
             if (!person.Failed()) written = WriteOutput(options, InformationText(session, options.json));

@@ -31,6 +31,8 @@ constexpr CommandSetup COMMANDS[] = {
     AddSendCommand,
     AddReceiveCommand,
     AddItemsCommand,
+    AddSetCommand,
+    AddDiffCommand,
 };
 // clang-format on
 

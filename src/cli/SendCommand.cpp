@@ -1,16 +1,8 @@
-#include <sys/resource.h>
-
-#include <algorithm>
-#include <atomic>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "app/NumberedMessages.h"
@@ -18,7 +10,11 @@
 #include "cli/CliOperator.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
+#include "cli/ConfigurationRead.h"
+#include "cli/DiffOutput.h"
+#include "cli/FleetRun.h"
 #include "cli/ImportChecks.h"
+#include "cli/SendVerification.h"
 #include "cmdline/PrinterTarget.h"
 #include "cmdline/TerminalText.h"
 
@@ -33,37 +29,45 @@ bool ImportForSending(CliSession& session, CliOperator& person, const SharedOpti
     return session.Import(file) && ImportedFileMayGoOn(session, person, options, stopped);
 }
 
-// The Import flow on the file, then Send with every imported row ticked.
-void SendTo(CliOperator& person, const SharedOptions& options, const std::string& file,
-            const PrinterTarget& target) {
+// The Import flow on the file, then Send with every imported row ticked; with `verify` the
+// printer is read back and what did not take is printed in the form diff prints.
+int SendTo(const SharedOptions& options, const std::string& file, const PrinterTarget& target, bool verify) {
+    CliOperator person(options.yes, options.json);
     CliSession session(person, options);
-    if (!ImportForSending(session, person, options, file)) return;
+    if (!ImportForSending(session, person, options, file)) return person.ExitCode();
     ApplyTarget(session.Connection(), target);
-    session.OnSendConfiguration();
+    const std::optional<TransferRequest> request = session.PrepareSend();
+    if (!request) return person.ExitCode();
+    const std::vector<ItemValue> sent = SentItems(session);
+    session.Finish(*request, Transfer(*request, session.Port()));
+    if (person.Failed() || !verify) return person.ExitCode();
+    CliOperator reader(true, options.json);
+    reader.SetEcho(false);
+    const std::optional<std::vector<ItemDifference>> unconfirmed = VerifySent(reader, options, target, sent);
+    if (!unconfirmed) {
+        ReportStop(reader, options.json);
+        PrintNote(options.json, "sent, but the printer could not be read back to verify it");
+        return EXIT_FAILED;
+    }
+    const std::string text = options.json ? DifferenceJson(*unconfirmed) : DifferenceLines(*unconfirmed);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+    if (unconfirmed->empty()) return EXIT_DONE;
+    PrintNote(options.json,
+              std::to_string(unconfirmed->size()) +
+                  " sent item(s) did not take: the printer answers otherwise (sent, then received)");
+    return EXIT_FAILED;
 }
 
-// "TARGET<TAB>ok", or "TARGET<TAB>failed<TAB>" the message that stopped it on one line and,
-// when known, "<TAB>" and why; in JSON one object.
-std::string ResultLine(const PrinterTarget& target, const ShownMessage* stop, bool json) {
-    if (json) {
-        nlohmann::ordered_json line{{"target", target.label}, {"result", stop ? "failed" : "ok"}};
-        if (stop) line.update(MessageObject(*stop));
-        return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    }
-    std::string line = OneLine(target.label) + (stop ? "\tfailed" : "\tok");
-    const auto field = [&line](const std::string& text) {
-        std::string flat;
-        for (const char c : text) {
-            if (c == '\r') continue;
-            flat.push_back(c == '\n' || c == '\t' ? ' ' : c);
-        }
-        line += '\t' + OneLine(flat);
-    };
-    if (stop) {
-        field(stop->text);
-        if (!stop->reason.empty()) field(stop->reason);
-    }
-    return line + "\n";
+// "TARGET<TAB>differs<TAB>COUNT<TAB>NAME, NAME…"; in JSON the count and the differences.
+FleetLine DiffersLine(const std::string& target, const std::vector<ItemDifference>& unconfirmed) {
+    std::string names;
+    for (const ItemDifference& difference : unconfirmed)
+        names += (names.empty() ? "" : ", ") + difference.name;
+    return {target,
+            "differs",
+            {std::to_string(unconfirmed.size()), names},
+            {{"count", unconfirmed.size()}, {"differences", DifferenceArray(unconfirmed)}}};
 }
 
 // What every printer's line says when the preparation stopped: what the checks refused, the
@@ -80,41 +84,12 @@ ShownMessage PreparationStop(const CliOperator& preparer, const std::string& ref
     return {0, "not sent: the file was refused", {}, MessageAnswer::Ok};
 }
 
-// At most three descriptors a printer at any moment (the reachability check's socket, the
-// connection and a name lookup's), and some kept for the rest of the program.
-constexpr long DESCRIPTORS_PER_PRINTER = 3;
-constexpr long DESCRIPTORS_KEPT = 8;
-
-// How many descriptors are open; nullopt when even looking needs one more than there is.
-std::optional<long> OpenDescriptors() {
-    std::error_code error;
-    long count = 0;
-    for (std::filesystem::directory_iterator entry("/proc/self/fd", error), end; !error && entry != end;
-         entry.increment(error))
-        ++count;
-    if (error) return std::nullopt;
-    return count;
-}
-
-// As many printers at a time as asked for, but never more than the descriptors allow: running
-// out of them would report a reachable printer as unreachable.
-size_t WorkerCount(size_t printers, int jobs) {
-    size_t count = std::min(printers, static_cast<size_t>(jobs));
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-        const std::optional<long> open = OpenDescriptors();
-        const long spare = open ? static_cast<long>(limit.rlim_cur) - *open - DESCRIPTORS_KEPT : 0;
-        count = std::min(count, static_cast<size_t>(std::max(1L, spare / DESCRIPTORS_PER_PRINTER)));
-    }
-    return count;
-}
-
 // The import, the checks and the question run once; then every printer gets the same frame
 // on a port of its own, `jobs` at a time. The lines come out in the order the printers were
 // named, each as soon as it and those before it are done. When the preparation stopped,
 // every printer's line says why.
 int SendToAll(const SharedOptions& options, const std::string& file,
-              const std::vector<PrinterTarget>& targets, int jobs) {
+              const std::vector<PrinterTarget>& targets, int jobs, bool verify) {
     CliOperator preparer(options.yes, options.json);
     CliSession session(preparer, options);
     std::optional<TransferRequest> prepared;
@@ -133,50 +108,38 @@ int SendToAll(const SharedOptions& options, const std::string& file,
             request.closeType = connection.PortTypeToClose();
         }
     }
+    const std::vector<ItemValue> sent = prepared ? SentItems(session) : std::vector<ItemValue>{};
     const ShownMessage preparationStop = PreparationStop(preparer, refused);
     const UiLanguage language = session.Language();
     CupsQueueDiversion diversion;
-    std::vector<std::string> lines(targets.size());
-    std::vector<bool> done(targets.size(), false);
-    std::atomic<size_t> next{0};
-    std::atomic<bool> anyFailed{false};
-    std::mutex printing;
-    size_t printed = 0;
-    auto worker = [&] {
-        for (size_t i = next++; i < targets.size(); i = next++) {
-            CliOperator person(options.yes);
-            person.SetEcho(false);
-            const ShownMessage* stop = &preparationStop;
-            if (prepared) {
-                PrinterPort port(std::string{DEFAULT_DEVICE_ROOT}, &diversion);
-                port.SetReachabilityProbe(!options.noProbe);
-                const TransferResult result = Transfer(requests[i], port);
-                if (result.error != 0) ShowErrorCode(person, language, result.error, result.reason);
-                stop = person.Failed() && !person.Messages().empty() ? &person.Messages().back() : nullptr;
+    const bool failed = RunFleet(targets.size(), jobs, !options.json, [&](size_t i) -> FleetOutcome {
+        const PrinterTarget& target = targets[i];
+        if (!prepared)
+            return {FormatFleetLine(FailedLine(target.label, preparationStop), options.json), true};
+        CliOperator person(options.yes);
+        person.SetEcho(false);
+        PrinterPort port(std::string{DEFAULT_DEVICE_ROOT}, &diversion);
+        port.SetReachabilityProbe(!options.noProbe);
+        const TransferResult result = Transfer(requests[i], port);
+        if (result.error != 0) ShowErrorCode(person, language, result.error, result.reason);
+        if (const ShownMessage* stop = StopOf(person))
+            return {FormatFleetLine(FailedLine(target.label, *stop), options.json), true};
+        if (verify) {
+            CliOperator reader(true);
+            reader.SetEcho(false);
+            const std::optional<std::vector<ItemDifference>> unconfirmed =
+                VerifySent(reader, options, target, sent);
+            if (!unconfirmed) {
+                const ShownMessage* stop = StopOf(reader);
+                const ShownMessage unread{0, "sent, but not read back", {}, MessageAnswer::Ok};
+                return {FormatFleetLine(FailedLine(target.label, stop ? *stop : unread), options.json), true};
             }
-            if (stop) anyFailed = true;
-            const std::lock_guard<std::mutex> lock(printing);
-            lines[i] = ResultLine(targets[i], stop, options.json);
-            done[i] = true;
-            for (; printed < targets.size() && done[printed]; ++printed) {
-                std::fwrite(lines[printed].data(), 1, lines[printed].size(), stdout);
-            }
-            std::fflush(stdout);
+            if (!unconfirmed->empty())
+                return {FormatFleetLine(DiffersLine(target.label, *unconfirmed), options.json), true};
         }
-    };
-    const size_t count = WorkerCount(targets.size(), jobs);
-    std::vector<std::thread> workers;
-    for (size_t i = 0; i < count; ++i) {
-        try {
-            workers.emplace_back(worker);
-        } catch (const std::system_error&) {
-            // The system gives no more threads: those already running share the printers.
-            break;
-        }
-    }
-    if (workers.empty()) worker();
-    for (std::thread& thread : workers) thread.join();
-    return anyFailed ? EXIT_FAILED : EXIT_DONE;
+        return {FormatFleetLine({target.label, "ok", {}, {}}, options.json), false};
+    });
+    return failed ? EXIT_FAILED : EXIT_DONE;
 }
 
 }  // namespace
@@ -187,21 +150,25 @@ CLI::App* AddSendCommand(CLI::App& app, SharedOptions& options, CommandResult& r
     auto file = std::make_shared<std::string>();
     auto targets = std::make_shared<TargetOptions>();
     command->add_option("FILE", *file, "Settings file to import; - reads standard input")->required();
+    AddTargetUris(command, *targets, true);
     AddTargetOptions(command, *targets, true);
+    auto verify = std::make_shared<bool>(false);
+    command->add_flag("--verify", *verify,
+                      "Read the printer back after the send and report every sent item it does not confirm "
+                      "(exit 1 when any)");
     AddSharedOptions(command, options,
                      OPTION_MODEL | OPTION_JAPANESE | OPTION_ADVANCED | OPTION_YES | OPTION_JSON |
                          OPTION_SKIP_UNAVAILABLE | OPTION_NO_PROBE);
-    command->callback([&options, &result, file, targets] {
+    command->callback([&options, &result, file, targets, verify] {
         if (*file == "-" && targets->targetsFile == "-")
             throw UsageError("FILE and --targets cannot both be standard input (-)");
         const std::vector<PrinterTarget> resolved = ResolveTargets(*targets);
+        if (*verify) RequireAnsweringPorts(resolved);
         if (resolved.size() > 1 || !targets->targetsFile.empty()) {
-            result.exitCode = SendToAll(options, *file, resolved, targets->jobs);
+            result.exitCode = SendToAll(options, *file, resolved, targets->jobs, *verify);
             return;
         }
-        CliOperator person(options.yes, options.json);
-        SendTo(person, options, *file, resolved.front());
-        result.exitCode = person.ExitCode();
+        result.exitCode = SendTo(options, *file, resolved.front(), *verify);
     });
     return command;
 }

@@ -7,6 +7,7 @@
 #include "cmdline/TerminalText.h"
 #include "port/HostPort.h"
 #include "port/SerialSettings.h"
+#include "port/TargetUri.h"
 #include "profile/ConnectionProfile.h"
 
 namespace corvane::cli {
@@ -61,7 +62,7 @@ std::vector<PrinterTarget> TargetsInFile(const std::string& path) {
     std::vector<PrinterTarget> targets;
     for (const TargetLine& line : TargetLines(ReadInputFile(path, "--targets"))) {
         try {
-            targets.push_back(NetTarget(line.text));
+            targets.push_back(HasTargetScheme(line.text) ? UriTarget(line.text) : NetTarget(line.text));
         } catch (const UsageError& error) {
             throw UsageError("--targets " + path + " line " + std::to_string(line.number) + ": " +
                              error.what());
@@ -93,12 +94,35 @@ void AddTargetOptions(CLI::App* command, TargetOptions& options, bool several) {
     if (several) {
         command
             ->add_option("--targets", options.targetsFile,
-                         "File with one HOST[:PORT] a line (# comments and blank lines skipped; - for stdin)")
+                         "File with one printer a line, HOST[:PORT] or a target (# comments and blank lines skipped; - for stdin)")
             ->type_name("FILE");
         command->add_option("--jobs", options.jobs, "Printers configured at the same time, 1-1024; default 8")
             ->check(CLI::Range(1, 1024).description(""))
             ->type_name("N");
     }
+}
+
+PrinterTarget UriTarget(const std::string& text) {
+    const TargetUriParse parsed = ParseTargetUri(text);
+    if (!parsed.target) throw UsageError(OneLine(text) + ": " + parsed.error);
+    PrinterTarget target;
+    target.portType = parsed.target->portType;
+    target.portName = parsed.target->portName;
+    target.portNumber = parsed.target->portNumber;
+    target.label = text;
+    if (target.portType == PORT_COM)
+        target.serial =
+            SerialSettingsOf(parsed.target->comSet.empty() ? DEFAULT_COM_SET : parsed.target->comSet);
+    return target;
+}
+
+void AddTargetUris(CLI::App* command, TargetOptions& options, bool several) {
+    command
+        ->add_option(
+            "TARGET", options.uris,
+            several ? "Printers: net:HOST[:PORT], serial:DEV[?com-set=9600 8 1 N X], lpt:DEV or usb:DEV"
+                    : "The printer: net:HOST[:PORT], serial:DEV[?com-set=9600 8 1 N X], lpt:DEV or usb:DEV")
+        ->type_name("TARGET");
 }
 
 PrinterTarget NetTarget(const std::string& text) {
@@ -123,6 +147,7 @@ PrinterTarget NetTarget(const std::string& text) {
 
 std::vector<PrinterTarget> ResolveTargets(const TargetOptions& options) {
     std::vector<PrinterTarget> targets;
+    for (const std::string& uri : options.uris) targets.push_back(UriTarget(uri));
     for (const std::string& net : options.net) targets.push_back(NetTarget(net));
     if (!options.targetsFile.empty()) {
         std::vector<PrinterTarget> listed = TargetsInFile(options.targetsFile);
@@ -138,7 +163,10 @@ std::vector<PrinterTarget> ResolveTargets(const TargetOptions& options) {
         ++kinds;
         targets.push_back(DeviceTarget(type, *name));
     }
-    if (kinds == 0) throw UsageError("name the printer: --net, --serial, --lpt, --usb or --driver");
+    if (kinds == 0)
+        throw UsageError(
+            "name the printer: a target (net:HOST[:PORT], serial:DEV[?com-set=…], lpt:DEV, usb:DEV), or --net, "
+            "--serial, --lpt, --usb or --driver");
     if (kinds > 1) throw UsageError("name one kind of printer only");
     if (!options.comSet.empty() && options.serial.empty()) throw UsageError("--com-set needs --serial");
     if (targets.front().portType == PORT_COM)

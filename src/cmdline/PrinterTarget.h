@@ -22,6 +22,7 @@ struct PrinterTarget {
 
 // What the options collected; Resolve turns it into targets.
 struct TargetOptions {
+    std::vector<std::string> uris;  // net:HOST[:PORT], serial:DEV[?com-set=…], lpt:DEV, usb:DEV
     std::vector<std::string> net;
     std::string serial;
     std::string comSet;
@@ -39,6 +40,12 @@ void AddTargetOptions(CLI::App* command, TargetOptions& options, bool several);
 // The targets named, in order; a UsageError when none or more than one kind is named, or a
 // host, port or COM_SET text cannot be used.
 std::vector<PrinterTarget> ResolveTargets(const TargetOptions& options);
+
+// A target URI; a UsageError that says what is wrong with it.
+PrinterTarget UriTarget(const std::string& text);
+
+// Adds the positional TARGET... (target URIs) to `command`.
+void AddTargetUris(CLI::App* command, TargetOptions& options, bool several);
 
 // "HOST[:PORT]" with 9100 when no port is given.
 PrinterTarget NetTarget(const std::string& text);

@@ -25,8 +25,11 @@ void AddSharedOptions(CLI::App* command, SharedOptions& options, unsigned which)
     if (which & OPTION_MODEL) {
         command
             ->add_option("--model", options.model,
-                         "Printer model: a number 0-11, a name as `models` lists it or its short name "
-                         "(LP-100Z); default 0")
+                         which & OPTION_AUTO_MODEL
+                             ? "Printer model: a number 0-11, a name as `models` lists it or its short name "
+                               "(LP-100Z), or auto: the model whose items the printer lists; default 0"
+                             : "Printer model: a number 0-11, a name as `models` lists it or its short name "
+                               "(LP-100Z); default 0")
             ->type_name("M");
     }
     if (which & OPTION_JAPANESE)

@@ -41,6 +41,7 @@ enum SharedOption : unsigned {
     OPTION_OUTPUT = 1u << 5,
     OPTION_SKIP_UNAVAILABLE = 1u << 6,
     OPTION_NO_PROBE = 1u << 7,
+    OPTION_AUTO_MODEL = 1u << 8,  // with OPTION_MODEL: --model auto reads the model from the printer
 };
 
 void AddSharedOptions(CLI::App* command, SharedOptions& options, unsigned which);

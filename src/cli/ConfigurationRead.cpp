@@ -1,0 +1,112 @@
+#include "cli/ConfigurationRead.h"
+
+#include "app/ModelDetection.h"
+#include "app/Transfer.h"
+#include "cli/ImportChecks.h"
+#include "port/TargetUri.h"
+
+namespace corvane::cli {
+
+namespace {
+
+std::string ModelList(const std::vector<PrinterModel>& models) {
+    std::string text;
+    for (const PrinterModel model : models)
+        text += (text.empty() ? "" : ", ") + std::to_string(model) + " " + ModelName(model);
+    return text;
+}
+
+// The model whose items the answer names; the person is told when none or several do.
+std::optional<PrinterModel> ModelOfAnswer(CliOperator& person, const SharedOptions& options,
+                                          const std::string& answer, int32_t scope) {
+    std::vector<PrinterModel> matching = ModelsMatchingListing(answer, scope);
+    if (options.japanese) {
+        std::erase_if(matching,
+                      [](PrinterModel model) { return !ListPositionOfModel(model, UiLanguage::Japanese); });
+    }
+    if (matching.size() == 1) return matching.front();
+    // Shown as a message, so that a line of many printers says it too.
+    const std::string text =
+        matching.empty()
+            ? std::string(
+                  "--model auto: the printer's items are those of no model; give --model (corvane-cli "
+                  "models lists them)")
+            : "--model auto: the printer's items fit several models: " + ModelList(matching) +
+                  "; give --model";
+    person.ShowMessageBox({0, text, {MessageIcon::Error, MessageButtons::Ok}, {}});
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ReportStop(const CliOperator& reader, bool json) {
+    if (!reader.Failed() || reader.Messages().empty()) return;
+    const ShownMessage& stop = reader.Messages().back();
+    PrintNote(json, stop.reason.empty() ? stop.text : stop.text + ": " + stop.reason);
+}
+
+SharedOptions WithModel(const SharedOptions& options, PrinterModel model) {
+    SharedOptions chosen = options;
+    chosen.model = std::to_string(model);
+    return chosen;
+}
+
+std::unique_ptr<CliSession> ReceiveConfiguration(CliOperator& person, const SharedOptions& options,
+                                                 const PrinterTarget& target, int32_t scope) {
+    if (!AutoModel(options)) {
+        auto session = std::make_unique<CliSession>(person, options);
+        ApplyTarget(session->Connection(), target);
+        session->OnSelchangeScope(scope);
+        session->OnReceive();
+        if (person.Failed()) return nullptr;
+        return session;
+    }
+    // One receive: the answer names the model, then a session of that model reads it.
+    auto probe = std::make_unique<CliSession>(person, WithModel(options, 0));
+    ApplyTarget(probe->Connection(), target);
+    probe->OnSelchangeScope(scope);
+    const std::optional<TransferRequest> request = probe->PrepareReceive();
+    if (!request) return nullptr;
+    const TransferResult result = Transfer(*request, probe->Port());
+    if (result.error != 0) {
+        probe->Finish(*request, result);
+        return nullptr;
+    }
+    const std::optional<PrinterModel> model = ModelOfAnswer(person, options, result.received, scope);
+    if (!model) return nullptr;
+    auto session = std::make_unique<CliSession>(person, WithModel(options, *model));
+    ApplyTarget(session->Connection(), target);
+    session->OnSelchangeScope(scope);
+    // Its own preparation sets the model the answer is read as.
+    const std::optional<TransferRequest> own = session->PrepareReceive();
+    if (!own) return nullptr;
+    session->Finish(*own, result);
+    if (person.Failed()) return nullptr;
+    return session;
+}
+
+std::optional<ReadConfiguration> ReadSide(const SharedOptions& options, const std::string& side) {
+    if (HasTargetScheme(side)) {
+        // Its question, answered Yes, is no news; what stops it is.
+        CliOperator person(true, options.json);
+        person.SetEcho(false);
+        std::unique_ptr<CliSession> session =
+            ReceiveConfiguration(person, options, UriTarget(side), SCOPE_ALL);
+        if (!session) {
+            ReportStop(person, options.json);
+            return std::nullopt;
+        }
+        std::optional<std::vector<ItemValue>> items = NormalisedItems(*session);
+        if (!items) return std::nullopt;
+        return ReadConfiguration{std::move(*items), session->ListModel()};
+    }
+    CliOperator person(options.yes, options.json);
+    CliSession session(person, options);
+    session.UnlockAdvanced();
+    if (!session.Import(side) || !ImportedFileMayGoOn(session, person, options)) return std::nullopt;
+    std::optional<std::vector<ItemValue>> items = NormalisedItems(session);
+    if (!items) return std::nullopt;
+    return ReadConfiguration{std::move(*items), session.ListModel()};
+}
+
+}  // namespace corvane::cli

@@ -1,0 +1,50 @@
+#include "cli/DiffOutput.h"
+
+#include "base/TextEncoding.h"
+#include "cmdline/TerminalText.h"
+
+namespace corvane::cli {
+
+namespace {
+
+// What a side shows of a value.
+std::optional<std::string> Shown(const ItemDifference& difference, const std::optional<std::string>& value) {
+    if (!value) return std::nullopt;
+    if (difference.credential) return std::string(HIDDEN_TEXT);
+    return OneLine(Latin1ToUtf8(*value));
+}
+
+}  // namespace
+
+std::string DifferenceLines(const std::vector<ItemDifference>& differences) {
+    std::string lines;
+    for (const ItemDifference& difference : differences) {
+        lines += difference.name + "\t" + Shown(difference, difference.a).value_or(ABSENT_TEXT) + "\t" +
+                 Shown(difference, difference.b).value_or(ABSENT_TEXT) + "\n";
+    }
+    return lines;
+}
+
+nlohmann::ordered_json DifferenceArray(const std::vector<ItemDifference>& differences) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const ItemDifference& difference : differences) {
+        nlohmann::ordered_json entry{{"name", difference.name}};
+        const auto side = [&](const std::optional<std::string>& value) -> nlohmann::ordered_json {
+            const std::optional<std::string> shown = Shown(difference, value);
+            return shown ? nlohmann::ordered_json(*shown) : nlohmann::ordered_json(nullptr);
+        };
+        entry["a"] = side(difference.a);
+        entry["b"] = side(difference.b);
+        array.push_back(std::move(entry));
+    }
+    return array;
+}
+
+std::string DifferenceJson(const std::vector<ItemDifference>& differences) {
+    return nlohmann::ordered_json{{"equal", differences.empty()},
+                                  {"differences", DifferenceArray(differences)}}
+               .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+           "\n";
+}
+
+}  // namespace corvane::cli

@@ -1,0 +1,149 @@
+#include "cli/FleetRun.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "cmdline/TerminalText.h"
+
+namespace corvane::cli {
+
+namespace {
+
+// At most three descriptors a printer at any moment (the reachability check's socket, the
+// connection and a name lookup's), and some kept for the rest of the program.
+constexpr long DESCRIPTORS_PER_PRINTER = 3;
+constexpr long DESCRIPTORS_KEPT = 8;
+
+// How many descriptors are open; nullopt when even looking needs one more than there is.
+std::optional<long> OpenDescriptors() {
+    std::error_code error;
+    long count = 0;
+    for (std::filesystem::directory_iterator entry("/proc/self/fd", error), end; !error && entry != end;
+         entry.increment(error))
+        ++count;
+    if (error) return std::nullopt;
+    return count;
+}
+
+// As many printers at a time as asked for, but never more than the descriptors allow: running
+// out of them would report a reachable printer as unreachable.
+size_t WorkerCount(size_t printers, int jobs) {
+    size_t count = std::min(printers, static_cast<size_t>(std::max(jobs, 1)));
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        const std::optional<long> open = OpenDescriptors();
+        const long spare = open ? static_cast<long>(limit.rlim_cur) - *open - DESCRIPTORS_KEPT : 0;
+        count = std::min(count, static_cast<size_t>(std::max(1L, spare / DESCRIPTORS_PER_PRINTER)));
+    }
+    return count;
+}
+
+constexpr const char* CLEAR_LINE = "\r\x1b[K";
+
+}  // namespace
+
+std::string FormatFleetLine(const FleetLine& line, bool json) {
+    if (json) {
+        nlohmann::ordered_json object{{"target", line.target}, {"result", line.result}};
+        object.update(line.details);
+        return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    }
+    std::string text = OneLine(line.target) + "\t" + line.result;
+    for (const std::string& field : line.fields) {
+        std::string flat;
+        for (const char c : field) {
+            if (c == '\r') continue;
+            flat.push_back(c == '\n' || c == '\t' ? ' ' : c);
+        }
+        text += "\t" + OneLine(flat);
+    }
+    return text + "\n";
+}
+
+FleetLine FailedLine(const std::string& target, const ShownMessage& stop) {
+    FleetLine line{target, "failed", {stop.text}, MessageObject(stop)};
+    if (!stop.reason.empty()) line.fields.push_back(stop.reason);
+    return line;
+}
+
+const ShownMessage* StopOf(const CliOperator& person) {
+    return person.Failed() && !person.Messages().empty() ? &person.Messages().back() : nullptr;
+}
+
+std::string FleetProgressText(size_t done, size_t count, size_t failed, size_t waiting) {
+    return std::to_string(done) + " of " + std::to_string(count) + " done, " + std::to_string(failed) +
+           " failed, " + std::to_string(waiting) + " waiting on a connection";
+}
+
+bool RunFleet(size_t count, int jobs, bool progress, const std::function<FleetOutcome(size_t)>& work) {
+    const bool status = progress && isatty(STDERR_FILENO) == 1;
+    std::vector<FleetOutcome> outcomes(count);
+    std::vector<bool> finished(count, false);
+    std::atomic<size_t> next{0};
+    std::mutex printing;
+    size_t printed = 0;
+    size_t done = 0;
+    size_t failed = 0;
+    size_t running = 0;
+    bool anyFailed = false;
+    // Under `printing`.
+    const auto showStatus = [&] {
+        if (!status) return;
+        const std::string text = CLEAR_LINE + FleetProgressText(done, count, failed, running);
+        std::fputs(text.c_str(), stderr);
+        std::fflush(stderr);
+    };
+    auto worker = [&] {
+        for (size_t i = next++; i < count; i = next++) {
+            {
+                const std::lock_guard<std::mutex> lock(printing);
+                ++running;
+                showStatus();
+            }
+            FleetOutcome outcome = work(i);
+            const std::lock_guard<std::mutex> lock(printing);
+            --running;
+            ++done;
+            if (outcome.failed) {
+                ++failed;
+                anyFailed = true;
+            }
+            outcomes[i] = std::move(outcome);
+            finished[i] = true;
+            if (status && printed < count && finished[printed]) std::fputs(CLEAR_LINE, stderr);
+            for (; printed < count && finished[printed]; ++printed)
+                std::fwrite(outcomes[printed].line.data(), 1, outcomes[printed].line.size(), stdout);
+            std::fflush(stdout);
+            if (done < count) showStatus();
+        }
+    };
+    std::vector<std::thread> workers;
+    const size_t threads = WorkerCount(count, jobs);
+    for (size_t i = 0; i < threads; ++i) {
+        try {
+            workers.emplace_back(worker);
+        } catch (const std::system_error&) {
+            // The system gives no more threads: those already running share the printers.
+            break;
+        }
+    }
+    if (workers.empty()) worker();
+    for (std::thread& thread : workers) thread.join();
+    if (status) {
+        std::fputs(CLEAR_LINE, stderr);
+        std::fflush(stderr);
+    }
+    return anyFailed;
+}
+
+}  // namespace corvane::cli
