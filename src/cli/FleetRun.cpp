@@ -55,7 +55,7 @@ constexpr const char* CLEAR_LINE = "\r\x1b[K";
 std::string FormatFleetLine(const FleetLine& line, bool json) {
     if (json) {
         nlohmann::ordered_json object{{"target", line.target}, {"result", line.result}};
-        object.update(line.details);
+        if (line.details.is_object()) object.update(line.details);
         return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     }
     std::string text = OneLine(line.target) + "\t" + line.result;
