@@ -93,8 +93,9 @@ void AddTargetOptions(CLI::App* command, TargetOptions& options, bool several) {
     command->add_option("--driver", options.driver, "Printer through a CUPS queue")->type_name("QUEUE");
     if (several) {
         command
-            ->add_option("--targets", options.targetsFile,
-                         "File with one printer a line, HOST[:PORT] or a target (# comments and blank lines skipped; - for stdin)")
+            ->add_option(
+                "--targets", options.targetsFile,
+                "File with one printer a line, HOST[:PORT] or a target (# comments and blank lines skipped; - for stdin)")
             ->type_name("FILE");
         command->add_option("--jobs", options.jobs, "Printers configured at the same time, 1-1024; default 8")
             ->check(CLI::Range(1, 1024).description(""))
