@@ -12,6 +12,8 @@ packages=(
   # Building and checking the Debian package (scripts/package-check.sh).
   dpkg-dev lintian desktop-file-utils appstream librsvg2-bin man-db bsdextrautils file xz-utils
   bash-completion
+  # The Ansible collection's playbook test: the engine alone, without the community collections.
+  ansible-core
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -7,7 +7,8 @@ set -euo pipefail
 cli=$(realpath "$1")
 sim=$(realpath "$2")
 root=$(cd "$(dirname "$0")/../.." && pwd)
-command -v ansible-playbook >/dev/null || { echo "ansible-playbook is not installed"; exit 1; }
+# ctest counts 77 as skipped: the engine is an optional part of the test set.
+command -v ansible-playbook >/dev/null || { echo "ansible-playbook is not installed (ansible-core): skipped"; exit 77; }
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -49,7 +50,7 @@ run() {  # run PLAYBOOK-ARGS...: the recap's changed count summed over all hosts
     ANSIBLE_PYTHON_INTERPRETER=/usr/bin/python3 ANSIBLE_LOCALHOST_WARNING=0 \
     ansible-playbook -i "$work/inventory" "$work/site.yml" "$@" >"$work/out" 2>&1 \
     || { cat "$work/out"; echo "playbook failed"; exit 1; }
-  sed -n 's/.*changed=\([0-9]*\).*/\1/p' "$work/out" | paste -sd+ | bc
+  sed -n 's/.*changed=\([0-9]*\).*/\1/p' "$work/out" | awk '{ sum += $1 } END { print sum + 0 }'
 }
 
 sizes() { for i in $(seq 0 9); do stat -c %s "$work/record$i" 2>/dev/null || echo 0; done; }
