@@ -52,7 +52,7 @@ TEST_F(CupsLoadingTest, OnlyTheCommandsThatTalkToCupsMapTheLibrary) {
     for (const Case& c : cases) {
         const CliRun run = RunCorvaneCli(c.arguments);
         EXPECT_EQ(run.err.find("libcups.so.2") != std::string::npos, c.mapsLibcups) << c.what;
-        EXPECT_NE(run.err.find("libstdc++"), std::string::npos) << c.what << ": the loader said nothing";
+        EXPECT_NE(run.err.find("libc.so.6"), std::string::npos) << c.what << ": the loader said nothing";
     }
 }
 
