@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -19,20 +20,25 @@
 namespace corvane::cli {
 
 namespace {
+struct Command {
+    const char* name;  // as its setup names it
+    CommandSetup setup;
+};
+
 // clang-format off
-constexpr CommandSetup COMMANDS[] = {
-    AddModelsCommand,
-    AddPortsCommand,
-    AddDefaultsCommand,
-    AddShowCommand,
-    AddCheckCommand,
-    AddParseCommand,
-    AddParseInformationCommand,
-    AddSendCommand,
-    AddReceiveCommand,
-    AddItemsCommand,
-    AddSetCommand,
-    AddDiffCommand,
+constexpr Command COMMANDS[] = {
+    {"models",             AddModelsCommand},
+    {"ports",              AddPortsCommand},
+    {"defaults",           AddDefaultsCommand},
+    {"show",               AddShowCommand},
+    {"check",              AddCheckCommand},
+    {"parse",              AddParseCommand},
+    {"parse-information",  AddParseInformationCommand},
+    {"send",               AddSendCommand},
+    {"receive",            AddReceiveCommand},
+    {"items",              AddItemsCommand},
+    {"set",                AddSetCommand},
+    {"diff",               AddDiffCommand},
 };
 // clang-format on
 
@@ -77,8 +83,8 @@ std::string OptionsHint(const std::string& command) {
 
 // An option the command does not take, named before the parser does so in words a person
 // can act on: the nearest option the command takes, or that other commands take it.
-std::optional<std::string> UnknownOption(const CLI::App& app, const CLI::App& command,
-                                         const std::vector<std::string>& arguments) {
+std::optional<std::string> UnknownOption(const CLI::App& command, const std::vector<std::string>& arguments,
+                                         const std::function<bool(const std::string&)>& otherCommandTakes) {
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--") break;
@@ -86,10 +92,7 @@ std::optional<std::string> UnknownOption(const CLI::App& app, const CLI::App& co
         const std::string option = argument.substr(0, argument.find('='));
         if (command.get_option_no_throw(option) != nullptr) continue;
         const std::string name = command.get_name();
-        for (const CLI::App* other : app.get_subcommands({})) {
-            if (other->get_option_no_throw(option) != nullptr)
-                return "'" + name + "' takes no " + option + OptionsHint(name);
-        }
+        if (otherCommandTakes(option)) return "'" + name + "' takes no " + option + OptionsHint(name);
         std::string nearest;
         size_t best = 3;
         for (const CLI::Option* known : command.get_options()) {
@@ -108,19 +111,32 @@ std::optional<std::string> UnknownOption(const CLI::App& app, const CLI::App& co
     return std::nullopt;
 }
 
-const CLI::App* FindCommand(const CLI::App& app, const std::string& word) {
-    for (const CLI::App* command : app.get_subcommands({})) {
-        if (command->get_name() == word) return command;
+const Command* FindCommand(const std::string& word) {
+    for (const Command& command : COMMANDS) {
+        if (word == command.name) return &command;
     }
     return nullptr;
 }
 
-bool IsCommand(const CLI::App& app, const std::string& word) {
-    for (const CLI::App* command : app.get_subcommands({})) {
-        if (command->get_name() == word) return true;
+// The application with its commands, and what their options are read into.
+struct CommandLine {
+    CLI::App app{"corvane-cli: configure thermal label printers from scripts", "corvane-cli"};
+    SharedOptions options;
+    CommandResult result;
+
+    // Every command, or only the one named: setting up all of them costs more than a short
+    // command takes to run.
+    explicit CommandLine(const Command* only) {
+        app.set_version_flag("--version", CORVANE_VERSION, "Print the version and exit");
+        app.require_subcommand(1);
+        app.footer(EXIT_CODES_TEXT);
+        app.get_formatter()->column_width(28);
+        for (const Command& command : COMMANDS) {
+            if (only == nullptr || only == &command)
+                command.setup(app, options, result)->footer(EXIT_CODES_TEXT);
+        }
     }
-    return false;
-}
+};
 
 // More printers at once need more descriptors than the usual soft limit of 1024.
 void RaiseOpenFilesLimit() {
@@ -139,29 +155,29 @@ int UsageFailure(bool json, const std::string& message) {
 
 int RunCli(int argc, char** argv) {
     RaiseOpenFilesLimit();
-    CLI::App app{"corvane-cli: configure thermal label printers from scripts", "corvane-cli"};
-    app.set_version_flag("--version", CORVANE_VERSION, "Print the version and exit");
-    app.require_subcommand(1);
-    app.footer(EXIT_CODES_TEXT);
-    app.get_formatter()->column_width(28);
-    SharedOptions options;
-    CommandResult result;
-    for (CommandSetup setup : COMMANDS) {
-        CLI::App* command = setup(app, options, result);
-        command->footer(EXIT_CODES_TEXT);
-    }
-
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const Command* named = arguments.empty() ? nullptr : FindCommand(arguments.front());
+    CommandLine line(named);
+    CLI::App& app = line.app;
     const bool json = std::find(arguments.begin(), arguments.end(), "--json") != arguments.end();
     if (arguments.empty()) {
         // Alone: what there is to do, and a usage error all the same.
         std::fputs(app.help().c_str(), stderr);
         return EXIT_USAGE;
     }
-    if (!arguments.front().empty() && arguments.front()[0] != '-' && !IsCommand(app, arguments.front()))
+    if (!arguments.front().empty() && arguments.front()[0] != '-' && named == nullptr)
         return UsageFailure(json, UnknownCommand(app, arguments.front()));
-    if (const CLI::App* command = FindCommand(app, arguments.front())) {
-        if (const auto unknown = UnknownOption(app, *command, arguments)) return UsageFailure(json, *unknown);
+    if (named != nullptr) {
+        const auto otherCommandTakes = [](const std::string& option) {
+            const CommandLine everything(nullptr);
+            for (const CLI::App* other : everything.app.get_subcommands({})) {
+                if (other->get_option_no_throw(option) != nullptr) return true;
+            }
+            return false;
+        };
+        const CLI::App* command = app.get_subcommands({}).front();  // the only one built
+        if (const auto unknown = UnknownOption(*command, arguments, otherCommandTakes))
+            return UsageFailure(json, *unknown);
     }
     try {
         app.parse(argc, argv);
@@ -180,7 +196,7 @@ int RunCli(int argc, char** argv) {
         return UsageFailure(json,
                             error.what() + (parsed.empty() ? "" : OptionsHint(parsed.front()->get_name())));
     }
-    return result.exitCode;
+    return line.result.exitCode;
 }
 
 }  // namespace corvane::cli
