@@ -152,11 +152,12 @@ TEST_F(TransferTest, FailuresAnswerTheirErrorNumber) {
     }
 
     // A printer that resets the connection before the frame is in: its small window holds
-    // back most of the frame until the reset.
+    // back most of the frame until the reset. The reset waits for the first bytes, so that
+    // it strikes the send and not the connect.
     {
         test::TcpPeer peer(4096);
         std::thread resetter([&] {
-            if (peer.Accept()) peer.ResetLink();
+            if (peer.Accept() && peer.AwaitData()) peer.ResetLink();
         });
         const TransferResult reset =
             Transfer(Request(TransferKind::Send, PORT_NET, "127.0.0.1", std::string(256 * 1024, 'x'),

@@ -137,6 +137,12 @@ void TcpPeer::CloseLink() {
     m_client = -1;
 }
 
+bool TcpPeer::AwaitData(int timeoutMs) {
+    if (m_client < 0) return false;
+    pollfd waiting{m_client, POLLIN, 0};
+    return poll(&waiting, 1, timeoutMs) == 1;
+}
+
 void TcpPeer::ResetLink() {
     if (m_client < 0) return;
     const linger reset{1, 0};

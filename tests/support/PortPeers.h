@@ -68,6 +68,8 @@ public:
     void Send(const std::string& bytes) override;
     std::string ReceiveFor(int waitMs) override;
     void CloseLink() override;
+    // Waits until bytes are waiting on the connection, without reading them.
+    bool AwaitData(int timeoutMs = 2000);
     // Closes the connection with a reset (RST) instead of an orderly end.
     void ResetLink();
     void CloseListener();
