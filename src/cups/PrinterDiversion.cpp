@@ -126,6 +126,8 @@ std::vector<std::string> DivertPrinterPorts(const std::string& device) {
     for (const CupsQueue& queue : queues) {
         // A queue someone else paused stays paused: we would otherwise resume it afterwards.
         if (queue.stopped || !DeviceUriNamesDevice(queue.deviceUri, device)) continue;
+        // The guard's thread is started only now: a process that pauses nothing needs none.
+        InstallStopSignalGuard(ResumeOwnOnStop);
         // Entered first: a run killed between the two still has it resumed by the next one.
         record.Add(ThisProcessPaused(server, queue.name));
         if (SendPrinterOperation(IPP_OP_PAUSE_PRINTER, queue.name)) {
@@ -150,10 +152,7 @@ void ResumeQueuesLeftPaused() {
 
 void GuardPausedQueues() {
     static std::once_flag once;
-    std::call_once(once, [] {
-        ResumeQueuesLeftPaused();
-        InstallStopSignalGuard(ResumeOwnOnStop);
-    });
+    std::call_once(once, [] { ResumeQueuesLeftPaused(); });
 }
 
 }  // namespace corvane

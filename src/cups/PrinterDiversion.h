@@ -29,10 +29,10 @@ void RestorePrinterPorts(const std::vector<std::string>& divertedPrinters);
 // resume.
 void ResumeQueuesLeftPaused();
 
-// Once per process: resumes what a dead run left paused, and makes SIGTERM, SIGINT and
-// SIGHUP, while a device's queues are paused, let go of the device, resume the queues this
-// process paused and exit with 128 + the signal. At any other time the signals do what they
-// always do.
+// Once per process: resumes what a dead run left paused. From the first pause on, SIGTERM,
+// SIGINT and SIGHUP, while a device's queues are paused, let go of the device, resume the
+// queues this process paused and exit with 128 + the signal. At any other time the signals do
+// what they always do.
 void GuardPausedQueues();
 
 // The three above as the printer port's diversion; the first one made guards the process.
