@@ -56,11 +56,13 @@ TransferResult Exchange(const TransferRequest& request, PrinterPort& port) {
 
 }  // namespace
 
-TransferResult Transfer(const TransferRequest& request, PrinterPort& port, CancelToken* cancel) {
+TransferResult Transfer(const TransferRequest& request, PrinterPort& port, CancelToken* cancel,
+                        TransferProgress* progress) {
     const bool spooled = request.kind == TransferKind::Send && request.connection.portType == PORT_PRT;
     // A raw job cannot be called back once handed over: cancelled before, it never starts.
     if (spooled && cancel && cancel->IsCancelled()) return Failed(ERROR_TRANSFER, "cancelled");
     port.SetCancelToken(cancel);
+    port.SetProgress(progress);
     TransferResult result;
     if (spooled) {
         result = Spool(request);
@@ -76,6 +78,7 @@ TransferResult Transfer(const TransferRequest& request, PrinterPort& port, Cance
     // Also when nothing was opened: closing costs nothing and holds if that ever changes.
     port.Close(request.closeType);
     port.SetCancelToken(nullptr);
+    port.SetProgress(nullptr);
     return result;
 }
 

@@ -38,7 +38,9 @@ struct TransferResult {
 // Receive: open, write the request, read the answer. The port is closed on every path that
 // opened it. A cancel through `cancel` ends the wait in progress and closes the port; the
 // transfer then answers as a failed write (31) or, once reading, a failed read (32). The
-// token must outlive the call.
-TransferResult Transfer(const TransferRequest& request, PrinterPort& port, CancelToken* cancel = nullptr);
+// token must outlive the call. `progress`, when given, counts the bytes written and read as
+// they go (a raw job for the spooler counts none: how far it has got is not known).
+TransferResult Transfer(const TransferRequest& request, PrinterPort& port, CancelToken* cancel = nullptr,
+                        TransferProgress* progress = nullptr);
 
 }  // namespace corvane

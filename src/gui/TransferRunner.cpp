@@ -1,5 +1,7 @@
 #include "gui/TransferRunner.h"
 
+#include <QLocale>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QTimer>
 
@@ -11,9 +13,21 @@ namespace {
 
 // A transfer that ends sooner than this never flashes a box.
 constexpr int PROGRESS_DELAY_MS = 150;
+// How often the box looks at the counts.
+constexpr int PROGRESS_REFRESH_MS = 100;
+constexpr int BAR_STEPS = 1000;
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "1 byte", "2,793 bytes", "2,793 バイト".
+QString Bytes(uint64_t count, UiLanguage language) {
+    if (language == UiLanguage::Japanese)
+        return QLocale(QLocale::Japanese).toString(static_cast<qulonglong>(count)) +
+               QStringLiteral(" バイト");
+    const QString number = QLocale(QLocale::English).toString(static_cast<qulonglong>(count));
+    return number + (count == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes"));
 }
 
 }  // namespace
@@ -27,16 +41,27 @@ CTransferRunner::~CTransferRunner() {
     if (m_worker.joinable()) m_worker.join();
 }
 
-QString CTransferRunner::ProgressText(const TransferRequest& request, UiLanguage language) {
+QString CTransferRunner::ProgressText(const TransferRequest& request, UiLanguage language,
+                                      const corvane::TransferProgress::Counts& soFar) {
     QString target = FromUtf8(request.connection.portName);
     if (request.connection.portType == corvane::PORT_NET)
         target += QLatin1Char(':') + FromUtf8(request.connection.portNumber);
     const bool sending = request.kind == TransferKind::Send;
-    if (language == UiLanguage::Japanese)
-        return target +
-               (sending ? QStringLiteral(" に送信しています…") : QStringLiteral(" から受信しています…"));
-    return (sending ? QStringLiteral("Sending to ") : QStringLiteral("Receiving from ")) + target +
-           QStringLiteral("…");
+    const bool japanese = language == UiLanguage::Japanese;
+    QString text = japanese ? target + (sending ? QStringLiteral(" に送信しています…")
+                                                : QStringLiteral(" から受信しています…"))
+                            : (sending ? QStringLiteral("Sending to ") : QStringLiteral("Receiving from ")) +
+                                  target + QStringLiteral("…");
+    // Counts only once the port has them: a raw job for the spooler never has.
+    if (sending && soFar.toWrite > 0) {
+        const QString written = QLocale(japanese ? QLocale::Japanese : QLocale::English)
+                                    .toString(static_cast<qulonglong>(soFar.written));
+        text += japanese ? QStringLiteral(" %1中 %2 バイト").arg(Bytes(soFar.toWrite, language), written)
+                         : QStringLiteral(" %1 of %2").arg(written, Bytes(soFar.toWrite, language));
+    } else if (!sending && soFar.received > 0) {
+        text += QLatin1Char(' ') + Bytes(soFar.received, language);
+    }
+    return text;
 }
 
 void CTransferRunner::Start(const TransferRequest& request, corvane::PrinterPort& port) {
@@ -44,12 +69,15 @@ void CTransferRunner::Start(const TransferRequest& request, corvane::PrinterPort
     m_request = request;
     m_result = {};
     m_cancel = std::make_unique<corvane::CancelToken>();
+    m_soFar = std::make_unique<corvane::TransferProgress>();
 
     auto* progress = new QProgressDialog(m_window);
     progress->setObjectName(QStringLiteral("progress"));
     progress->setWindowTitle(m_window ? m_window->windowTitle() : QString());
     progress->setLabelText(ProgressText(request, m_language));
-    progress->setRange(0, 0);  // how far a transfer has got is not known: a busy bar
+    m_bar = new QProgressBar(progress);
+    progress->setBar(m_bar);
+    progress->setRange(0, 0);  // a busy bar until the counts say how far a write has got
     progress->setWindowModality(Qt::WindowModal);
     progress->setAutoClose(false);
     progress->setAutoReset(false);
@@ -60,10 +88,14 @@ void CTransferRunner::Start(const TransferRequest& request, corvane::PrinterPort
     QTimer::singleShot(PROGRESS_DELAY_MS, progress, [this, progress] {
         if (IsRunning()) progress->show();
     });
+    auto* refresh = new QTimer(progress);
+    connect(refresh, &QTimer::timeout, this, &CTransferRunner::ShowProgress);
+    refresh->start(PROGRESS_REFRESH_MS);
 
     corvane::CancelToken* cancel = m_cancel.get();
-    m_worker = std::thread([this, &port, cancel] {
-        m_result = corvane::Transfer(m_request, port, cancel);
+    corvane::TransferProgress* soFar = m_soFar.get();
+    m_worker = std::thread([this, &port, cancel, soFar] {
+        m_result = corvane::Transfer(m_request, port, cancel, soFar);
         QMetaObject::invokeMethod(this, &CTransferRunner::OnWorkerDone, Qt::QueuedConnection);
     });
 }
@@ -76,9 +108,24 @@ void CTransferRunner::Cancel() {
                                                                     : QStringLiteral("Cancelling…"));
 }
 
+void CTransferRunner::ShowProgress() {
+    // Once cancelled the box says so until the end.
+    if (!m_progress || !m_soFar || !m_cancel || m_cancel->IsCancelled()) return;
+    const corvane::TransferProgress::Counts soFar = m_soFar->Now();
+    const QString text = ProgressText(m_request, m_language, soFar);
+    if (m_progress->labelText() != text) m_progress->setLabelText(text);
+    // A send knows its end: the bar fills, in thousandths.
+    if (m_request.kind == TransferKind::Send && soFar.toWrite > 0 && m_bar) {
+        const uint64_t written = soFar.written < soFar.toWrite ? soFar.written : soFar.toWrite;
+        m_bar->setRange(0, BAR_STEPS);
+        m_bar->setValue(static_cast<int>(written * BAR_STEPS / soFar.toWrite));
+    }
+}
+
 void CTransferRunner::OnWorkerDone() {
     m_worker.join();
     m_cancel.reset();
+    m_soFar.reset();
     if (m_progress) {
         m_progress->hide();
         m_progress->deleteLater();

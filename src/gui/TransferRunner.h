@@ -2,7 +2,8 @@
 // Runs the printer side of a Send or Receive on a worker thread while a modal progress box
 // says what is happening and offers Cancel. The window stays responsive (it paints, the box
 // answers), yet takes no other command: the box is modal and the dialog asks IsRunning().
-// Cancel reaches the port's waits through the cancel token, so it takes effect at once.
+// Cancel reaches the port's waits through the cancel token, so it takes effect at once. The
+// box shows the bytes written and read so far, as the port counts them.
 
 #include <QObject>
 #include <QPointer>
@@ -12,7 +13,9 @@
 
 #include "app/Transfer.h"
 #include "model/PrinterModel.h"
+#include "port/TransferProgress.h"
 
+class QProgressBar;
 class QProgressDialog;
 class QWidget;
 
@@ -29,20 +32,26 @@ public:
     // As the box's Cancel button does.
     void Cancel();
 
-    // What the box says while the request runs: "Sending to 192.168.0.50:9100…".
-    static QString ProgressText(const corvane::TransferRequest& request, corvane::UiLanguage language);
+    // What the box says while the request runs: "Sending to 192.168.0.50:9100…", and once the
+    // port counts them "… 1,152 of 2,793 bytes" or "… 812 bytes" received.
+    static QString ProgressText(const corvane::TransferRequest& request, corvane::UiLanguage language,
+                                const corvane::TransferProgress::Counts& soFar = {});
 
 signals:
     void Finished(const corvane::TransferRequest& request, const corvane::TransferResult& result);
 
 private:
     void OnWorkerDone();
+    void ShowProgress();
 
     QWidget* m_window;
     corvane::UiLanguage m_language;
     std::unique_ptr<corvane::CancelToken> m_cancel;
+    std::unique_ptr<corvane::TransferProgress> m_soFar;
     std::thread m_worker;
     corvane::TransferRequest m_request;
     corvane::TransferResult m_result;  // written by the worker, read once it has been joined
     QPointer<QProgressDialog> m_progress;
+    QPointer<QProgressBar> m_bar;  // the box's own, filled directly: QProgressDialog::setValue
+                                   // would run the event loop from within a timer's handler
 };

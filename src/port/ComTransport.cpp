@@ -49,13 +49,14 @@ int32_t ReadComDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs
 }
 
 int32_t WriteComDevice(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t baudRate,
-                       uint32_t stallLimitMs, const CancelToken* cancel) {
-    const int32_t result = WriteChunked(fd, data, count, written, DEVICE_WRITE_CHUNK, stallLimitMs, cancel);
+                       uint32_t stallLimitMs, const CancelToken* cancel, TransferProgress* progress) {
+    const int32_t result =
+        WriteChunked(fd, data, count, written, DEVICE_WRITE_CHUNK, stallLimitMs, cancel, progress);
     if (result != PORT_OK) return result;
     // The driver takes bytes long before the line has sent them; what is still queued at
     // close would be dropped.
     Stopwatch sinceProgress;
-    return WaitOutputDrained(fd, baudRate, stallLimitMs, sinceProgress, cancel);
+    return WaitOutputDrained(fd, baudRate, stallLimitMs, sinceProgress, cancel, progress, count);
 }
 
 }  // namespace corvane

@@ -55,7 +55,7 @@ size_t ReadAvailable(int fd, char* buffer, size_t capacity, int& lastError) {
 }
 
 int32_t WriteChunked(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t chunkSize,
-                     uint32_t stallLimitMs, const CancelToken* cancel) {
+                     uint32_t stallLimitMs, const CancelToken* cancel, TransferProgress* progress) {
     Stopwatch sinceProgress;
     ReadinessWaiter waiter(cancel);
     uint32_t total = 0;
@@ -70,6 +70,7 @@ int32_t WriteChunked(int fd, const char* data, uint32_t count, uint32_t* written
         ssize_t accepted = write(fd, data + total, length);
         if (accepted < 0) accepted = 0;
         waiter.NoteProgress(accepted > 0);
+        NoteTaken(progress, fd, total + static_cast<uint32_t>(accepted));
         if (accepted > 0) {
             total += static_cast<uint32_t>(accepted);
             sinceProgress.Restart();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "port/CancelToken.h"
+#include "port/TransferProgress.h"
 
 namespace corvane {
 
@@ -27,8 +28,9 @@ constexpr int WRITE_RETRY_MS = 500;
 // Writes `count` bytes in chunks of `chunkSize`, waiting for the device to take them; gives
 // up with PORT_BUSY after more than `stallLimitMs` without any byte accepted. A failing write
 // counts as no progress; a cancel stops it with PORT_CANCELLED. `written` receives the bytes
-// accepted.
+// accepted; `progress` (may be null) learns after every wake how many the printer has taken.
 int32_t WriteChunked(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t chunkSize,
-                     uint32_t stallLimitMs, const CancelToken* cancel = nullptr);
+                     uint32_t stallLimitMs, const CancelToken* cancel = nullptr,
+                     TransferProgress* progress = nullptr);
 
 }  // namespace corvane

@@ -2,7 +2,8 @@
 // The reads and writes of the COM, LPT and USB device files. Each read appends to the
 // receive area and ends by the rules of its kind; every limit is measured from the moment the
 // read began and is never restarted by arriving data. Every read and write ends at once with
-// PORT_CANCELLED when `cancel` is cancelled.
+// PORT_CANCELLED when `cancel` is cancelled. The writes note in `progress` (may be null) how
+// many bytes the printer has taken so far.
 
 #include <cstddef>
 #include <cstdint>
@@ -41,12 +42,13 @@ int32_t ReadUsbDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs
 
 // COM: the chunked write, then the wait until the line has sent it all.
 int32_t WriteComDevice(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t baudRate,
-                       uint32_t stallLimitMs, const CancelToken* cancel = nullptr);
+                       uint32_t stallLimitMs, const CancelToken* cancel = nullptr,
+                       TransferProgress* progress = nullptr);
 
 // USB: 512-byte chunks, each of which must be taken whole within `chunkLimitMs` (PORT_TIMEOUT
 // otherwise); a chunk taken in part is completed before the next one starts.
 int32_t WriteUsbDevice(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t chunkLimitMs,
-                       const CancelToken* cancel = nullptr);
+                       const CancelToken* cancel = nullptr, TransferProgress* progress = nullptr);
 
 // One non-blocking read: the bytes delivered (0 when none); a real failure is noted in
 // `lastError`, "nothing yet" is not a failure.

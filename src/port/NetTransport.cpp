@@ -40,9 +40,12 @@ int Unacknowledged(int fd) {
 // wait at once.
 constexpr int ACKNOWLEDGEMENT_POLL_MS = 2;
 
-int32_t WaitAcknowledged(int fd, uint32_t stallLimitMs, const CancelToken* cancel, int& unacknowledged) {
+int32_t WaitAcknowledged(int fd, uint32_t stallLimitMs, const CancelToken* cancel, TransferProgress* progress,
+                         int& unacknowledged) {
+    const uint32_t sent = static_cast<uint32_t>(unacknowledged);
     Stopwatch sinceProgress;
     for (;;) {
+        NoteTaken(progress, fd, sent);
         int error = 0;
         socklen_t length = sizeof error;
         if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
@@ -83,7 +86,7 @@ int ConnectTcp(in_addr address, uint16_t port, const CancelToken* cancel, int ti
 }
 
 int32_t SendTcp(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t sendTimeoutMs,
-                const CancelToken* cancel) {
+                const CancelToken* cancel, TransferProgress* progress) {
     Stopwatch sinceProgress;
     ReadinessWaiter waiter(cancel);
     uint32_t total = 0;
@@ -108,8 +111,9 @@ int32_t SendTcp(int fd, const char* data, uint32_t count, uint32_t* written, uin
             sent = 0;
         }
         waiter.NoteProgress(sent > 0);
+        total += static_cast<uint32_t>(sent);
+        NoteTaken(progress, fd, total);
         if (sent > 0) {
-            total += static_cast<uint32_t>(sent);
             sinceProgress.Restart();
         } else if (sinceProgress.MoreThan(sendTimeoutMs)) {
             result = PORT_TIMEOUT;
@@ -119,7 +123,7 @@ int32_t SendTcp(int fd, const char* data, uint32_t count, uint32_t* written, uin
     int unacknowledged = Unacknowledged(fd);
     if (result == PORT_OK) {
         unacknowledged = static_cast<int>(total);
-        result = WaitAcknowledged(fd, sendTimeoutMs, cancel, unacknowledged);
+        result = WaitAcknowledged(fd, sendTimeoutMs, cancel, progress, unacknowledged);
     }
     // What the printer got; a socket that cannot tell counts nothing as delivered.
     const uint32_t pending = unacknowledged < 0 ? total : static_cast<uint32_t>(unacknowledged);

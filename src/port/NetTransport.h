@@ -25,9 +25,10 @@ int ConnectTcp(in_addr address, uint16_t port, const CancelToken* cancel = nullp
 // PORT_DEVICE_NOT_CONNECTED when the socket does not become writable, a send fails or the
 // printer resets the connection; PORT_TIMEOUT after more than `sendTimeoutMs` in which
 // nothing was sent or acknowledged; PORT_CANCELLED at once on a cancel. `written` receives
-// the bytes sent, less those still unacknowledged when it failed.
+// the bytes sent, less those still unacknowledged when it failed; `progress` (may be null)
+// learns the bytes acknowledged so far.
 int32_t SendTcp(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t sendTimeoutMs,
-                const CancelToken* cancel = nullptr);
+                const CancelToken* cancel = nullptr, TransferProgress* progress = nullptr);
 
 // Receives until "END\r\n" or "ND\r\nT" ends the data (the "T" counted), the first chunk for
 // INFORMATION, the printer closing the connection, or the first receive after

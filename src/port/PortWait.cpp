@@ -1,6 +1,7 @@
 #include "port/PortWait.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 
 #include <cerrno>
 #include <cstring>
@@ -85,12 +86,26 @@ EndMark LastFiveBytes(std::string_view bytes) {
     return EndMark::None;
 }
 
+void NoteTaken(TransferProgress* progress, int fd, uint64_t accepted) {
+    if (progress == nullptr) return;
+    int queued = 0;
+    if (ioctl(fd, TIOCOUTQ, &queued) != 0 || queued < 0) queued = 0;
+    progress->NoteWritten(accepted > uint64_t(queued) ? accepted - uint64_t(queued) : 0);
+}
+
 bool ReceiveArea::Append(const char* data, size_t length) {
     const size_t room = m_capacity - m_count;
     const size_t taken = length < room ? length : room;
     std::memcpy(m_buffer + m_count, data, taken);
     m_count += taken;
+    if (m_progress != nullptr) m_progress->NoteReceived(m_count);
     return taken == length;
+}
+
+void ReceiveArea::DropLast() {
+    if (m_count == 0) return;
+    m_buffer[--m_count] = '\0';
+    if (m_progress != nullptr) m_progress->NoteReceived(m_count);
 }
 
 }  // namespace corvane

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "port/CancelToken.h"
+#include "port/TransferProgress.h"
 
 namespace corvane {
 
@@ -88,15 +89,20 @@ enum class EndMark : uint8_t { None, End, EndThenT };
 // The last five bytes of `bytes`: "END\r\n", "ND\r\nT", or neither (also when shorter).
 EndMark LastFiveBytes(std::string_view bytes);
 
-// The caller's receive area: bytes are appended, never past the capacity.
+// Notes in `progress` (may be null) how many of the `accepted` bytes the printer has taken:
+// those the descriptor no longer holds for output (TIOCOUTQ on a terminal; on a socket the same
+// request, SIOCOUTQ, counts what is not yet acknowledged), or all of them when it cannot tell.
+void NoteTaken(TransferProgress* progress, int fd, uint64_t accepted);
+
+// The caller's receive area: bytes are appended, never past the capacity. Its count is noted
+// in `progress` (may be null) as it grows.
 class ReceiveArea {
 public:
-    ReceiveArea(char* buffer, size_t capacity) : m_buffer(buffer), m_capacity(capacity) {}
+    ReceiveArea(char* buffer, size_t capacity, TransferProgress* progress = nullptr)
+        : m_buffer(buffer), m_capacity(capacity), m_progress(progress) {}
     // Appends what fits; false when some bytes did not fit (the answer is too large).
     bool Append(const char* data, size_t length);
-    void DropLast() {
-        if (m_count > 0) m_buffer[--m_count] = '\0';
-    }
+    void DropLast();
     size_t Count() const { return m_count; }
     std::string_view Bytes() const { return {m_buffer, m_count}; }
     // The read ended because the other side closed the connection or hung up the line.
@@ -106,6 +112,7 @@ public:
 private:
     char* m_buffer;
     size_t m_capacity;
+    TransferProgress* m_progress;
     size_t m_count = 0;
     bool m_closedByPeer = false;
 };

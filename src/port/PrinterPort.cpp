@@ -172,7 +172,9 @@ bool PrinterPort::CloseSocket(bool abort) {
 
 int32_t PrinterPort::Write(const char* data, uint32_t count, uint32_t* written) {
     if (IsCancelled(m_cancel)) return CloseCancelled();
+    if (m_progress) m_progress->BeginWrite(count);
     const int32_t result = WriteOpenPort(data, count, written);
+    if (m_progress && result == PORT_OK) m_progress->NoteWritten(*written);
     return result == PORT_CANCELLED ? CloseCancelled() : result;
 }
 
@@ -189,13 +191,14 @@ int32_t PrinterPort::WriteOpenPort(const char* data, uint32_t count, uint32_t* w
             }
             int32_t result;
             if (m_kind == PORT_USB) {
-                result = WriteUsbDevice(m_handle, data, count, written, m_usbWriteTimeout, m_cancel);
+                result =
+                    WriteUsbDevice(m_handle, data, count, written, m_usbWriteTimeout, m_cancel, m_progress);
             } else if (m_kind == PORT_COM) {
                 result = WriteComDevice(m_handle, data, count, written, m_baudRate, m_deviceWriteTimeout,
-                                        m_cancel);
+                                        m_cancel, m_progress);
             } else {
                 result = WriteChunked(m_handle, data, count, written, DEVICE_WRITE_CHUNK,
-                                      m_deviceWriteTimeout, m_cancel);
+                                      m_deviceWriteTimeout, m_cancel, m_progress);
             }
             m_writeUnfinished = result != PORT_OK;
             return result;
@@ -203,7 +206,7 @@ int32_t PrinterPort::WriteOpenPort(const char* data, uint32_t count, uint32_t* w
             if (m_socket < 0) return PORT_INVALID_HANDLE;
             // Unlike a device, an empty send is an error.
             if (data == nullptr || count == 0 || written == nullptr) return PORT_BAD_ARGUMENTS;
-            return SendTcp(m_socket, data, count, written, m_netSendTimeout, m_cancel);
+            return SendTcp(m_socket, data, count, written, m_netSendTimeout, m_cancel, m_progress);
         default: return PORT_INVALID_HANDLE;
     }
 }
@@ -218,7 +221,7 @@ int32_t PrinterPort::Read(char* buffer, uint32_t* count, int32_t scope) {
     if (buffer == nullptr || count == nullptr) return PORT_BAD_ARGUMENTS;
     *count = 0;
     m_readClosedByPrinter = false;
-    ReceiveArea area(buffer, RECEIVE_CAPACITY);
+    ReceiveArea area(buffer, RECEIVE_CAPACITY, m_progress);
     int32_t result;
     switch (m_kind) {
         case PORT_COM: result = ReadComDevice(m_handle, area, scope, m_deviceReadTimeout, m_cancel); break;

@@ -11,6 +11,7 @@
 #include "port/DeviceDiversion.h"
 #include "port/DeviceName.h"
 #include "port/PortResult.h"
+#include "port/TransferProgress.h"
 
 namespace corvane {
 
@@ -34,6 +35,10 @@ public:
     // port: Open fails, Write and Read answer PORT_CANCELLED, and so does every Write or Read
     // after it until another token (or none) is set.
     void SetCancelToken(CancelToken* cancel) { m_cancel = cancel; }
+
+    // Write and Read keep `progress` (nullptr: none; it must outlive its use here) told how
+    // far they have got, for another thread to show while they wait.
+    void SetProgress(TransferProgress* progress) { m_progress = progress; }
 
     // Whether Open probes a network printer (ICMP echo) before connecting; on by default.
     // Off for printers behind firewalls that drop echo requests.
@@ -90,6 +95,7 @@ private:
     uint32_t m_netSendTimeout = 0;
     DeviceDiversion* m_diversion = nullptr;
     CancelToken* m_cancel = nullptr;
+    TransferProgress* m_progress = nullptr;
     bool m_probeBeforeConnect = true;
     OpenFailureCause m_openFailure;
     bool m_readClosedByPrinter = false;

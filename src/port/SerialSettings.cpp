@@ -119,9 +119,10 @@ bool ApplySerialSettings(int fd, const ConnectionSettings& settings) {
 }
 
 int32_t WaitOutputDrained(int fd, uint32_t baudRate, uint32_t stallLimitMs, Stopwatch& sinceProgress,
-                          const CancelToken* cancel) {
+                          const CancelToken* cancel, TransferProgress* progress, uint32_t written) {
     int previous = -1;
     for (;;) {
+        NoteTaken(progress, fd, written);
         int queued = 0;
         // A device that cannot tell has nothing we could wait for.
         if (ioctl(fd, TIOCOUTQ, &queued) != 0 || queued <= 0) return PORT_OK;

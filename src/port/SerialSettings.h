@@ -22,7 +22,9 @@ bool BuildSerialTermios(termios& t, const ConnectionSettings& settings);
 // Waits until the driver has sent everything queued for output, so that closing (which drops
 // what is still queued) loses nothing. PORT_BUSY after more than `stallLimitMs` in which the
 // queue did not shrink, counted from `sinceProgress`; PORT_CANCELLED at once on a cancel.
+// `progress` (may be null) learns how many of the `written` bytes have left the queue.
 int32_t WaitOutputDrained(int fd, uint32_t baudRate, uint32_t stallLimitMs, Stopwatch& sinceProgress,
-                          const CancelToken* cancel = nullptr);
+                          const CancelToken* cancel = nullptr, TransferProgress* progress = nullptr,
+                          uint32_t written = 0);
 
 }  // namespace corvane

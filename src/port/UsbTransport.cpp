@@ -34,7 +34,7 @@ int32_t ReadUsbDevice(int fd, ReceiveArea& area, int32_t scope, uint32_t limitMs
 }
 
 int32_t WriteUsbDevice(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t chunkLimitMs,
-                       const CancelToken* cancel) {
+                       const CancelToken* cancel, TransferProgress* progress) {
     ReadinessWaiter waiter(cancel);
     uint32_t total = 0;
     *written = 0;
@@ -57,6 +57,7 @@ int32_t WriteUsbDevice(int fd, const char* data, uint32_t count, uint32_t* writt
             }
             waiter.NoteProgress(accepted > 0);
             total += static_cast<uint32_t>(accepted);
+            NoteTaken(progress, fd, total);
             if (accepted == 0 && clock.MoreThan(chunkLimitMs)) {
                 *written = total;
                 return PORT_TIMEOUT;

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -16,6 +17,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -363,6 +365,107 @@ TEST_F(MainWindowTest, CancelEndsAReceiveFromAPrinterThatNeverAnswers) {
     EXPECT_LT(clock.elapsed(), 100);
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_RECEIVE, BOX_ACQUISITION}));
     EXPECT_FALSE(m_window->IsBusy());
+}
+
+// The progress box once it is up, or null.
+QProgressDialog* VisibleProgress(QWidget* window) {
+    QProgressDialog* progress = nullptr;
+    WaitUntil([&] { return (progress = window->findChild<QProgressDialog*>()) && progress->isVisible(); });
+    return progress && progress->isVisible() ? progress : nullptr;
+}
+
+qulonglong Number(const QString& digits) { return QString(digits).remove(QLatin1Char(',')).toULongLong(); }
+
+// A printer that takes part of the frame and then nothing more: the box says how much it has
+// taken, of how much, and the figure holds while the send stalls.
+TEST_F(MainWindowTest, ProgressBoxCountsTheBytesTheStalledPrinterTook) {
+    const struct {
+        uint16_t language;
+        const char* pattern;  // the label, with the bytes taken and the frame's size
+        bool takenFirst;
+        std::vector<int32_t> boxes;  // the question, then code 31
+    } cases[] = {
+        {ENGLISH, "^Sending to 127\\.0\\.0\\.1:\\d+… ([\\d,]+) of ([\\d,]+) bytes$", true, {240, 216}},
+        {JAPANESE,
+         "^127\\.0\\.0\\.1:\\d+ に送信しています… ([\\d,]+) バイト中 ([\\d,]+) バイト$",
+         false,
+         {241, 217}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Open(c.language);
+        auto printer = StartPrinter({"--never-read"});
+        ASSERT_TRUE(printer);
+        // Every item of the Advanced page: a frame well past what the printer's window takes.
+        m_operator.proceed = {true};
+        Get<QTabBar>(CONTROL_TABS)->setCurrentIndex(TAB_ADVANCED);
+        Get<QCheckBox>(CONTROL_CHECK_ALL)->click();
+        CTransferRunner* runner = m_window->findChild<CTransferRunner*>();
+        ASSERT_NE(runner, nullptr);
+        size_t frameSize = 0;
+        TransferResult result;
+        QObject::connect(runner, &CTransferRunner::Finished,
+                         [&](const TransferRequest& request, const TransferResult& answer) {
+                             frameSize = request.frame.size();
+                             result = answer;
+                         });
+        QSignalSpy finished(m_window.get(), &CCorvaneDlg::CommandFinished);
+        m_operator.boxes.clear();
+        m_operator.proceed = {true};
+        Get<QPushButton>(CONTROL_SEND)->click();
+        QProgressDialog* progress = VisibleProgress(m_window.get());
+        ASSERT_NE(progress, nullptr) << ::testing::PrintToString(m_operator.Shown());
+
+        const QRegularExpression label(QString::fromUtf8(c.pattern));
+        QString stalled;
+        // Stalled: the same figure for three looks of the box in a row.
+        ASSERT_TRUE(WaitUntil([&] {
+            const QString before = progress->labelText();
+            QTest::qWait(350);
+            stalled = progress->labelText();
+            return stalled == before && label.match(stalled).hasMatch();
+        })) << progress->labelText().toStdString();
+        const QRegularExpressionMatch match = label.match(stalled);
+        const qulonglong taken = Number(match.captured(c.takenFirst ? 1 : 2));
+        const qulonglong total = Number(match.captured(c.takenFirst ? 2 : 1));
+        EXPECT_GT(taken, 0U);
+        EXPECT_LT(taken, total);
+        const QProgressBar* bar = progress->findChild<QProgressBar*>();
+        EXPECT_GT(bar->value(), bar->minimum());
+        EXPECT_LT(bar->value(), bar->maximum());
+
+        progress->findChild<QPushButton*>()->click();
+        ASSERT_TRUE(finished.wait(2000));
+        EXPECT_EQ(total, frameSize) << "counted of the whole frame";
+        EXPECT_EQ(result.error, ERROR_TRANSFER);
+        EXPECT_EQ(m_operator.Shown(), c.boxes);
+        TearDown();
+    }
+}
+
+// An answer that trickles in: the box counts the bytes as they come.
+TEST_F(MainWindowTest, ProgressBoxCountsTheBytesOfAnAnswerAsTheyArrive) {
+    Open();
+    auto printer = StartPrinter({"--drip", "20"});
+    ASSERT_TRUE(printer);
+    QSignalSpy finished(m_window.get(), &CCorvaneDlg::CommandFinished);
+    m_operator.boxes.clear();
+    m_operator.proceed = {true};
+    Get<QPushButton>(CONTROL_RECEIVE)->click();
+    QProgressDialog* progress = VisibleProgress(m_window.get());
+    ASSERT_NE(progress, nullptr);
+    const QRegularExpression label(QStringLiteral("^Receiving from 127\\.0\\.0\\.1:\\d+… ([\\d,]+) bytes?$"));
+    std::vector<qulonglong> counts;
+    ASSERT_TRUE(WaitUntil([&] {
+        const QRegularExpressionMatch match = label.match(progress->labelText());
+        if (match.hasMatch() && (counts.empty() || Number(match.captured(1)) != counts.back()))
+            counts.push_back(Number(match.captured(1)));
+        return counts.size() >= 3;
+    })) << progress->labelText().toStdString();
+    EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
+    progress->findChild<QPushButton*>()->click();
+    ASSERT_TRUE(finished.wait(2000));
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_RECEIVE, BOX_ACQUISITION}));
 }
 
 TEST_F(MainWindowTest, JapaneseSecondModelEntryIsModelTwo) {

@@ -1,5 +1,5 @@
 // Cancelling a transfer from another thread: every wait of the port ends at once, the port is
-// closed, and nothing is left open.
+// closed, and nothing is left open. Meanwhile the port counts what it has written and read.
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "port/CancelToken.h"
 #include "port/PortWait.h"
 #include "port/PrinterPort.h"
+#include "port/TransferProgress.h"
 #include "protocol/WireConstants.h"
 #include "support/PortPeers.h"
 
@@ -147,6 +148,7 @@ TEST(PrinterPortCancel, EveryWaitOfWriteAndReadEndsAtOnce) {
     for (const CancelCase& c : cases) {
         SCOPED_TRACE(c.name);
         CancelToken token;
+        TransferProgress progress;
         std::unique_ptr<test::PtyPeer> pty;
         std::unique_ptr<test::TcpPeer> tcp;
         std::unique_ptr<PrinterPort> port;
@@ -157,6 +159,7 @@ TEST(PrinterPortCancel, EveryWaitOfWriteAndReadEndsAtOnce) {
             before = OpenDescriptors();
             port = std::make_unique<PrinterPort>();
             port->SetCancelToken(&token);
+            port->SetProgress(&progress);
             ASSERT_TRUE(port->Open(test::NetSettings("127.0.0.1", tcp->Port())));
             ASSERT_TRUE(tcp->Accept());
             peer = tcp.get();
@@ -165,6 +168,7 @@ TEST(PrinterPortCancel, EveryWaitOfWriteAndReadEndsAtOnce) {
             before = OpenDescriptors();
             port = std::make_unique<PrinterPort>(pty->DeviceRoot());
             port->SetCancelToken(&token);
+            port->SetProgress(&progress);
             ASSERT_TRUE(port->Open(test::DeviceSettings(c.kind, pty->DevicePath(c.kind))));
             peer = pty.get();
         }
@@ -172,12 +176,22 @@ TEST(PrinterPortCancel, EveryWaitOfWriteAndReadEndsAtOnce) {
         int32_t result = PORT_OK;
         const std::string payload(c.payload, 'p');
         std::array<char, RECEIVE_AREA_SIZE> area{};
+        uint32_t transferred = 0;
         const int64_t lateUs = RunCancelledAfterDelay(token, [&] {
-            uint32_t count = 0;
-            result = c.write ? port->Write(payload.data(), static_cast<uint32_t>(payload.size()), &count)
-                             : port->Read(area.data(), &count, SCOPE_ALL);
+            result = c.write
+                         ? port->Write(payload.data(), static_cast<uint32_t>(payload.size()), &transferred)
+                         : port->Read(area.data(), &transferred, SCOPE_ALL);
         });
         EXPECT_EQ(result, PORT_CANCELLED);
+        const TransferProgress::Counts counted = progress.Now();
+        if (c.write) {
+            // What the printer's buffer took before it filled: some, not all.
+            EXPECT_EQ(counted.toWrite, c.payload);
+            EXPECT_GT(counted.written, 0U);
+            EXPECT_LT(counted.written, c.payload);
+        } else {
+            EXPECT_EQ(counted.received, transferred);
+        }
         EXPECT_LT(lateUs, CANCEL_REACTION_LIMIT_US);
         EXPECT_EQ(port->Kind(), PORT_NONE) << "the cancel closes the port";
         uint32_t count = 0;
