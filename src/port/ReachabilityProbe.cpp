@@ -19,6 +19,14 @@ namespace corvane {
 namespace {
 
 std::atomic<uint16_t> g_echoSequence{0};
+// A kind of ICMP socket the system refused this process (not allowed, not offered): later
+// probes, the other printers of a fleet among them, go straight to the next kind.
+std::atomic<bool> g_datagramRefused{false};
+std::atomic<bool> g_rawRefused{false};
+
+std::atomic<bool>& Refused(int socketType) {
+    return socketType == SOCK_DGRAM ? g_datagramRefused : g_rawRefused;
+}
 
 uint16_t InternetChecksum(const unsigned char* data, size_t length) {
     uint32_t sum = 0;
@@ -81,8 +89,14 @@ bool KeepOnlyEchoReplies(int fd, uint16_t identifier, uint16_t sequence) {
 }
 
 ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs, const CancelToken* cancel) {
+    if (Refused(socketType)) return ProbeOutcome::Unavailable;
     const int fd = socket(AF_INET, socketType | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_ICMP);
-    if (fd < 0) return ProbeOutcome::Unavailable;
+    if (fd < 0) {
+        // Running out of descriptors passes; a refusal does not.
+        if (errno == EACCES || errno == EPERM || errno == EPROTONOSUPPORT || errno == ESOCKTNOSUPPORT)
+            Refused(socketType) = true;
+        return ProbeOutcome::Unavailable;
+    }
     const int ttl = PROBE_TTL;
     setsockopt(fd, IPPROTO_IP, IP_TTL, &ttl, sizeof ttl);
 
