@@ -1,6 +1,7 @@
 #include "app/ItemComparison.h"
 
 #include "app/ItemText.h"
+#include "base/TextEncoding.h"
 
 namespace corvane {
 
@@ -60,6 +61,23 @@ int32_t ScopeHolding(const std::vector<ItemValue>& items) {
         (value.item.entry < STANDARD_ENTRY_COUNT ? standard : advanced) = true;
     if (standard && advanced) return SCOPE_ALL;
     return advanced ? SCOPE_ADVANCED : SCOPE_STANDARD;
+}
+
+std::optional<std::string> ShownValue(const ItemDifference& difference,
+                                      const std::optional<std::string>& value, const ShownTextFilter& safe) {
+    if (!value) return std::nullopt;
+    if (difference.credential) return std::string(HIDDEN_TEXT);
+    const std::string text = Latin1ToUtf8(*value);
+    return safe ? safe(text) : text;
+}
+
+std::string DifferenceListing(const std::vector<ItemDifference>& differences, const ShownTextFilter& safe) {
+    std::string lines;
+    for (const ItemDifference& difference : differences) {
+        lines += difference.name + "\t" + ShownValue(difference, difference.a, safe).value_or(ABSENT_TEXT) +
+                 "\t" + ShownValue(difference, difference.b, safe).value_or(ABSENT_TEXT) + "\n";
+    }
+    return lines;
 }
 
 }  // namespace corvane

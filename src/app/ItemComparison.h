@@ -3,8 +3,10 @@
 // `diff` prints, and what a send's read-back verification reports.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/OfferedItems.h"
@@ -51,5 +53,16 @@ int32_t ScopeHolding(const std::vector<ItemValue>& items);
 // What a difference shows of a value: "-" when absent, "(hidden)" for a credential.
 constexpr const char* ABSENT_TEXT = "-";
 constexpr const char* HIDDEN_TEXT = "(hidden)";
+
+// A side's value as a difference shows it (UTF-8): nothing when absent, "(hidden)" for a
+// credential; `safe` makes a value fit where it is shown (a terminal, a box).
+using ShownTextFilter = std::function<std::string(std::string_view)>;
+std::optional<std::string> ShownValue(const ItemDifference& difference,
+                                      const std::optional<std::string>& value,
+                                      const ShownTextFilter& safe = {});
+
+// One line per item, NAME<TAB>value in A<TAB>value in B, "-" where an item is absent.
+std::string DifferenceListing(const std::vector<ItemDifference>& differences,
+                              const ShownTextFilter& safe = {});
 
 }  // namespace corvane

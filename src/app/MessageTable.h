@@ -11,7 +11,8 @@
 
 namespace corvane {
 
-enum class MessageIcon : uint8_t { Error, Warning, Question };
+// Information: a report the window makes of its own (no numbered message uses it).
+enum class MessageIcon : uint8_t { Error, Warning, Question, Information };
 enum class MessageButtons : uint8_t { Ok, OkCancel, YesNo };
 enum class MessageAnswer : uint8_t { Ok, Cancel, Yes, No };
 

@@ -51,20 +51,18 @@ std::optional<TransferRequest> Session::PrepareReceive() {
     return request;
 }
 
-void Session::Finish(const TransferRequest& request, const TransferResult& result) {
-    if (request.kind == TransferKind::Receive) {
-        FinishReceive(request, result);
-    } else if (result.error != 0) {
-        ShowErrorCode(result.error, result.reason);
-    }
+bool Session::Finish(const TransferRequest& request, const TransferResult& result) {
+    if (request.kind == TransferKind::Receive) return FinishReceive(request, result);
+    if (result.error != 0) ShowErrorCode(result.error, result.reason);
+    return result.error == 0;
 }
 
-void Session::FinishReceive(const TransferRequest& request, const TransferResult& result) {
+bool Session::FinishReceive(const TransferRequest& request, const TransferResult& result) {
     // Nothing was read when the port did not open or the request did not go out: the
     // catalogue keeps its items.
     if (result.error == ERROR_OPEN_PORT || result.error == ERROR_TRANSFER) {
         ShowErrorCode(result.error, result.reason);
-        return;
+        return false;
     }
     // From here on the catalogue is cleared, but the pages keep their values until the
     // answer has been read and parsed.
@@ -72,7 +70,7 @@ void Session::FinishReceive(const TransferRequest& request, const TransferResult
     m_receiveArea = result.received;
     if (result.error != 0) {
         ShowErrorCode(result.error, result.reason);
-        return;
+        return false;
     }
     m_catalogue.text = TextUpToZero(m_receiveArea);
 
@@ -83,11 +81,12 @@ void Session::FinishReceive(const TransferRequest& request, const TransferResult
             ShowErrorCode(ERROR_ACQUISITION, m_receiveArea.empty()
                                                  ? "the printer sent nothing"
                                                  : "the answer holds none of the information keys");
-            return;
+            return false;
         }
-        if (!m_informationPage.ShowInformation(m_catalogue)) ShowErrorCode(ERROR_ACQUISITION);
+        const bool shown = m_informationPage.ShowInformation(m_catalogue);
+        if (!shown) ShowErrorCode(ERROR_ACQUISITION);
         m_operator.Repaint();
-        return;
+        return shown;
     }
 
     // Exactly two lines must come before the listing; one stray byte in front is forgiven.
@@ -98,7 +97,7 @@ void Session::FinishReceive(const TransferRequest& request, const TransferResult
             ShowErrorCode(ERROR_ACQUISITION, result.received.empty()
                                                  ? "the printer sent nothing"
                                                  : "the answer begins with neither of the two prefix lines");
-            return;
+            return false;
         }
     }
     const int32_t parsed = m_parser.ParseListing(m_catalogue, PARSE_LOAD, Language());
@@ -107,13 +106,13 @@ void Session::FinishReceive(const TransferRequest& request, const TransferResult
     // its cut last line is no reason of its own.
     if (!m_parser.EndLineSeen()) {
         ShowErrorCode(ERROR_ACQUISITION, UnfinishedAnswerReason(result.closedByPrinter));
-        return;
+        return false;
     }
     if (parsed != 0) {
         ShowErrorCode(ERROR_ACQUISITION, UnrecognisedLineReason(m_catalogue.unrecognisedLineNumber,
                                                                 m_catalogue.unrecognisedLineText,
                                                                 m_catalogue.model, Language()));
-        return;
+        return false;
     }
     for (SettingsPage* page : SettingsPages()) page->UncheckAll();
     m_checkAllItems = false;
@@ -124,6 +123,7 @@ void Session::FinishReceive(const TransferRequest& request, const TransferResult
     m_operator.Repaint();
     if (!valid)
         ShowErrorCode(ERROR_ACQUISITION, "the answer holds values the model does not take (shown in red)");
+    return valid;
 }
 
 void Session::OnSendConfiguration() {

@@ -46,6 +46,7 @@ public:
     Session(Operator& op, uint16_t languageNumber, std::string applicationFolder);
 
     UiLanguage Language() const { return LanguageFromNumber(m_language); }
+    uint16_t LanguageNumber() const { return m_language; }
     // The model of the name in the current connection, by its list position (doubled in
     // Japanese); 0 when the name is not in the list. The pages work with this one.
     PrinterModel CurrentModel() const;
@@ -64,6 +65,8 @@ public:
     MessageAnswer ShowMessage(int32_t resource, MessageStyle style, std::string_view appended = {},
                               std::string_view reason = {});
     void ShowErrorCode(int32_t errorNumber, std::string_view reason = {});
+    // A box of no numbered message: a report the window makes of its own.
+    MessageAnswer ShowBox(const MessageBoxRequest& request) { return m_operator.ShowMessageBox(request); }
     // Asks the question of an English resource number in the interface language; true when
     // the answer is OK or Yes.
     bool Ask(int32_t englishResource, std::string_view appended = {});
@@ -95,8 +98,9 @@ public:
     std::optional<TransferRequest> PrepareSend();
     std::optional<TransferRequest> PrepareReceive();
     // Then Transfer(request, Port(), cancel) on any thread; then, back on the interface
-    // thread, the answer's alignment, parsing and showing, and the numbered message.
-    void Finish(const TransferRequest& request, const TransferResult& result);
+    // thread, the answer's alignment, parsing and showing, and the numbered message. True when
+    // the transfer went through and, for a Receive, its answer was read onto the page whole.
+    bool Finish(const TransferRequest& request, const TransferResult& result);
 
     bool PrepareConfigurationText();
     void LoadStartupPreset();
@@ -149,7 +153,7 @@ private:
     bool InPlay(const SettingsPage& page) const;
     // Whether a Receive of `scope` shows its answer on the page.
     bool Receives(const SettingsPage& page, int32_t scope) const;
-    void FinishReceive(const TransferRequest& request, const TransferResult& result);
+    bool FinishReceive(const TransferRequest& request, const TransferResult& result);
     // Import step 3 onwards, after the file was chosen and remembered.
     bool ImportFile(const std::string& path);
     void RememberLocation(const std::string& path);

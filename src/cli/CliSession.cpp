@@ -8,7 +8,7 @@ namespace corvane::cli {
 namespace {
 
 // The language number a window in that language would read from the system.
-uint16_t LanguageNumber(const SharedOptions& options) {
+uint16_t OptionsLanguageNumber(const SharedOptions& options) {
     // 9 is English's primary language number; anything but 17 reads as English.
     return options.japanese ? JAPANESE_LANGUAGE_NUMBER : 9;
 }
@@ -16,7 +16,7 @@ uint16_t LanguageNumber(const SharedOptions& options) {
 }  // namespace
 
 CliSession::CliSession(CliOperator& person, const SharedOptions& options)
-    : Session(person, LanguageNumber(options), ""), m_person(person) {
+    : Session(person, OptionsLanguageNumber(options), ""), m_person(person) {
     const PrinterModel model = RequireModel(options);
     OnSelchangeModel(*ListPositionOfModel(model, options.Language()));
     if (options.advanced) UnlockAdvanced();

@@ -1,28 +1,20 @@
 #include "cli/DiffOutput.h"
 
-#include "base/TextEncoding.h"
 #include "cmdline/TerminalText.h"
 
 namespace corvane::cli {
 
 namespace {
 
-// What a side shows of a value.
+// What a side shows of a value: on one line, safe for a terminal.
 std::optional<std::string> Shown(const ItemDifference& difference, const std::optional<std::string>& value) {
-    if (!value) return std::nullopt;
-    if (difference.credential) return std::string(HIDDEN_TEXT);
-    return OneLine(Latin1ToUtf8(*value));
+    return ShownValue(difference, value, OneLine);
 }
 
 }  // namespace
 
 std::string DifferenceLines(const std::vector<ItemDifference>& differences) {
-    std::string lines;
-    for (const ItemDifference& difference : differences) {
-        lines += difference.name + "\t" + Shown(difference, difference.a).value_or(ABSENT_TEXT) + "\t" +
-                 Shown(difference, difference.b).value_or(ABSENT_TEXT) + "\n";
-    }
-    return lines;
+    return DifferenceListing(differences, OneLine);
 }
 
 nlohmann::ordered_json DifferenceArray(const std::vector<ItemDifference>& differences) {

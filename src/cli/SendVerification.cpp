@@ -1,5 +1,6 @@
 #include "cli/SendVerification.h"
 
+#include "app/ReadBack.h"
 #include "cli/ConfigurationRead.h"
 
 namespace corvane::cli {
@@ -7,11 +8,15 @@ namespace corvane::cli {
 std::optional<std::vector<ItemDifference>> VerifySent(CliOperator& reader, const SharedOptions& options,
                                                       const PrinterTarget& target,
                                                       const std::vector<ItemValue>& sent) {
+    if (!AutoModel(options)) {
+        CliSession session(reader, options);
+        ApplyTarget(session.Connection(), target);
+        return ReadBackSent(session, sent);
+    }
+    // The answer names the model the items are read as.
     std::unique_ptr<CliSession> session = ReceiveConfiguration(reader, options, target, ScopeHolding(sent));
     if (!session) return std::nullopt;
-    std::optional<std::vector<ItemValue>> received = NormalisedItems(*session);
-    if (!received) return std::nullopt;
-    return UnconfirmedItems(sent, *received);
+    return UnconfirmedIn(*session, sent);
 }
 
 void RequireAnsweringPorts(const std::vector<PrinterTarget>& targets) {

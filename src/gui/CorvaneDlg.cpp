@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <memory>
 
 #include "app/InterfaceTable.h"
 #include "base/TextHelpers.h"
@@ -21,6 +22,7 @@
 #include "gui/DlgTabInformation.h"
 #include "gui/DlgTabStandard.h"
 #include "gui/IpAddressEdit.h"
+#include "gui/SendReadBack.h"
 #include "gui/TransferRunner.h"
 
 using namespace corvane;
@@ -90,6 +92,7 @@ void CCorvaneDlg::ConnectHandlers() {
     connect(m_scope, &QComboBox::currentIndexChanged, this, &CCorvaneDlg::OnSelchangeScope);
     connect(m_tabs, &QTabBar::currentChanged, this, &CCorvaneDlg::OnSelchangeTab);
     connect(m_checkAll, &QCheckBox::clicked, this, &CCorvaneDlg::OnCheckAll);
+    connect(m_verifyAfterSend, &QCheckBox::toggled, this, &CCorvaneDlg::OnVerifyAfterSend);
     const std::pair<int, void (CCorvaneDlg::*)()> buttons[] = {
         {CONTROL_COM_DETAIL, &CCorvaneDlg::OnDetail},
         {CONTROL_SEND, &CCorvaneDlg::OnSendConfiguration},
@@ -132,9 +135,9 @@ void CCorvaneDlg::ShowState() {
     const ConnectionChoice& connection = m_session.Connection();
     const ConnectionControls& controls = connection.Controls();
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (QObject* object :
-         std::initializer_list<QObject*>{m_model, m_printers, m_serialPorts, m_lptPorts, m_usbPorts,
-                                         m_ipAddress, m_portNumber, m_scope, m_tabs, m_checkAll})
+    for (QObject* object : std::initializer_list<QObject*>{m_model, m_printers, m_serialPorts, m_lptPorts,
+                                                           m_usbPorts, m_ipAddress, m_portNumber, m_scope,
+                                                           m_tabs, m_checkAll, m_verifyAfterSend})
         blockers.push_back(std::make_unique<QSignalBlocker>(object));
 
     m_model->setCurrentIndex(m_session.ModelPosition());
@@ -152,6 +155,7 @@ void CCorvaneDlg::ShowState() {
     m_serialPorts->setToolTip(Text(controls.serialTooltip));
     for (const int id : INTERFACE_CONTROLS) Control(id)->setEnabled(connection.IsEnabled(id));
     m_checkAll->setChecked(m_session.CheckAllItems());
+    m_verifyAfterSend->setChecked(connection.Current().verifyAfterSend);
     m_tabs->setCurrentIndex(m_session.Tab());
     m_pages->setCurrentIndex(m_session.Tab());
 }
@@ -227,9 +231,14 @@ void CCorvaneDlg::OnSendConfiguration() {
     if (IsBusy()) return;
     ReadControls();
     const std::optional<TransferRequest> request = m_session.PrepareSend();
+    m_sentItems = request ? SentItems(m_session) : std::vector<ItemValue>{};
     // The pages show the sent values again, red where a value was refused.
     RedrawPages();
     StartTransfer(request);
+}
+
+void CCorvaneDlg::OnVerifyAfterSend(bool checked) {
+    m_session.Connection().Current().verifyAfterSend = checked;
 }
 
 void CCorvaneDlg::OnReceive() {
@@ -247,8 +256,34 @@ void CCorvaneDlg::StartTransfer(const std::optional<TransferRequest>& request) {
 }
 
 void CCorvaneDlg::OnTransferFinished(const TransferRequest& request, const TransferResult& result) {
-    m_session.Finish(request, result);
+    const bool through = m_session.Finish(request, result);
+    if (through && request.kind == TransferKind::Send && m_verifyAfterSend->isChecked() &&
+        CanReadBack(request.connection) && !m_sentItems.empty()) {
+        StartReadBack(request);
+        return;
+    }
     EndCommand();
+}
+
+void CCorvaneDlg::StartReadBack(const TransferRequest& send) {
+    SentConfiguration sent{m_session.LanguageNumber(), m_session.ApplicationFolder(),
+                           m_session.ModelPosition(), send.connection, std::move(m_sentItems)};
+    m_sentItems.clear();
+    const UiLanguage language = m_session.Language();
+    const QString label =
+        language == UiLanguage::Japanese
+            ? CTransferRunner::TargetText(send.connection) + QStringLiteral(" から読み戻して確認しています…")
+            : QStringLiteral("Reading back from ") + CTransferRunner::TargetText(send.connection) +
+                  QStringLiteral(" to verify…");
+    auto outcome = std::make_shared<ReadBackOutcome>();
+    const size_t count = sent.items.size();
+    m_runner->Run(
+        label,
+        [sent = std::move(sent), outcome](CancelToken* cancel) { *outcome = ReadBackSend(sent, cancel); },
+        [this, outcome, count, language] {
+            m_session.ShowBox(ReadBackBox(*outcome, count, language));
+            EndCommand();
+        });
 }
 
 void CCorvaneDlg::EndCommand() {

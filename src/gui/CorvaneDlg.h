@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "app/ItemComparison.h"
 #include "app/Session.h"
 
 // Identifiers of the main window's controls beyond the interface ones (app/InterfaceTable.h).
@@ -21,6 +22,7 @@ constexpr int CONTROL_EXPORT = 175;
 constexpr int CONTROL_RESTORE_DEFAULTS = 176;
 constexpr int CONTROL_RECEIVE = 177;
 constexpr int CONTROL_SCOPE = 178;
+constexpr int CONTROL_VERIFY_AFTER_SEND = 179;
 constexpr int CONTROL_TABS = 180;
 constexpr int CONTROL_CHECK_ALL = 190;
 
@@ -82,6 +84,9 @@ private:
     void OnCheckAll();
     void OnSelchangeTab(int position);
     void OnTransferFinished(const corvane::TransferRequest& request, const corvane::TransferResult& result);
+    void OnVerifyAfterSend(bool checked);
+    // After a Send that went through, with the box ticked: the printer read back on the worker.
+    void StartReadBack(const corvane::TransferRequest& send);
 
     // Names the widget by its identifier and keeps it for Control().
     template <typename T>
@@ -116,7 +121,9 @@ private:
     QComboBox* m_scope = nullptr;           // 178
     QTabBar* m_tabs = nullptr;              // 180
     QStackedWidget* m_pages = nullptr;
-    QCheckBox* m_checkAll = nullptr;  // 190
+    QCheckBox* m_checkAll = nullptr;              // 190
+    QCheckBox* m_verifyAfterSend = nullptr;       // 179
+    std::vector<corvane::ItemValue> m_sentItems;  // what the Send under way writes
     CDlgTabStandard* m_standard = nullptr;
     CDlgTabAdvanced* m_advanced = nullptr;
     CDlgTabInformation* m_information = nullptr;

@@ -53,6 +53,7 @@ constexpr Caption CAPTIONS[] = {
     {CONTROL_RESTORE_DEFAULTS,    "&Restore Defaults",       "初期値に戻す"},
     {CONTROL_EXIT,                "&Exit",                   "終了"},
     {CONTROL_CHECK_ALL,           "Check/Uncheck All Items", "全選択／全選択解除"},
+    {CONTROL_VERIFY_AFTER_SEND,   "&Verify after sending",   "送信後に確認"},
 };
 constexpr Caption TAB_LABELS[] = {
     {TAB_STANDARD,    "Standard",    "基本"},
@@ -171,8 +172,11 @@ void CCorvaneDlg::BuildWidgets() {
     m_scope = Add(CONTROL_SCOPE, new QComboBox(this));
     QPushButton* send = button(CONTROL_SEND);
     send->setDefault(true);
+    m_verifyAfterSend =
+        Add(CONTROL_VERIFY_AFTER_SEND, new QCheckBox(CaptionOf(CONTROL_VERIFY_AFTER_SEND, language), this));
     auto* commands = new QGridLayout;
-    commands->addWidget(send, 0, 0, 1, 2);
+    commands->addWidget(send, 0, 0);
+    commands->addWidget(m_verifyAfterSend, 0, 1);
     commands->addWidget(button(CONTROL_IMPORT), 1, 0);
     commands->addWidget(button(CONTROL_EXPORT), 1, 1);
     commands->addWidget(button(CONTROL_RECEIVE), 2, 0);
@@ -212,6 +216,7 @@ void CCorvaneDlg::BuildWidgets() {
                         m_ipAddress,
                         m_portNumber,
                         send,
+                        m_verifyAfterSend,
                         Control(CONTROL_IMPORT),
                         Control(CONTROL_EXPORT),
                         Control(CONTROL_RECEIVE),

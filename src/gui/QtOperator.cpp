@@ -38,6 +38,7 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
         case MessageIcon::Error: return QMessageBox::Critical;
         case MessageIcon::Warning: return QMessageBox::Warning;
         case MessageIcon::Question: return QMessageBox::Question;
+        case MessageIcon::Information: return QMessageBox::Information;
     }
     return QMessageBox::Critical;
 }

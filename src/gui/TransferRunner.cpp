@@ -41,11 +41,16 @@ CTransferRunner::~CTransferRunner() {
     if (m_worker.joinable()) m_worker.join();
 }
 
+QString CTransferRunner::TargetText(const corvane::ConnectionSettings& connection) {
+    QString target = FromUtf8(connection.portName);
+    if (connection.portType == corvane::PORT_NET)
+        target += QLatin1Char(':') + FromUtf8(connection.portNumber);
+    return target;
+}
+
 QString CTransferRunner::ProgressText(const TransferRequest& request, UiLanguage language,
                                       const corvane::TransferProgress::Counts& soFar) {
-    QString target = FromUtf8(request.connection.portName);
-    if (request.connection.portType == corvane::PORT_NET)
-        target += QLatin1Char(':') + FromUtf8(request.connection.portNumber);
+    const QString target = TargetText(request.connection);
     const bool sending = request.kind == TransferKind::Send;
     const bool japanese = language == UiLanguage::Japanese;
     QString text = japanese ? target + (sending ? QStringLiteral(" に送信しています…")
@@ -68,13 +73,26 @@ void CTransferRunner::Start(const TransferRequest& request, corvane::PrinterPort
     if (IsRunning()) return;
     m_request = request;
     m_result = {};
-    m_cancel = std::make_unique<corvane::CancelToken>();
     m_soFar = std::make_unique<corvane::TransferProgress>();
+    corvane::TransferProgress* soFar = m_soFar.get();
+    Run(
+        ProgressText(request, m_language),
+        [this, &port, soFar](corvane::CancelToken* cancel) {
+            m_result = corvane::Transfer(m_request, port, cancel, soFar);
+        },
+        [this] { emit Finished(m_request, m_result); });
+}
+
+void CTransferRunner::Run(const QString& label, std::function<void(corvane::CancelToken*)> work,
+                          std::function<void()> done) {
+    if (IsRunning()) return;
+    m_done = std::move(done);
+    m_cancel = std::make_unique<corvane::CancelToken>();
 
     auto* progress = new QProgressDialog(m_window);
     progress->setObjectName(QStringLiteral("progress"));
     progress->setWindowTitle(m_window ? m_window->windowTitle() : QString());
-    progress->setLabelText(ProgressText(request, m_language));
+    progress->setLabelText(label);
     m_bar = new QProgressBar(progress);
     progress->setBar(m_bar);
     progress->setRange(0, 0);  // a busy bar until the counts say how far a write has got
@@ -83,7 +101,7 @@ void CTransferRunner::Start(const TransferRequest& request, corvane::PrinterPort
     progress->setAutoReset(false);
     connect(progress, &QProgressDialog::canceled, this, &CTransferRunner::Cancel);
     m_progress = progress;
-    // Shown once the transfer has lasted a moment, and never after it ended.
+    // Shown once the work has lasted a moment, and never after it ended.
     progress->hide();
     QTimer::singleShot(PROGRESS_DELAY_MS, progress, [this, progress] {
         if (IsRunning()) progress->show();
@@ -93,9 +111,8 @@ void CTransferRunner::Start(const TransferRequest& request, corvane::PrinterPort
     refresh->start(PROGRESS_REFRESH_MS);
 
     corvane::CancelToken* cancel = m_cancel.get();
-    corvane::TransferProgress* soFar = m_soFar.get();
-    m_worker = std::thread([this, &port, cancel, soFar] {
-        m_result = corvane::Transfer(m_request, port, cancel, soFar);
+    m_worker = std::thread([this, work = std::move(work), cancel] {
+        work(cancel);
         QMetaObject::invokeMethod(this, &CTransferRunner::OnWorkerDone, Qt::QueuedConnection);
     });
 }
@@ -109,7 +126,7 @@ void CTransferRunner::Cancel() {
 }
 
 void CTransferRunner::ShowProgress() {
-    // Once cancelled the box says so until the end.
+    // Once cancelled the box says so until the end; work other than a transfer has no counts.
     if (!m_progress || !m_soFar || !m_cancel || m_cancel->IsCancelled()) return;
     const corvane::TransferProgress::Counts soFar = m_soFar->Now();
     const QString text = ProgressText(m_request, m_language, soFar);
@@ -130,5 +147,8 @@ void CTransferRunner::OnWorkerDone() {
         m_progress->hide();
         m_progress->deleteLater();
     }
-    emit Finished(m_request, m_result);
+    // Taken first: `done` may start the next work.
+    const std::function<void()> done = std::move(m_done);
+    m_done = nullptr;
+    if (done) done();
 }

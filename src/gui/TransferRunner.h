@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -29,6 +30,11 @@ public:
     bool IsRunning() const { return m_worker.joinable(); }
     // Starts the transfer; `Finished` follows on the interface thread once it has ended.
     void Start(const corvane::TransferRequest& request, corvane::PrinterPort& port);
+    // Runs other printer work on the worker thread behind the same box, saying `label` (a busy
+    // bar, no counts); `done` follows on the interface thread once `work` has ended. `work`
+    // must heed the token.
+    void Run(const QString& label, std::function<void(corvane::CancelToken*)> work,
+             std::function<void()> done);
     // As the box's Cancel button does.
     void Cancel();
 
@@ -36,6 +42,8 @@ public:
     // port counts them "… 1,152 of 2,793 bytes" or "… 812 bytes" received.
     static QString ProgressText(const corvane::TransferRequest& request, corvane::UiLanguage language,
                                 const corvane::TransferProgress::Counts& soFar = {});
+    // "192.168.0.50:9100", "/dev/ttyUSB0": where a connection leads.
+    static QString TargetText(const corvane::ConnectionSettings& connection);
 
 signals:
     void Finished(const corvane::TransferRequest& request, const corvane::TransferResult& result);
@@ -49,6 +57,7 @@ private:
     std::unique_ptr<corvane::CancelToken> m_cancel;
     std::unique_ptr<corvane::TransferProgress> m_soFar;
     std::thread m_worker;
+    std::function<void()> m_done;
     corvane::TransferRequest m_request;
     corvane::TransferResult m_result;  // written by the worker, read once it has been joined
     QPointer<QProgressDialog> m_progress;

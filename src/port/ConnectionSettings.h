@@ -28,10 +28,11 @@ struct ConnectionSettings {
     std::string modelName;      // the chosen model-list entry (UTF-8)
     uint32_t baudRate = 0;
     uint8_t dataBits = 0;
-    uint8_t stopBits = 0;     // 0 one, 1 one and a half, 2 two
-    uint8_t parity = 0;       // 0 none, 1 odd, 2 even, 3 mark, 4 space
-    std::string flowControl;  // "H" hardware, "X" Xon/Xoff, "N" none
-    std::string portNumber;   // NET: decimal TCP port
+    uint8_t stopBits = 0;          // 0 one, 1 one and a half, 2 two
+    uint8_t parity = 0;            // 0 none, 1 odd, 2 even, 3 mark, 4 space
+    std::string flowControl;       // "H" hardware, "X" Xon/Xoff, "N" none
+    std::string portNumber;        // NET: decimal TCP port
+    bool verifyAfterSend = false;  // the window reads a Send back (profile key of our own)
 
     bool operator==(const ConnectionSettings&) const = default;
 };

@@ -48,6 +48,7 @@ std::string ValueOfKey(ProfileKeySet key, const ConnectionSettings& current) {
         case KEY_DEFAULT_FOLDER: return current.defaultFolder;
         case KEY_FILE_NAME: return current.fileName;
         case KEY_PRINTER_MODEL: return current.modelName;
+        case KEY_VERIFY_AFTER_SEND: return current.verifyAfterSend ? "1" : "0";
         default: return {};
     }
 }
@@ -198,6 +199,7 @@ int LoadConnectionProfile(const std::string& applicationFolder, const std::vecto
     } else {
         status = PROFILE_INCOMPLETE;
     }
+    if (const auto verify = ProfileValue(file, "VERIFY_AFTER_SEND")) stored.verifyAfterSend = *verify == "1";
     current = stored;
     return status;
 }
@@ -251,6 +253,7 @@ ProfileKeySet ProfileChanges(const ConnectionSettings& current, const Connection
     CombineFolderAndFile(current.defaultFolder, current.fileName, applicationFolder, currentPath);
     if (storedPath != currentPath) keys |= KEY_DEFAULT_FOLDER | KEY_FILE_NAME;
     if (current.modelName != stored.modelName) keys |= KEY_PRINTER_MODEL;
+    if (current.verifyAfterSend != stored.verifyAfterSend) keys |= KEY_VERIFY_AFTER_SEND;
     return keys;
 }
 

@@ -27,8 +27,11 @@ constexpr ProfileKeySet KEY_PORT_NUMBER = 1u << 3;
 constexpr ProfileKeySet KEY_DEFAULT_FOLDER = 1u << 4;
 constexpr ProfileKeySet KEY_FILE_NAME = 1u << 5;
 constexpr ProfileKeySet KEY_PRINTER_MODEL = 1u << 6;
+// Ours: "1" when the window reads a Send back. Its absence leaves the profile complete.
+constexpr ProfileKeySet KEY_VERIFY_AFTER_SEND = 1u << 7;
 constexpr std::string_view PROFILE_KEY_NAMES[] = {
-    "PORT_TYPE", "PORT_NAME", "COM_SET", "PORT_NUMBER", "DEFAULT_FOLDER", "FILE_NAME", "PRINTER_MODEL",
+    "PORT_TYPE",      "PORT_NAME", "COM_SET",       "PORT_NUMBER",
+    "DEFAULT_FOLDER", "FILE_NAME", "PRINTER_MODEL", "VERIFY_AFTER_SEND",
 };
 
 // The names of the keys in `keys`, in write order.

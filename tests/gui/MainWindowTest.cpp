@@ -163,6 +163,58 @@ TEST_F(MainWindowTest, ReceiveAllFillsThePagesAndClearsCheckAll) {
     EXPECT_TRUE(Get<QCheckBox>(AdvancedPlacement[0].checkBox)->isChecked()) << "ALL fills the Advanced page";
 }
 
+// Ticked, a Send is read back and one box says whether every sent item took; a printer that
+// drops an item is caught, the item listed under the details as sent and received.
+TEST_F(MainWindowTest, VerifyAfterSendingReportsWhatTookInOneBox) {
+    Open();
+    Get<QCheckBox>(CONTROL_VERIFY_AFTER_SEND)->click();
+    struct Case {
+        std::vector<std::string> printerOptions;
+        const char* text;
+        bool listed;
+    };
+    const Case cases[] = {
+        {{}, "All 1 sent items took", false},
+        {{"--ignore-item", "PRINT DARKNESS"}, "1 of 1 sent items did not take", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto printer = StartPrinter(c.printerOptions);
+        ASSERT_TRUE(printer);
+        TypeDarkness(QStringLiteral("15"));
+        Command(CONTROL_SEND);
+        ASSERT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_SEND, 0}));
+        const MessageBoxRequest& box = m_operator.boxes.back();
+        EXPECT_EQ(box.text.rfind(c.text, 0), 0u) << box.text;
+        if (c.listed) {
+            EXPECT_EQ(box.reason.rfind("PRINT DARKNESS\t15\t", 0), 0u) << box.reason;
+            EXPECT_EQ(std::count(box.reason.begin(), box.reason.end(), '\n'), 1) << box.reason;
+            EXPECT_EQ(box.reason.find("PRINT DARKNESS\t15\t15"), std::string::npos) << box.reason;
+        } else {
+            EXPECT_EQ(box.reason, "");
+        }
+        EXPECT_FALSE(m_window->IsBusy());
+    }
+}
+
+TEST_F(MainWindowTest, VerifyAfterSendingIsOffAtFirstAndKeptInTheProfile) {
+    test::WriteWholeFile(m_folder + "/CorvaneSet.ini", "[CorvaneSet]\r\nPORT_TYPE=NET\r\n");
+    for (const bool tick : {true, false}) {
+        SCOPED_TRACE(tick);
+        Open();
+        auto* verify = Get<QCheckBox>(CONTROL_VERIFY_AFTER_SEND);
+        EXPECT_EQ(verify->isChecked(), !tick) << "as the last run left it";
+        verify->click();
+        m_operator.proceed = {true};
+        Get<QPushButton>(CONTROL_EXIT)->click();
+        ASSERT_FALSE(m_window->isVisible());
+        EXPECT_NE(testing::ReadWholeFile(m_folder + "/CorvaneSet.ini")
+                      .find(tick ? "VERIFY_AFTER_SEND=1" : "VERIFY_AFTER_SEND=0"),
+                  std::string::npos);
+        TearDown();
+    }
+}
+
 TEST_F(MainWindowTest, NothingTickedOrAnInvalidValueSendsNothing) {
     Open();
     auto printer = StartPrinter();
