@@ -84,6 +84,27 @@ ItemKind KindOf(const PageRow& row, const ValueRule* rule) {
 
 std::vector<std::string> Entries(const ListBoxState& list) { return list.Entries(); }
 
+// Without a rule nothing but the edit box's Latin-1 limits a text.
+TextCharacters CharactersOf(const ValueRule* rule) {
+    if (!rule) return TextCharacters::Latin1;
+    switch (rule->reading) {
+        case RuleReading::Text: return TextCharacters::Printable;
+        case RuleReading::UpperText: return TextCharacters::PrintableUpper;
+        default: return TextCharacters::Latin1;
+    }
+}
+
+std::string CharactersText(int limit, TextCharacters characters) {
+    const std::string count = "up to " + std::to_string(limit);
+    switch (characters) {
+        case TextCharacters::Printable: return count + " printable ASCII characters (space to ~)";
+        case TextCharacters::PrintableUpper:
+            return count + " printable ASCII characters (space to ~), sent in upper case";
+        case TextCharacters::Latin1: return count + " Latin-1 characters";
+    }
+    return count + " characters";
+}
+
 }  // namespace
 
 std::string_view ItemKindName(ItemKind kind) {
@@ -114,6 +135,7 @@ std::vector<ItemDescription> DescribeItems(const Session& session) {
         if (description.kind == ItemKind::Number && rule) description.ranges = RangesOf(*rule, row, model);
         if (description.kind == ItemKind::Text && rule)
             description.textLimit = std::min<int>(row.textLimit, rule->maxLength);
+        if (description.kind == ItemKind::Text) description.characters = CharactersOf(rule);
     }
     return descriptions;
 }
@@ -136,7 +158,7 @@ std::string AllowedText(const ItemDescription& description) {
             return text.empty() ? "a number" : text;
         }
         case ItemKind::Text: {
-            std::string text = "up to " + std::to_string(description.textLimit) + " characters";
+            std::string text = CharactersText(description.textLimit, description.characters);
             for (size_t i = 0; i < description.choices.size(); ++i)
                 text += (i ? ", " : ", then one of ") + description.choices[i];
             return text;
@@ -144,8 +166,11 @@ std::string AllowedText(const ItemDescription& description) {
         case ItemKind::IpAddress:
             return description.item.entry == IPV6_ADDRESS_ENTRY ||
                            description.item.entry == IPV6_GATEWAY_ENTRY
-                       ? "eight groups of four hexadecimal digits joined by colons"
-                       : "four numbers 0-255 joined by dots";
+                       ? "eight groups of four hexadecimal digits joined by colons in set "
+                         "(FE80:0000:0000:0000:0000:0000:0000:0001), sixteen numbers 0-255 joined by "
+                         "commas in settings files (254,128,0,...,1)"
+                       : "four numbers 0-255, joined by dots in set (192.168.0.50) and by commas in "
+                         "settings files (192,168,0,50)";
     }
     return {};
 }

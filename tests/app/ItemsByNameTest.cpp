@@ -120,9 +120,10 @@ TEST(ItemDescriptionTest, KindsRangesAndDefaultsComeFromTheRowsAndRules) {
         {"PRINT SPEED", ItemKind::List, "6 IPS", "one of 2 IPS,", false},
         {"SMALL MEDIA LENGTH", ItemKind::Number, "1.00 INCH", "0.25 to 1.00 INCH or 6.4 to 25.4 MM", false},
         {"SENSOR LEVEL", ItemKind::Number, "1.5", "0.0 to 3.3 V", false},
-        {"HOST NAME", ItemKind::Text, "LP-520 Print Server", "up to 31 characters", false},
-        {"IPV4 ADDRESS", ItemKind::IpAddress, "0.0.0.0", "four numbers", false},
-        {"WLAN PSK", ItemKind::Text, "", "up to 63 characters", true},
+        {"HOST NAME", ItemKind::Text, "LP-520 Print Server",
+         "up to 31 printable ASCII characters (space to ~)", false},
+        {"IPV4 ADDRESS", ItemKind::IpAddress, "0.0.0.0", "by commas in settings files (192,168,0,50)", false},
+        {"WLAN PSK", ItemKind::Text, "", "up to 63 Latin-1 characters", true},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(byName.count(c.name)) << c.name;

@@ -438,7 +438,7 @@ TEST_F(SessionTest, AnInvalidImportedValueGivesCode23AndAnEmptyTickedRow) {
     ImportBytes(PREFIX + "PRINT DARKNESS\t:\t99\r\nWLAN PSK\t:\t" + std::string(70, 'k') + "\r\nEND\r\n");
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{210}));
     EXPECT_EQ(m_operator.boxes[0].reason,
-              "PRINT DARKNESS \"99\": 0 to 30\nWLAN PSK \"****\": up to 63 characters")
+              "PRINT DARKNESS \"99\": 0 to 30\nWLAN PSK \"****\": up to 63 Latin-1 characters")
         << "each refused item with its value and what it takes; never a credential's value";
     EXPECT_TRUE(session.Standard().State(DARKNESS_ROW).checked);
     EXPECT_EQ(session.Standard().State(DARKNESS_ROW).editText, "");

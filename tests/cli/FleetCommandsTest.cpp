@@ -69,6 +69,7 @@ TEST_F(FleetCommandsTest, SetTakesWhatTheValueRulesTakeAndWritesNothingOtherwise
         {"IPV4 ADDRESS=192.168.0.300", nullptr, "four numbers 0-255"},
         {"PORT NUMBER=80", nullptr, "PORT NUMBER takes 9000 to 9999"},
         {"HOST NAME=name-longer-than-thirty-one-characters", nullptr, "at most 31 characters"},
+        {"HOST NAME=prént", nullptr, "HOST NAME takes up to 31 printable ASCII characters (space to ~)"},
         {"WLAN WEP KEY 1=secret-secret-secret-secret-xx", nullptr, "WLAN WEP KEY 1=**** refused"},
         {"RIBBON WINDING DIRECTION=OUTSIDE", nullptr, "does not offer RIBBON WINDING DIRECTION"},
         {"NO SUCH ITEM=1", nullptr, "no item is called NO SUCH ITEM"},
