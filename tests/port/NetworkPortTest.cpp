@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <utility>
@@ -166,19 +167,24 @@ TEST(ReachabilityProbe, ARawSocketHearsOnlyItsOwnEchoReply) {
     if (listener < 0) GTEST_SKIP() << "raw ICMP sockets are not allowed here";
     const int sender = socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
     ASSERT_GE(sender, 0);
-    constexpr uint16_t IDENTIFIER = 0xC0DE;
+    // Another run of this test elsewhere on the machine shares loopback: its own identifier.
+    const uint16_t IDENTIFIER = static_cast<uint16_t>(getpid());
     constexpr uint16_t OURS = 7;
     ASSERT_TRUE(KeepOnlyEchoReplies(listener, IDENTIFIER, OURS));
     // Another probe's (same identifier, other sequence), a stranger's, then ours.
-    for (const auto& [identifier, sequence] :
-         {std::pair<uint16_t, uint16_t>{IDENTIFIER, OURS + 1}, {IDENTIFIER + 1, OURS}, {IDENTIFIER, OURS}}) {
+    for (const auto& [identifier, sequence] : {std::pair<uint16_t, uint16_t>{IDENTIFIER, OURS + 1},
+                                               {static_cast<uint16_t>(IDENTIFIER + 1), OURS},
+                                               {IDENTIFIER, OURS}}) {
         icmphdr request{};
         request.type = ICMP_ECHO;
         request.un.echo.id = htons(identifier);
         request.un.echo.sequence = htons(sequence);
+        // Summed over a copy of its bytes: reading the header through another type let the
+        // optimiser drop the type field from the sum.
+        unsigned char bytes[sizeof request];
+        std::memcpy(bytes, &request, sizeof request);
         uint32_t sum = 0;
-        const auto* words = reinterpret_cast<const uint16_t*>(&request);
-        for (size_t k = 0; k < sizeof request / 2; ++k) sum += words[k];
+        for (size_t k = 0; k < sizeof bytes; k += 2) sum += uint32_t{bytes[k]} | uint32_t{bytes[k + 1]} << 8;
         while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
         request.checksum = static_cast<uint16_t>(~sum);
         sockaddr_in target{};
