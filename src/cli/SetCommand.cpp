@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,12 @@ std::optional<std::string> Apply(CliSession& session, const SharedOptions& optio
     }
     const std::optional<std::string> bytes = Utf8ToLatin1(assignment.value);
     if (!bytes) return Shown(*item, assignment.value) + ": only Latin-1 characters reach the printer";
+    // A rule that checks only the length would let a tab or a line end through, and either
+    // splits the item's line in the file that is written.
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; };
+    if (std::any_of(bytes->begin(), bytes->end(), isControl))
+        return Shown(*item, assignment.value) +
+               " refused: a control character (a tab, a line end) would break its line";
     const std::optional<std::string> refusal = SetItemText(session, *item, *bytes);
     if (!refusal) return std::nullopt;
     std::string allowed = Latin1ToUtf8(*refusal);

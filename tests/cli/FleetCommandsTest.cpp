@@ -71,6 +71,7 @@ TEST_F(FleetCommandsTest, SetTakesWhatTheValueRulesTakeAndWritesNothingOtherwise
         {"HOST NAME=name-longer-than-thirty-one-characters", nullptr, "at most 31 characters"},
         {"HOST NAME=prént", nullptr, "HOST NAME takes up to 31 printable ASCII characters (space to ~)"},
         {"WLAN WEP KEY 1=secret-secret-secret-secret-xx", nullptr, "WLAN WEP KEY 1=**** refused"},
+        {"WLAN PSK=pr\tnt-secret", nullptr, "WLAN PSK=**** refused: a control character"},
         {"RIBBON WINDING DIRECTION=OUTSIDE", nullptr, "does not offer RIBBON WINDING DIRECTION"},
         {"NO SUCH ITEM=1", nullptr, "no item is called NO SUCH ITEM"},
     };
