@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/QuietOperator.h"
 #include "app/Session.h"
 #include "gui/DlgTabAdvanced.h"
 #include "gui/DlgTabInformation.h"
@@ -29,15 +30,6 @@
 namespace {
 
 using namespace corvane;
-
-// Answers every box with its first button; chooses no file.
-class QuietOperator : public Operator {
-public:
-    MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override {
-        return request.style.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
-    }
-    std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return std::nullopt; }
-};
 
 // Notes which of the watched windows have received a paint event, on themselves or on any
 // widget inside them.

@@ -32,6 +32,16 @@ void ReadUntilClosed(int outFd, int errFd, std::string& out, std::string& err) {
 }
 }  // namespace
 
+void ExecCorvaneCli(const std::vector<std::string>& arguments) {
+    std::vector<std::string> copies = arguments;
+    std::string path = CORVANE_CLI_PATH;
+    std::vector<char*> argv{path.data()};
+    for (std::string& argument : copies) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    execv(path.c_str(), argv.data());
+    _exit(127);
+}
+
 CliRun RunCorvaneCli(const std::vector<std::string>& arguments, const std::string& input,
                      const std::function<void()>& inChild) {
     FILE* stdinFile = std::tmpfile();
@@ -46,13 +56,7 @@ CliRun RunCorvaneCli(const std::vector<std::string>& arguments, const std::strin
         dup2(out[1], 1);
         dup2(err[1], 2);
         if (inChild) inChild();
-        std::vector<std::string> copies = arguments;
-        std::string path = CORVANE_CLI_PATH;
-        std::vector<char*> argv{path.data()};
-        for (std::string& argument : copies) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        execv(path.c_str(), argv.data());
-        _exit(127);
+        ExecCorvaneCli(arguments);
     }
     close(out[1]);
     close(err[1]);

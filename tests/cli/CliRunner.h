@@ -18,4 +18,7 @@ struct CliRun {
 CliRun RunCorvaneCli(const std::vector<std::string>& arguments, const std::string& input = {},
                      const std::function<void()>& inChild = {});
 
+// In a forked child: replaces it with the built corvane-cli and `arguments`.
+[[noreturn]] void ExecCorvaneCli(const std::vector<std::string>& arguments);
+
 }  // namespace corvane::test

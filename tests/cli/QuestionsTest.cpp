@@ -31,13 +31,7 @@ TerminalRun RunOnTerminal(const std::vector<std::string>& arguments, const std::
     int master = -1;
     const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
     if (pid == 0) {
-        std::vector<std::string> copies = arguments;
-        std::string path = CORVANE_CLI_PATH;
-        std::vector<char*> argv{path.data()};
-        for (std::string& argument : copies) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        execv(path.c_str(), argv.data());
-        _exit(127);
+        ExecCorvaneCli(arguments);
     }
     TerminalRun run;
     bool typedYet = false;

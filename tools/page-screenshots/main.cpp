@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "app/QuietOperator.h"
 #include "app/Session.h"
 #include "gui/DlgTabAdvanced.h"
 #include "gui/DlgTabInformation.h"
@@ -19,15 +20,6 @@
 namespace {
 
 using namespace corvane;
-
-// Answers every box with its first button; chooses no file.
-class QuietOperator : public Operator {
-public:
-    MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override {
-        return request.style.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
-    }
-    std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return std::nullopt; }
-};
 
 struct Language {
     uint16_t number;
