@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/QtText.h"
+
+using corvane::FromUtf8;
+
 namespace {
 
 constexpr int GROUP_ID = 151;
@@ -16,7 +20,6 @@ constexpr int FIRST_LIST_ID = 157;
 constexpr int OK_ID = 170;
 constexpr int CANCEL_ID = 171;
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 QString Id(int id) { return QString::number(id); }
 
 }  // namespace
@@ -31,9 +34,9 @@ CComSettingsDlg::CComSettingsDlg(corvane::ConnectionSettings& current, corvane::
     : QDialog(parent), m_model(current, language) {
     setObjectName(QStringLiteral("150"));
     m_model.OnInitDialog();
-    setWindowTitle(Text(m_model.m_title));
+    setWindowTitle(FromUtf8(m_model.m_title));
 
-    auto* group = new QGroupBox(Text(m_model.m_captions[0]), this);
+    auto* group = new QGroupBox(FromUtf8(m_model.m_captions[0]), this);
     group->setObjectName(Id(GROUP_ID));
     auto* form = new QFormLayout(group);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -41,9 +44,9 @@ CComSettingsDlg::CComSettingsDlg(corvane::ConnectionSettings& current, corvane::
     for (size_t i = 0; i < lists.size(); ++i) {
         auto* list = new QComboBox(group);
         list->setObjectName(Id(FIRST_LIST_ID + static_cast<int>(i)));
-        for (const std::string& entry : lists[i]->entries) list->addItem(Text(entry));
+        for (const std::string& entry : lists[i]->entries) list->addItem(FromUtf8(entry));
         list->setCurrentIndex(lists[i]->selected);
-        auto* caption = new QLabel(Text(m_model.m_captions[i + 1]), group);
+        auto* caption = new QLabel(FromUtf8(m_model.m_captions[i + 1]), group);
         caption->setObjectName(Id(FIRST_CAPTION_ID + static_cast<int>(i)));
         caption->setBuddy(list);
         form->addRow(caption, list);

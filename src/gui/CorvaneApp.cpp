@@ -17,6 +17,7 @@
 #include "cmdline/SharedOptions.h"
 #include "gui/CorvaneDlg.h"
 #include "gui/QtOperator.h"
+#include "gui/QtText.h"
 #include "gui/SingleInstanceLock.h"
 #include "port/NetAddress.h"
 #include "profile/ApplicationFolder.h"
@@ -207,8 +208,7 @@ void CCorvaneApp::InitInstance(const StartSetup& setup) {
     // The installed menu entry and icon (packaging/) name the window on a desktop.
     QApplication::setDesktopFileName(QStringLiteral("corvane"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("corvane")));
-    QApplication::setApplicationVersion(
-        QString::fromUtf8(VERSION.data(), static_cast<qsizetype>(VERSION.size())));
+    QApplication::setApplicationVersion(FromUtf8(VERSION));
 
     const UiLanguage language = LanguageFromNumber(m_language);
     QTranslator standardButtons;

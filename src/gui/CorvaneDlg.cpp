@@ -22,14 +22,13 @@
 #include "gui/DlgTabInformation.h"
 #include "gui/DlgTabStandard.h"
 #include "gui/IpAddressEdit.h"
+#include "gui/QtText.h"
 #include "gui/SendReadBack.h"
 #include "gui/TransferRunner.h"
 
 using namespace corvane;
 
 namespace {
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // File work shows the wait cursor; the operator lifts it while a box or dialog is up.
 class WaitCursor {
@@ -44,9 +43,9 @@ public:
 // command line); an empty entry leaves the list as it is.
 void ShowEntry(QComboBox* list, const std::string& entry) {
     if (entry.empty()) return;
-    int index = list->findText(Text(entry), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int index = list->findText(FromUtf8(entry), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
-        list->addItem(Text(entry));
+        list->addItem(FromUtf8(entry));
         index = list->count() - 1;
     }
     list->setCurrentIndex(index);
@@ -70,8 +69,7 @@ CCorvaneDlg::CCorvaneDlg(Session& session, QWidget* parent) : QDialog(parent), m
 CCorvaneDlg::~CCorvaneDlg() = default;
 
 QString CCorvaneDlg::ProductVersionText() {
-    QStringList numbers =
-        QString::fromUtf8(VERSION.data(), static_cast<qsizetype>(VERSION.size())).split('.');
+    QStringList numbers = FromUtf8(VERSION).split('.');
     while (numbers.size() < 4) numbers << QStringLiteral("0");
     return numbers.mid(0, 4).join('.');
 }
@@ -116,7 +114,7 @@ void CCorvaneDlg::FillLists() {
         {m_lptPorts, &lists.lptPorts},      {m_usbPorts, &lists.usbPorts}};
     for (const auto& [list, entries] : fills) {
         const QSignalBlocker blocker(list);
-        for (const std::string& entry : *entries) list->addItem(Text(entry));
+        for (const std::string& entry : *entries) list->addItem(FromUtf8(entry));
     }
 }
 
@@ -149,10 +147,10 @@ void CCorvaneDlg::ShowState() {
     ShowEntry(m_lptPorts, controls.lptName);
     ShowEntry(m_usbPorts, controls.usbName);
     m_ipAddress->SetAddress(DottedToAddress(controls.ipAddress));
-    m_portNumber->setText(Text(controls.portNumber));
-    m_printerDetail->setText(Text(controls.printerDetail));
-    m_printers->setToolTip(Text(controls.driverTooltip));
-    m_serialPorts->setToolTip(Text(controls.serialTooltip));
+    m_portNumber->setText(FromUtf8(controls.portNumber));
+    m_printerDetail->setText(FromUtf8(controls.printerDetail));
+    m_printers->setToolTip(FromUtf8(controls.driverTooltip));
+    m_serialPorts->setToolTip(FromUtf8(controls.serialTooltip));
     for (const int id : INTERFACE_CONTROLS) Control(id)->setEnabled(connection.IsEnabled(id));
     m_checkAll->setChecked(m_session.CheckAllItems());
     m_verifyAfterSend->setChecked(connection.Current().verifyAfterSend);

@@ -7,9 +7,13 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "gui/QtText.h"
+
 using corvane::MessageAnswer;
 using corvane::MessageButtons;
 using corvane::MessageIcon;
+
+using corvane::FromUtf8;
 
 namespace {
 
@@ -41,10 +45,6 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
         case MessageIcon::Information: return QMessageBox::Information;
     }
     return QMessageBox::Critical;
-}
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace

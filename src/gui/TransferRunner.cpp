@@ -5,9 +5,13 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include "gui/QtText.h"
+
 using corvane::TransferKind;
 using corvane::TransferRequest;
 using corvane::UiLanguage;
+
+using corvane::FromUtf8;
 
 namespace {
 
@@ -16,10 +20,6 @@ constexpr int PROGRESS_DELAY_MS = 150;
 // How often the box looks at the counts.
 constexpr int PROGRESS_REFRESH_MS = 100;
 constexpr int BAR_STEPS = 1000;
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // "1 byte", "2,793 bytes", "2,793 バイト".
 QString Bytes(uint64_t count, UiLanguage language) {
