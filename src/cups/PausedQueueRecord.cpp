@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* RECORD_NAME = "paused-queues";
 // A record of queues is a few lines; anything larger is not ours to trust.
-constexpr std::streamsize RECORD_LIMIT = 64 * 1024;
+constexpr size_t RECORD_LIMIT = 64 * 1024;
 
 // The start time of `pid` (field 22 of /proc/PID/stat), 0 when there is no such process.
 uint64_t StartTimeOf(pid_t pid) {
@@ -75,12 +76,20 @@ std::string Format(const std::vector<PausedQueue>& entries) {
     return text;
 }
 
+// Read in small steps: every run of every command reads the record, and it is nearly always
+// empty, so a buffer of the whole limit made up front would be cleared for nothing.
 std::string ReadRecord(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::string text(static_cast<size_t>(RECORD_LIMIT), '\0');
-    in.read(text.data(), RECORD_LIMIT);
-    text.resize(static_cast<size_t>(in.gcount()));
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string text;
+    char chunk[4096];
+    while (text.size() < RECORD_LIMIT) {
+        const ssize_t got = read(fd, chunk, std::min(sizeof chunk, RECORD_LIMIT - text.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        text.append(chunk, static_cast<size_t>(got));
+    }
+    close(fd);
     return text;
 }
 

@@ -145,14 +145,12 @@ void RestorePrinterPorts(const std::vector<std::string>& divertedPrinters) {
     ResumeLocked(divertedPrinters);
 }
 
-void ResumeQueuesLeftPaused() {
-    const std::lock_guard lock(DiversionMutex());
-    ResumeLeftPausedLocked();
-}
-
 void GuardPausedQueues() {
     static std::once_flag once;
-    std::call_once(once, [] { ResumeQueuesLeftPaused(); });
+    std::call_once(once, [] {
+        const std::lock_guard lock(DiversionMutex());
+        ResumeLeftPausedLocked();
+    });
 }
 
 }  // namespace corvane

@@ -23,16 +23,12 @@ std::vector<std::string> DivertPrinterPorts(const std::string& device);
 // record. Refusals are passed over.
 void RestorePrinterPorts(const std::vector<std::string>& divertedPrinters);
 
-// Resumes the queues that Corvane processes now gone left paused (killed, crashed), as the
-// record names them, and only those; the queues of a living process stay as they are.
-// Cheap when the record is empty: the scheduler is asked only when there is something to
-// resume.
-void ResumeQueuesLeftPaused();
-
-// Once per process: resumes what a dead run left paused. From the first pause on, SIGTERM,
-// SIGINT and SIGHUP, while a device's queues are paused, let go of the device, resume the
-// queues this process paused and exit with 128 + the signal. At any other time the signals do
-// what they always do.
+// Once per process: resumes the queues that Corvane processes now gone left paused (killed,
+// crashed), as the record names them, and only those; the queues of a living process stay as
+// they are. Cheap when the record is empty: the scheduler is asked only when there is
+// something to resume. From the first pause on, SIGTERM, SIGINT and SIGHUP, while a device's
+// queues are paused, let go of the device, resume the queues this process paused and exit
+// with 128 + the signal. At any other time the signals do what they always do.
 void GuardPausedQueues();
 
 // The three above as the printer port's diversion; the first one made guards the process.

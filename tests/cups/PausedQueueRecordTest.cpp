@@ -49,6 +49,30 @@ TEST(PausedQueueRecord, EntriesKnowWhetherTheirProcessLives) {
     EXPECT_EQ(entries[1].queue, "dead_queue");
 }
 
+// The record is read in pieces: one far longer than a piece, and one past the limit of what
+// is read at all, whose tail is not taken.
+TEST(PausedQueueRecord, ALongRecordIsReadWholeUpToItsLimit) {
+    const test::TempFolder temp("corvane-record");
+    const PausedQueueRecord record(temp.Path() + "/corvane/paused-queues");
+    const auto fill = [&](size_t count) {
+        return record.Update([&](std::vector<PausedQueue>& entries) {
+            entries.clear();
+            for (size_t k = 0; k < count; ++k)
+                entries.push_back(ThisProcessPaused("/run/cups/cups.sock", "queue_" + std::to_string(k)));
+        });
+    };
+    ASSERT_TRUE(fill(300));  // some 12 KB
+    std::vector<PausedQueue> entries = record.Entries();
+    ASSERT_EQ(entries.size(), 300u);
+    EXPECT_EQ(entries.back().queue, "queue_299");
+
+    ASSERT_TRUE(fill(3000));  // past 64 KB
+    entries = record.Entries();
+    ASSERT_GT(entries.size(), 1000u);
+    ASSERT_LT(entries.size(), 3000u);
+    EXPECT_EQ(entries[1000].queue, "queue_1000");
+}
+
 TEST(PausedQueueRecord, LivesInTheUsersRuntimeFolderAndTrustsNoOneElsesFolder) {
     {
         const test::ScopedVariable runtime("XDG_RUNTIME_DIR", std::string("/run/user/1000"));
