@@ -286,20 +286,35 @@ bool Session::OnImport() {
     return ImportFile(*path);
 }
 
+std::optional<std::string> ReadSettingsFile(Operator& person, UiLanguage language, const std::string& path) {
+    std::string lines;
+    errno = 0;
+    switch (AppendSettingsLines(path, lines)) {
+        case SettingsReadResult::Ok: return lines;
+        case SettingsReadResult::CannotOpen:
+            ShowErrorCode(person, language, ERROR_IMPORT,
+                          path + ": " + (errno != 0 ? std::strerror(errno) : "cannot be read"));
+            return std::nullopt;
+        case SettingsReadResult::TooLarge:
+            ShowErrorCode(person, language, ERROR_IMPORT,
+                          path + ": larger than a settings file can be (" +
+                              std::to_string(MAX_SETTINGS_FILE_BYTES / 1024) + " KiB)");
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 bool Session::ImportFile(const std::string& path) {
     m_catalogue.model = ListModel();
     m_catalogue.Clear();
-    errno = 0;
-    switch (AppendSettingsLines(path, m_catalogue.text)) {
-        case SettingsReadResult::Ok: break;
-        case SettingsReadResult::CannotOpen:
-            ShowErrorCode(ERROR_IMPORT, path + ": " + (errno != 0 ? std::strerror(errno) : "cannot be read"));
-            return false;
-        case SettingsReadResult::TooLarge:
-            ShowErrorCode(ERROR_IMPORT, path + ": larger than a settings file can be (" +
-                                            std::to_string(MAX_SETTINGS_FILE_BYTES / 1024) + " KiB)");
-            return false;
-    }
+    std::optional<std::string> lines = ReadSettingsFile(m_operator, Language(), path);
+    return lines && ImportSettings(path, std::move(*lines));
+}
+
+bool Session::ImportSettings(const std::string& path, std::string lines) {
+    m_catalogue.model = ListModel();
+    m_catalogue.Clear();
+    m_catalogue.text = std::move(lines);
     const std::optional<int> lineShift = AlignPrefixLines(m_catalogue.text);
     if (!lineShift) {
         ShowErrorCode(ERROR_IMPORT, path + ": not a settings file (it must begin with the two prefix lines)");

@@ -39,6 +39,10 @@ constexpr int TAB_STANDARD = 0;
 constexpr int TAB_ADVANCED = 1;
 constexpr int TAB_INFORMATION = 2;
 
+// Import's reading of a settings file as text lines (AppendSettingsLines); nothing when it
+// cannot be read: `person` was shown why, in `language`.
+std::optional<std::string> ReadSettingsFile(Operator& person, UiLanguage language, const std::string& path);
+
 class Session {
 public:
     // languageNumber: the primary language number (17 Japanese). applicationFolder ends in
@@ -83,6 +87,10 @@ public:
     void OnRestoreDefaults();
     // True when the file's values reached the pages (also when some were invalid).
     bool OnImport();
+    // Import from the parsing on, of the lines ReadSettingsFile read from `path` (named in the
+    // messages): a file that can be read only once, such as standard input, imported for more
+    // than one model.
+    bool ImportSettings(const std::string& path, std::string lines);
     void OnExport();
     // "Send Configuration" and "Receive": PrepareX, Transfer and Finish in sequence.
     void OnSendConfiguration();

@@ -70,6 +70,13 @@ bool CliOperator::Answer(const std::string& question) {
 }
 
 MessageAnswer CliOperator::ShowMessageBox(const MessageBoxRequest& request) {
+    if (m_answers && request.style.buttons != MessageButtons::Ok) {
+        if (const auto known = m_answers->find(request.text); known != m_answers->end()) {
+            if (!Proceeds(known->second)) m_failed = true;
+            m_messages.push_back({request.resource, request.text, request.reason, known->second});
+            return known->second;
+        }
+    }
     MessageAnswer answer = MessageAnswer::Ok;
     bool asked = false;
     switch (request.style.buttons) {
@@ -92,6 +99,7 @@ MessageAnswer CliOperator::ShowMessageBox(const MessageBoxRequest& request) {
     if (!Proceeds(answer)) m_failed = true;
     const ShownMessage shown{request.resource, request.text, request.reason, answer};
     m_messages.push_back(shown);
+    if (m_answers && request.style.buttons != MessageButtons::Ok) m_answers->emplace(request.text, answer);
     if (!m_echo) return answer;
     if (m_json) {
         PrintToStderr(MessageJson(shown) + "\n");

@@ -3,6 +3,7 @@
 // takes the files from the command line and prints every numbered message to stderr, as its
 // text and the reason on a second line, or as one JSON object a line.
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ std::string MessageJson(const ShownMessage& message);
 // A question (its answer decides), not a report.
 bool IsQuestion(const ShownMessage& message);
 
+// The questions of one run by their text, with the answers they got.
+using AnswerBook = std::map<std::string, MessageAnswer>;
+
 class CliOperator : public Operator {
 public:
     // Without `yes`, a question is asked when stdin and stderr are terminals, else answered No.
@@ -35,6 +39,9 @@ public:
     void SetEcho(bool echo) { m_echo = echo; }
     // Whether a question may be put to the person at the terminal.
     void SetTerminal(bool terminal) { m_terminal = terminal; }
+    // A question already in the book gets its answer again, neither asked nor shown twice;
+    // one answered here goes in. The book is not locked: one operator at a time may use it.
+    void ShareAnswers(AnswerBook* book) { m_answers = book; }
 
     // The paths the open and the save dialog answer with; without one the dialog is cancelled.
     void SetFileToOpen(std::optional<std::string> path) { m_fileToOpen = std::move(path); }
@@ -61,6 +68,7 @@ private:
     std::optional<std::string> m_fileToOpen;
     std::optional<std::string> m_fileToSave;
     std::vector<ShownMessage> m_messages;
+    AnswerBook* m_answers = nullptr;
 };
 
 // A line for stderr: "corvane-cli: TEXT", or {"error":"TEXT"} in JSON.

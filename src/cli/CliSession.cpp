@@ -23,9 +23,13 @@ CliSession::CliSession(CliOperator& person, const SharedOptions& options)
     Port().SetReachabilityProbe(!options.noProbe);
 }
 
-bool CliSession::Import(const std::string& file) {
+std::string InputPath(const std::string& file) {
     // The settings reader takes a path; it reads the descriptor this one names as it stands.
-    m_person.SetFileToOpen(file == "-" ? "/dev/fd/0" : file);
+    return file == "-" ? "/dev/fd/0" : file;
+}
+
+bool CliSession::Import(const std::string& file) {
+    m_person.SetFileToOpen(InputPath(file));
     return OnImport();
 }
 

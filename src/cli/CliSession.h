@@ -26,6 +26,9 @@ private:
     CliOperator& m_person;
 };
 
+// The path a file argument names: "-" is standard input.
+std::string InputPath(const std::string& file);
+
 // Writes bytes to -o's file (atomically; a device or FIFO in place) or, without -o or with
 // "-", to stdout. On failure prints one line to stderr and answers false.
 bool WriteOutput(const SharedOptions& options, std::string_view bytes,

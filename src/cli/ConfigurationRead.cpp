@@ -2,6 +2,7 @@
 
 #include "app/ModelDetection.h"
 #include "app/Transfer.h"
+#include "base/TextHelpers.h"
 #include "cli/ImportChecks.h"
 #include "port/TargetUri.h"
 
@@ -42,7 +43,10 @@ std::optional<PrinterModel> ModelOfAnswer(CliOperator& person, const SharedOptio
 void ReportStop(const CliOperator& reader, bool json) {
     if (!reader.Failed() || reader.Messages().empty()) return;
     const ShownMessage& stop = reader.Messages().back();
-    PrintNote(json, stop.reason.empty() ? stop.text : stop.text + ": " + stop.reason);
+    // A numbered message's "code : N" line runs on into its text.
+    std::string text;
+    for (const std::string& line : SplitText(stop.text, "\r\n")) text += (text.empty() ? "" : " ") + line;
+    PrintNote(json, stop.reason.empty() ? text : text + ": " + stop.reason);
 }
 
 SharedOptions WithModel(const SharedOptions& options, PrinterModel model) {
@@ -83,6 +87,13 @@ std::unique_ptr<CliSession> ReceiveConfiguration(CliOperator& person, const Shar
     session->Finish(*own, result);
     if (person.Failed()) return nullptr;
     return session;
+}
+
+std::optional<PrinterModel> PrinterModelOf(CliOperator& reader, const SharedOptions& options,
+                                           const PrinterTarget& target) {
+    const std::unique_ptr<CliSession> session = ReceiveConfiguration(reader, options, target, SCOPE_ALL);
+    if (!session) return std::nullopt;
+    return session->ListModel();
 }
 
 std::optional<ReadConfiguration> ReadSide(const SharedOptions& options, const std::string& side) {

@@ -31,6 +31,12 @@ SharedOptions WithModel(const SharedOptions& options, PrinterModel model);
 std::unique_ptr<CliSession> ReceiveConfiguration(CliOperator& person, const SharedOptions& options,
                                                  const PrinterTarget& target, int32_t scope);
 
+// --model auto's model of a printer: the one whose items its whole configuration (scope ALL)
+// names exactly. Nothing when it could not be read or no model, or more than one, matched
+// (`reader` was told why).
+std::optional<PrinterModel> PrinterModelOf(CliOperator& reader, const SharedOptions& options,
+                                           const PrinterTarget& target);
+
 // A printer (a target URI) or a settings file ("-" standard input), read in the normal form of
 // Export: the items, and the model they were read as. Nothing when it could not be read (the
 // messages went to stderr). Reading a printer changes nothing, so its question is answered

@@ -86,6 +86,12 @@ std::string FleetProgressText(size_t done, size_t count, size_t failed, size_t w
 }
 
 bool RunFleet(size_t count, int jobs, bool progress, const std::function<FleetOutcome(size_t)>& work) {
+    return RunFleet(count, jobs, progress,
+                    [&work](size_t i, const FleetForeground&) -> FleetOutcome { return work(i); });
+}
+
+bool RunFleet(size_t count, int jobs, bool progress,
+              const std::function<FleetOutcome(size_t, const FleetForeground&)>& work) {
     const bool status = progress && isatty(STDERR_FILENO) == 1;
     std::vector<FleetOutcome> outcomes(count);
     std::vector<bool> finished(count, false);
@@ -103,6 +109,12 @@ bool RunFleet(size_t count, int jobs, bool progress, const std::function<FleetOu
         std::fputs(text.c_str(), stderr);
         std::fflush(stderr);
     };
+    const FleetForeground foreground = [&](const std::function<void()>& talk) {
+        const std::lock_guard<std::mutex> lock(printing);
+        if (status) std::fputs(CLEAR_LINE, stderr);
+        talk();
+        showStatus();
+    };
     auto worker = [&] {
         for (size_t i = next++; i < count; i = next++) {
             {
@@ -110,7 +122,7 @@ bool RunFleet(size_t count, int jobs, bool progress, const std::function<FleetOu
                 ++running;
                 showStatus();
             }
-            FleetOutcome outcome = work(i);
+            FleetOutcome outcome = work(i, foreground);
             const std::lock_guard<std::mutex> lock(printing);
             --running;
             ++done;

@@ -25,6 +25,13 @@ struct FleetOutcome {
 // any printer failed.
 bool RunFleet(size_t count, int jobs, bool progress, const std::function<FleetOutcome(size_t)>& work);
 
+// Runs `talk` with the status line cleared and no other printer's line printed meanwhile: for
+// a printer's work that puts a question to the person or prints notes in the middle of a run.
+using FleetForeground = std::function<void(const std::function<void()>& talk)>;
+// RunFleet with a foreground for `work`.
+bool RunFleet(size_t count, int jobs, bool progress,
+              const std::function<FleetOutcome(size_t, const FleetForeground&)>& work);
+
 // One printer's result line: "TARGET<TAB>RESULT" and the fields, each on one line; in JSON
 // {"target":…,"result":…} and the details.
 struct FleetLine {

@@ -88,7 +88,9 @@ bool ImportedFileMayGoOn(const Session& session, CliOperator& person, const Shar
         PrintNote(options.json, stop);
         joined += (joined.empty() ? "" : "; ") + stop;
     }
-    std::string note = "nothing was sent or written";
+    // Many printers may be of several models: the others' printers still get theirs.
+    std::string note =
+        stopped ? "nothing is sent to a printer of model " + modelName : "nothing was sent or written";
     if (stops.size() > refusedCount) note += " (--skip-unavailable leaves those items out)";
     PrintNote(options.json, note);
     person.MarkFailed();

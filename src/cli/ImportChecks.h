@@ -30,7 +30,7 @@ std::vector<FileItem> LockedAdvancedItems(const Session& session);
 // After a completed Import: false, with one line per item on stderr, when an item was refused
 // or, without --skip-unavailable, is not offered or is a locked Advanced item; with it, the
 // items left out are listed.
-// `stopped`, when given, receives those lines joined by "; ".
+// `stopped`, when given (many printers), receives those lines joined by "; ".
 bool ImportedFileMayGoOn(const Session& session, CliOperator& person, const SharedOptions& options,
                          std::string* stopped = nullptr);
 

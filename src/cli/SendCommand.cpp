@@ -13,7 +13,7 @@
 #include "cli/ConfigurationRead.h"
 #include "cli/DiffOutput.h"
 #include "cli/FleetRun.h"
-#include "cli/ImportChecks.h"
+#include "cli/SendPlan.h"
 #include "cli/SendVerification.h"
 #include "cmdline/PrinterTarget.h"
 #include "cmdline/TerminalText.h"
@@ -22,30 +22,44 @@ namespace corvane::cli {
 
 namespace {
 
-// The Import flow on the file and the checks a command line adds; false when nothing may go.
-// `stopped` receives what the checks refused.
-bool ImportForSending(CliSession& session, CliOperator& person, const SharedOptions& options,
-                      const std::string& file, std::string* stopped = nullptr) {
-    return session.Import(file) && ImportedFileMayGoOn(session, person, options, stopped);
+// --model auto: the model the printer's configuration names, said on stderr; nothing when it
+// names none or several, and then nothing is sent (why is said).
+std::optional<PrinterModel> ModelToSendFor(const SharedOptions& options, const PrinterTarget& target) {
+    CliOperator reader(true, options.json);
+    reader.SetEcho(false);
+    const std::optional<PrinterModel> model = PrinterModelOf(reader, options, target);
+    if (!model) {
+        ReportStop(reader, options.json);
+        PrintNote(options.json, "nothing was sent");
+        return std::nullopt;
+    }
+    PrintNote(options.json, "--model auto: model " + std::to_string(*model) + ", " + ModelName(*model));
+    return model;
 }
 
 // The Import flow on the file, then Send with every imported row ticked; with `verify` the
 // printer is read back and what did not take is printed in the form diff prints.
 int SendTo(const SharedOptions& options, const std::string& file, const PrinterTarget& target, bool verify) {
-    CliOperator person(options.yes, options.json);
-    CliSession session(person, options);
-    if (!ImportForSending(session, person, options, file)) return person.ExitCode();
-    ApplyTarget(session.Connection(), target);
-    const std::optional<TransferRequest> request = session.PrepareSend();
-    if (!request) return person.ExitCode();
-    const std::vector<ItemValue> sent = SentItems(session);
-    session.Finish(*request, Transfer(*request, session.Port()));
+    CliOperator reader(options.yes, options.json);
+    const std::optional<SettingsToSend> settings = ReadSettingsToSend(reader, options, file);
+    if (!settings) return EXIT_FAILED;
+    SharedOptions chosen = options;
+    if (AutoModel(options)) {
+        const std::optional<PrinterModel> model = ModelToSendFor(options, target);
+        if (!model) return EXIT_FAILED;
+        chosen = WithModel(options, *model);
+    }
+    const std::unique_ptr<SendPlan> plan = PlanSend(chosen, *settings, target);
+    CliOperator& person = *plan->preparer;
+    if (!plan->request) return person.ExitCode();
+    plan->session->Finish(*plan->request, Transfer(*plan->request, plan->session->Port()));
     if (person.Failed() || !verify) return person.ExitCode();
-    CliOperator reader(true, options.json);
-    reader.SetEcho(false);
-    const std::optional<std::vector<ItemDifference>> unconfirmed = VerifySent(reader, options, target, sent);
+    CliOperator checker(true, options.json);
+    checker.SetEcho(false);
+    const std::optional<std::vector<ItemDifference>> unconfirmed =
+        VerifySent(checker, chosen, target, plan->sent);
     if (!unconfirmed) {
-        ReportStop(reader, options.json);
+        ReportStop(checker, options.json);
         PrintNote(options.json, "sent, but the printer could not be read back to verify it");
         return EXIT_FAILED;
     }
@@ -70,75 +84,75 @@ FleetLine DiffersLine(const std::string& target, const std::vector<ItemDifferenc
             {{"count", unconfirmed.size()}, {"differences", DifferenceArray(unconfirmed)}}};
 }
 
-// What every printer's line says when the preparation stopped: what the checks refused, the
-// numbered error, or for a declined question that nothing was confirmed. A question answered
-// Yes on the way is no failure report.
-ShownMessage PreparationStop(const CliOperator& preparer, const std::string& refused) {
-    if (!refused.empty()) return {0, "not sent: " + refused, {}, MessageAnswer::Ok};
-    const auto& messages = preparer.Messages();
-    for (auto message = messages.rbegin(); message != messages.rend(); ++message) {
-        if (!IsQuestion(*message)) return *message;
-        if (!Proceeds(message->answer))
-            return {0, "not sent: not confirmed (give --yes to answer Yes)", {}, message->answer};
-    }
-    return {0, "not sent: the file was refused", {}, MessageAnswer::Ok};
+FleetOutcome Failed(const std::string& target, const ShownMessage& stop, bool json) {
+    return {FormatFleetLine(FailedLine(target, stop), json), true};
 }
 
-// The import, the checks and the question run once; then every printer gets the same frame
-// on a port of its own, `jobs` at a time. The lines come out in the order the printers were
-// named, each as soon as it and those before it are done. When the preparation stopped,
-// every printer's line says why.
+// What stopped `person`, or `otherwise` when it was shown nothing that says.
+ShownMessage StopOr(const CliOperator& person, const std::string& otherwise) {
+    const ShownMessage* stop = StopOf(person);
+    return stop ? *stop : ShownMessage{0, otherwise, {}, MessageAnswer::Ok};
+}
+
+// One printer of many: the plan's frame on a port of its own, then with `verify` the read-back
+// as the plan's model.
+FleetOutcome SendPlanned(const SharedOptions& options, const SendPlan& plan, const PrinterTarget& target,
+                         bool verify, CupsQueueDiversion& diversion) {
+    CliOperator person(options.yes);
+    person.SetEcho(false);
+    PrinterPort port(std::string{DEFAULT_DEVICE_ROOT}, &diversion);
+    port.SetReachabilityProbe(!options.noProbe);
+    const TransferResult result = Transfer(plan.RequestFor(target), port);
+    if (result.error != 0) ShowErrorCode(person, options.Language(), result.error, result.reason);
+    if (const ShownMessage* stop = StopOf(person)) return Failed(target.label, *stop, options.json);
+    if (verify) {
+        CliOperator checker(true);
+        checker.SetEcho(false);
+        const std::optional<std::vector<ItemDifference>> unconfirmed =
+            VerifySent(checker, WithModel(options, plan.session->ListModel()), target, plan.sent);
+        if (!unconfirmed)
+            return Failed(target.label, StopOr(checker, "sent, but not read back"), options.json);
+        if (!unconfirmed->empty())
+            return {FormatFleetLine(DiffersLine(target.label, *unconfirmed), options.json), true};
+    }
+    return {FormatFleetLine({target.label, "ok", {}, {}}, options.json), false};
+}
+
+// Every printer gets the frame of its model's plan, `jobs` at a time. With a model given the
+// plan is made once, before the first printer; with --model auto each printer is asked its
+// model first and a plan is made for each model as it comes up. The lines come out in the
+// order the printers were named, each as soon as it and those before it are done. When a plan
+// stopped, the line of every printer of its model says why.
 int SendToAll(const SharedOptions& options, const std::string& file,
               const std::vector<PrinterTarget>& targets, int jobs, bool verify) {
-    CliOperator preparer(options.yes, options.json);
-    CliSession session(preparer, options);
-    std::optional<TransferRequest> prepared;
-    std::string refused;
-    if (ImportForSending(session, preparer, options, file, &refused)) {
-        ApplyTarget(session.Connection(), targets.front());
-        prepared = session.PrepareSend();
-    }
-    std::vector<TransferRequest> requests;
-    if (prepared) {
-        for (const PrinterTarget& target : targets) {
-            ConnectionChoice connection = session.Connection();
-            ApplyTarget(connection, target);
-            TransferRequest& request = requests.emplace_back(*prepared);
-            request.connection = connection.Current();
-            request.closeType = connection.PortTypeToClose();
-        }
-    }
-    const std::vector<ItemValue> sent = prepared ? SentItems(session) : std::vector<ItemValue>{};
-    const ShownMessage preparationStop = PreparationStop(preparer, refused);
-    const UiLanguage language = session.Language();
+    CliOperator reader(options.yes, options.json);
+    const std::optional<SettingsToSend> settings = ReadSettingsToSend(reader, options, file);
+    std::optional<SendPlans> plans;
+    if (settings) plans.emplace(options, *settings);
+    const std::optional<PrinterModel> given =
+        AutoModel(options) ? std::nullopt : std::optional<PrinterModel>(RequireModel(options));
+    // As before any printer is reached: the questions come before the status line.
+    if (plans && given)
+        plans->For(*given, targets.front(), [](const std::function<void()>& talk) { talk(); });
     CupsQueueDiversion diversion;
-    const bool failed = RunFleet(targets.size(), jobs, !options.json, [&](size_t i) -> FleetOutcome {
-        const PrinterTarget& target = targets[i];
-        if (!prepared)
-            return {FormatFleetLine(FailedLine(target.label, preparationStop), options.json), true};
-        CliOperator person(options.yes);
-        person.SetEcho(false);
-        PrinterPort port(std::string{DEFAULT_DEVICE_ROOT}, &diversion);
-        port.SetReachabilityProbe(!options.noProbe);
-        const TransferResult result = Transfer(requests[i], port);
-        if (result.error != 0) ShowErrorCode(person, language, result.error, result.reason);
-        if (const ShownMessage* stop = StopOf(person))
-            return {FormatFleetLine(FailedLine(target.label, *stop), options.json), true};
-        if (verify) {
-            CliOperator reader(true);
-            reader.SetEcho(false);
-            const std::optional<std::vector<ItemDifference>> unconfirmed =
-                VerifySent(reader, options, target, sent);
-            if (!unconfirmed) {
-                const ShownMessage* stop = StopOf(reader);
-                const ShownMessage unread{0, "sent, but not read back", {}, MessageAnswer::Ok};
-                return {FormatFleetLine(FailedLine(target.label, stop ? *stop : unread), options.json), true};
+    const bool failed =
+        RunFleet(targets.size(), jobs, !options.json, [&](size_t i, const FleetForeground& foreground) {
+            const PrinterTarget& target = targets[i];
+            if (!plans)
+                return Failed(target.label, StopOr(reader, "not sent: the file was not read"), options.json);
+            std::optional<PrinterModel> model = given;
+            if (!model) {
+                CliOperator detector(true);
+                detector.SetEcho(false);
+                model = PrinterModelOf(detector, options, target);
+                if (!model)
+                    return Failed(target.label, StopOr(detector, "not sent: the model was not read"),
+                                  options.json);
             }
-            if (!unconfirmed->empty())
-                return {FormatFleetLine(DiffersLine(target.label, *unconfirmed), options.json), true};
-        }
-        return {FormatFleetLine({target.label, "ok", {}, {}}, options.json), false};
-    });
+            const SendPlan& plan = plans->For(*model, target, foreground);
+            if (!plan.request) return Failed(target.label, plan.stop, options.json);
+            return SendPlanned(options, plan, target, verify, diversion);
+        });
     return failed ? EXIT_FAILED : EXIT_DONE;
 }
 
@@ -157,13 +171,15 @@ CLI::App* AddSendCommand(CLI::App& app, SharedOptions& options, CommandResult& r
                       "Read the printer back after the send and report every sent item it does not confirm "
                       "(exit 1 when any)");
     AddSharedOptions(command, options,
-                     OPTION_MODEL | OPTION_JAPANESE | OPTION_ADVANCED | OPTION_YES | OPTION_JSON |
-                         OPTION_SKIP_UNAVAILABLE | OPTION_NO_PROBE);
+                     OPTION_MODEL | OPTION_AUTO_MODEL | OPTION_JAPANESE | OPTION_ADVANCED | OPTION_YES |
+                         OPTION_JSON | OPTION_SKIP_UNAVAILABLE | OPTION_NO_PROBE);
     command->callback([&options, &result, file, targets, verify] {
         if (*file == "-" && targets->targetsFile == "-")
             throw UsageError("FILE and --targets cannot both be standard input (-)");
+        if (!AutoModel(options)) RequireModel(options);
         const std::vector<PrinterTarget> resolved = ResolveTargets(*targets);
-        if (*verify) RequireAnsweringPorts(resolved);
+        if (AutoModel(options)) RequireAnsweringPorts(resolved, "--model auto");
+        if (*verify) RequireAnsweringPorts(resolved, "--verify");
         if (resolved.size() > 1 || !targets->targetsFile.empty()) {
             result.exitCode = SendToAll(options, *file, resolved, targets->jobs, *verify);
             return;

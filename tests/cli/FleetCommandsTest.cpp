@@ -235,5 +235,89 @@ TEST_F(FleetCommandsTest, ModelAutoPicksTheSimulatorsModel) {
     }
 }
 
+TEST_F(FleetCommandsTest, SendModelAutoGivesEachPrinterTheFrameOfItsOwnModel) {
+    // The LP-300 (model 4) offers no HOST NAME.
+    ASSERT_EQ(Set("want.prn", {"PRINT DARKNESS=21", "HOST NAME=line-9"}).exitCode, 0);
+    const std::string file = testing::ReadWholeFile(Path("want.prn"));
+    const std::string darkness = "PRINT DARKNESS\t:\t21\r\n";
+    const std::string hostName = "HOST NAME\t:\tline-9\r\n";
+    const std::string noModel =
+        "failed\t--model auto: the printer's items are those of no model; give --model (corvane-cli models "
+        "lists them)";
+    const std::string unoffered = "failed\tnot sent: not offered by LP-300: HOST NAME";
+    struct Case {
+        std::vector<std::string> simulator;
+        std::string skipping;  // the line with --skip-unavailable
+        std::string refusing;  // without it
+        bool sentDarkness;
+        bool sentHostName;
+    };
+    const Case cases[] = {
+        {{"--model", "10"}, "ok", "ok", true, true},
+        {{"--model", "11"}, "ok", "ok", true, true},
+        {{"--model", "4"}, "ok", unoffered, true, false},
+        {{"--model", "4"}, "ok", unoffered, true, false},
+        {{"--model", "10", "--ignore-item", "PRINT DARKNESS"},
+         "differs\t1\tPRINT DARKNESS",
+         "differs\t1\tPRINT DARKNESS",
+         true,
+         true},
+        {{"--model", "3", "--garbage", "40"}, noModel, noModel, false, false},
+    };
+    std::vector<std::unique_ptr<SimulatedPrinter>> printers;
+    std::string targets;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        std::vector<std::string> options = cases[i].simulator;
+        options.insert(options.end(), {"--record", Path("sent-" + std::to_string(i))});
+        printers.push_back(Printer(options));
+        ASSERT_TRUE(printers.back());
+        targets += Net(*printers.back()) + "\n";
+    }
+    { std::ofstream(Path("targets.txt")) << targets; }
+    for (const bool skipping : {true, false}) {
+        SCOPED_TRACE(skipping ? "--skip-unavailable" : "refusing");
+        // The file on standard input: read once, imported for each of the four models.
+        std::vector<std::string> arguments = {"send", "-",       "--targets", Path("targets.txt"), "--jobs",
+                                              "3",    "--model", "auto",      "--verify",          "--yes"};
+        if (skipping) arguments.push_back("--skip-unavailable");
+        const CliRun run = RunCorvaneCli(arguments, file);
+        EXPECT_EQ(run.exitCode, 1);
+        std::string expected;
+        for (size_t i = 0; i < std::size(cases); ++i)
+            expected += Net(*printers[i]) + "\t" + (skipping ? cases[i].skipping : cases[i].refusing) + "\n";
+        EXPECT_EQ(run.out, expected) << run.err;
+        // One plan a model, whatever the number of its printers; one question a run.
+        const std::string note = skipping ? "skipped: HOST NAME (LP-300 does not offer it)"
+                                          : "nothing is sent to a printer of model LP-300";
+        EXPECT_NE(run.err.find(note), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find(note), run.err.rfind(note)) << run.err;
+        const std::string question = "Are you sure to send the configuration?";
+        EXPECT_EQ(run.err.find(question), run.err.rfind(question)) << run.err;
+        if (!skipping) continue;
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(i);
+            const std::string recorded = testing::ReadWholeFile(Path("sent-" + std::to_string(i)));
+            EXPECT_EQ(recorded.find(darkness) != std::string::npos, cases[i].sentDarkness) << recorded;
+            EXPECT_EQ(recorded.find(hostName) != std::string::npos, cases[i].sentHostName) << recorded;
+        }
+    }
+
+    // One printer: its model said, or why nothing was sent to it.
+    const CliRun one =
+        RunCorvaneCli({"send", "-", Net(*printers[1]), "--model", "auto", "--verify", "--yes"}, file);
+    EXPECT_EQ(one.exitCode, 0) << one.err;
+    EXPECT_NE(one.err.find("--model auto: model 11, LP-500Z"), std::string::npos) << one.err;
+    const CliRun unknown =
+        RunCorvaneCli({"send", Path("want.prn"), Net(*printers[5]), "--model", "auto", "--yes"});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_NE(unknown.err.find(noModel.substr(noModel.find('\t') + 1)), std::string::npos) << unknown.err;
+    EXPECT_EQ(testing::ReadWholeFile(Path("sent-5")).find(darkness), std::string::npos);
+
+    const CliRun queue =
+        RunCorvaneCli({"send", Path("want.prn"), "--driver", "q", "--model", "auto", "--yes"});
+    EXPECT_EQ(queue.exitCode, 2);
+    EXPECT_NE(queue.err.find("--model auto needs a printer that answers"), std::string::npos) << queue.err;
+}
+
 }  // namespace
 }  // namespace corvane::test
