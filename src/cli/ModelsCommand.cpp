@@ -1,3 +1,4 @@
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "cli/CliSession.h"
@@ -16,8 +17,10 @@ CLI::App* AddModelsCommand(CLI::App& app, SharedOptions& options, CommandResult&
         nlohmann::ordered_json models = nlohmann::ordered_json::array();
         for (size_t position = 0; position < names.size(); ++position) {
             const PrinterModel model = ModelAtListPosition(static_cast<int>(position), language);
-            text += std::to_string(model) + "\t" + names[position] + "\n";
-            models.push_back({{"model", model}, {"name", names[position]}});
+            if (options.json)
+                models.push_back({{"model", model}, {"name", names[position]}});
+            else
+                text += std::to_string(model) + "\t" + names[position] + "\n";
         }
         if (options.json) text = nlohmann::ordered_json{{"models", models}}.dump() + "\n";
         result.exitCode = WriteOutput(options, text) ? EXIT_DONE : EXIT_FAILED;
