@@ -1,3 +1,5 @@
+#include <CLI/CLI.hpp>
+
 #include "cli/CliOperator.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"

@@ -1,3 +1,5 @@
+#include <CLI/CLI.hpp>
+
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/ParseJson.h"

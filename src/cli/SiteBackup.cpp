@@ -60,7 +60,7 @@ std::string BackupFileName(const std::string& targetLabel) {
         name.push_back(kept ? c : '_');
     }
     // A name of dots alone would be the folder or its parent.
-    if (name.find_first_not_of('.') == std::string::npos) name.insert(0, "_");
+    if (name.find_first_not_of('.') == std::string::npos) name = "_" + name;
     return name + ".prn";
 }
 

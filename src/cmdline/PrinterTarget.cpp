@@ -2,6 +2,8 @@
 
 #include <termios.h>
 
+#include <CLI/CLI.hpp>
+
 #include "cmdline/InputFile.h"
 #include "cmdline/SharedOptions.h"
 #include "cmdline/TerminalText.h"

@@ -2,12 +2,12 @@
 // The printer a send or receive talks to, from the target options: --net HOST[:PORT],
 // --serial DEV [--com-set "9600 8 1 N X"], --lpt DEV, --usb DEV, --driver QUEUE.
 
-#include <CLI/CLI.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ConnectionChoice.h"
+#include "cmdline/CliApp.h"
 #include "port/ConnectionSettings.h"
 
 namespace corvane::cli {

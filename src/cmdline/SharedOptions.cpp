@@ -1,5 +1,6 @@
 #include "cmdline/SharedOptions.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 
 #include "base/TextHelpers.h"

@@ -2,11 +2,12 @@
 // The options corvane-cli's commands share, each command taking only those it honours, and
 // the model they name.
 
-#include <CLI/CLI.hpp>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "cmdline/CliApp.h"
 #include "model/PrinterModel.h"
 
 namespace corvane::cli {
@@ -52,8 +53,8 @@ void AddSharedOptions(CLI::App* command, SharedOptions& options, unsigned which)
 std::optional<PrinterModel> ResolveModel(const std::string& text, UiLanguage language);
 
 // Thrown when arguments cannot be used; RunCli turns it into a one-line error and exit 2.
-struct UsageError : CLI::Error {
-    explicit UsageError(const std::string& message) : CLI::Error("UsageError", message, EXIT_USAGE) {}
+struct UsageError : std::runtime_error {
+    explicit UsageError(const std::string& message) : std::runtime_error(message) {}
 };
 
 // The model of the shared options, or a UsageError that says what is allowed.

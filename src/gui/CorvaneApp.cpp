@@ -139,6 +139,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, UiLanguage language, 
     } catch (const CLI::Error& error) {
         std::cerr << "corvane: " << error.what() << '\n';
         return EXIT_BAD_OPTION;
+    } catch (const cli::UsageError& error) {
+        std::cerr << "corvane: " << error.what() << '\n';
+        return EXIT_BAD_OPTION;
     }
     return std::nullopt;
 }
