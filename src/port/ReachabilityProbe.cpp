@@ -63,19 +63,78 @@ bool IsOurReply(const unsigned char* packet, size_t length, int socketType, cons
     return true;
 }
 
+// The ICMP socket of one kind that a thread keeps for all its probes: opening a socket and
+// fitting it with its filter (which the kernel compiles anew for every socket) costs more
+// than the probe itself. Closed when the thread ends.
+class EchoSocket {
+public:
+    EchoSocket() = default;
+    EchoSocket(const EchoSocket&) = delete;
+    EchoSocket& operator=(const EchoSocket&) = delete;
+    ~EchoSocket() { Close(); }
+
+    // The socket, opened on first use; -1 with errno set when the system gives none. One
+    // inherited by a child process, or opened with rights this process has since given up,
+    // is not used: the probe gets what a new socket would.
+    int Open(int socketType);
+    void Close();
+    // A raw socket's echo identifier, its own among the process's sockets so that its filter
+    // lets only its own replies through; a datagram socket's identifier is the kernel's.
+    uint16_t Identifier() const { return m_identifier; }
+
+private:
+    int m_fd = -1;
+    pid_t m_process = 0;
+    uid_t m_user = 0;
+    uint16_t m_identifier = 0;
+};
+
+// How many raw sockets the process has opened: each gets an identifier of its own.
+std::atomic<uint16_t> g_rawSockets{0};
+
+int EchoSocket::Open(int socketType) {
+    const pid_t process = getpid();
+    const uid_t user = geteuid();
+    if (m_fd >= 0 && m_process == process && m_user == user) return m_fd;
+    Close();
+    const int fd = socket(AF_INET, socketType | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_ICMP);
+    if (fd < 0) return -1;
+    const int ttl = PROBE_TTL;
+    setsockopt(fd, IPPROTO_IP, IP_TTL, &ttl, sizeof ttl);
+    m_identifier = 0;
+    if (socketType == SOCK_RAW) {
+        // Spread over the identifiers, starting at the process's own.
+        m_identifier = static_cast<uint16_t>(process + 0x9E37 * g_rawSockets++);
+        // A raw socket sees every ICMP message of the machine: the probes of a fleet would each
+        // wake for all the others' replies. Where the filter cannot be set, IsOurReply still
+        // sorts them.
+        KeepOnlyEchoReplies(fd, m_identifier);
+    }
+    m_fd = fd;
+    m_process = process;
+    m_user = user;
+    return fd;
+}
+
+void EchoSocket::Close() {
+    if (m_fd >= 0) close(m_fd);
+    m_fd = -1;
+}
+
+thread_local EchoSocket t_datagramSocket;
+thread_local EchoSocket t_rawSocket;
+
 }  // namespace
 
-bool KeepOnlyEchoReplies(int fd, uint16_t identifier, uint16_t sequence) {
-    // The raw socket delivers the IP header first: X = its length, then the ICMP type, the
-    // identifier and the sequence at X, X + 4 and X + 6.
+bool KeepOnlyEchoReplies(int fd, uint16_t identifier) {
+    // The raw socket delivers the IP header first: X = its length, then the ICMP type and the
+    // identifier at X and X + 4.
     sock_filter code[] = {
         BPF_STMT(BPF_LDX | BPF_B | BPF_MSH, 0),
         BPF_STMT(BPF_LD | BPF_B | BPF_IND, 0),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ICMP_ECHOREPLY, 0, 5),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ICMP_ECHOREPLY, 0, 3),
         BPF_STMT(BPF_LD | BPF_H | BPF_IND, 4),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, identifier, 0, 3),
-        BPF_STMT(BPF_LD | BPF_H | BPF_IND, 6),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, sequence, 0, 1),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, identifier, 0, 1),
         BPF_STMT(BPF_RET | BPF_K, 0xFFFF),
         BPF_STMT(BPF_RET | BPF_K, 0),
     };
@@ -90,21 +149,18 @@ bool KeepOnlyEchoReplies(int fd, uint16_t identifier, uint16_t sequence) {
 
 ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs, const CancelToken* cancel) {
     if (Refused(socketType)) return ProbeOutcome::Unavailable;
-    const int fd = socket(AF_INET, socketType | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_ICMP);
+    EchoSocket& kept = socketType == SOCK_DGRAM ? t_datagramSocket : t_rawSocket;
+    const int fd = kept.Open(socketType);
     if (fd < 0) {
         // Running out of descriptors passes; a refusal does not.
         if (errno == EACCES || errno == EPERM || errno == EPROTONOSUPPORT || errno == ESOCKTNOSUPPORT)
             Refused(socketType) = true;
         return ProbeOutcome::Unavailable;
     }
-    const int ttl = PROBE_TTL;
-    setsockopt(fd, IPPROTO_IP, IP_TTL, &ttl, sizeof ttl);
-
-    const uint16_t identifier = static_cast<uint16_t>(getpid());
+    // Replies to this socket's earlier probes that came too late may still be queued: only
+    // this probe's sequence counts.
+    const uint16_t identifier = kept.Identifier();
     const uint16_t sequence = ++g_echoSequence;
-    // A raw socket sees every ICMP message of the machine: many probes at once would each wake
-    // for all the others' replies. Where the filter cannot be set, IsOurReply still sorts them.
-    if (socketType == SOCK_RAW) KeepOnlyEchoReplies(fd, identifier, sequence);
     icmphdr request{};
     request.type = ICMP_ECHO;
     request.code = 0;
@@ -115,33 +171,31 @@ ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs, const Can
     sockaddr_in target{};
     target.sin_family = AF_INET;
     target.sin_addr = address;
-    ProbeOutcome outcome = ProbeOutcome::NoAnswer;
-    if (sendto(fd, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&target), sizeof target) ==
+    if (sendto(fd, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&target), sizeof target) !=
         static_cast<ssize_t>(sizeof request)) {
-        Stopwatch clock;
-        unsigned char packet[1500];
-        while (!clock.MoreThan(static_cast<uint32_t>(timeoutMs))) {
-            const int waitMs =
-                clock.WaitMs(static_cast<uint32_t>(timeoutMs), static_cast<uint32_t>(timeoutMs));
-            if (WaitReadyOrCancelled(fd, POLLIN, waitMs, cancel) != WaitOutcome::Ready) break;
-            sockaddr_in from{};
-            socklen_t fromLength = sizeof from;
-            const ssize_t got =
-                recvfrom(fd, packet, sizeof packet, 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
-            if (got < 0) {
-                // An ICMP error for our request (unreachable, ...) arrives as a failed receive.
-                if (errno == EAGAIN || errno == EINTR) continue;
-                break;
-            }
-            if (IsOurReply(packet, static_cast<size_t>(got), socketType, from, address, identifier,
-                           sequence)) {
-                outcome = ProbeOutcome::Answered;
-                break;
-            }
-        }
+        kept.Close();
+        return ProbeOutcome::NoAnswer;
     }
-    close(fd);
-    return outcome;
+    Stopwatch clock;
+    unsigned char packet[1500];
+    while (!clock.MoreThan(static_cast<uint32_t>(timeoutMs))) {
+        const int waitMs = clock.WaitMs(static_cast<uint32_t>(timeoutMs), static_cast<uint32_t>(timeoutMs));
+        if (WaitReadyOrCancelled(fd, POLLIN, waitMs, cancel) != WaitOutcome::Ready) break;
+        sockaddr_in from{};
+        socklen_t fromLength = sizeof from;
+        const ssize_t got =
+            recvfrom(fd, packet, sizeof packet, 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
+        if (got < 0) {
+            if (errno == EAGAIN || errno == EINTR) continue;
+            // An ICMP error for our request (unreachable, ...) arrives as a failed receive; the
+            // next probe starts on a socket without it.
+            kept.Close();
+            break;
+        }
+        if (IsOurReply(packet, static_cast<size_t>(got), socketType, from, address, identifier, sequence))
+            return ProbeOutcome::Answered;
+    }
+    return ProbeOutcome::NoAnswer;
 }
 
 bool TcpProbe(in_addr address, uint16_t port, int timeoutMs, const CancelToken* cancel) {

@@ -15,14 +15,16 @@ constexpr int PROBE_TTL = 255;
 enum class ProbeOutcome : uint8_t { Answered, NoAnswer, Unavailable };
 
 // One echo request without data, TTL 255, over a datagram ICMP socket (SOCK_DGRAM) or a raw
-// one (SOCK_RAW). Unavailable when the system does not allow this kind of socket.
+// one (SOCK_RAW) that the calling thread keeps for its probes and closes when it ends. Only a
+// reply to this very request counts, not a late one to an earlier probe. Unavailable when the
+// system does not allow this kind of socket.
 ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs = PROBE_TIMEOUT_MS,
                        const CancelToken* cancel = nullptr);
 
-// Lets a raw ICMP socket deliver only the echo replies that carry `identifier` and `sequence`
-// (a datagram socket gets only its own from the kernel already). False when the system refuses
-// the filter; the socket then delivers everything as before.
-bool KeepOnlyEchoReplies(int fd, uint16_t identifier, uint16_t sequence);
+// Lets a raw ICMP socket deliver only the echo replies that carry `identifier` (a datagram
+// socket gets only its own from the kernel already). False when the system refuses the
+// filter; the socket then delivers everything as before.
+bool KeepOnlyEchoReplies(int fd, uint16_t identifier);
 
 // A TCP connection to the port within the limit, closed again at once.
 bool TcpProbe(in_addr address, uint16_t port, int timeoutMs = PROBE_TIMEOUT_MS,

@@ -19,6 +19,7 @@
 #include "port/CancelToken.h"
 #include "port/PortWait.h"
 #include "port/PrinterPort.h"
+#include "port/ReachabilityProbe.h"
 #include "port/TransferProgress.h"
 #include "protocol/WireConstants.h"
 #include "support/PortPeers.h"
@@ -156,6 +157,9 @@ TEST(PrinterPortCancel, EveryWaitOfWriteAndReadEndsAtOnce) {
         std::set<std::string> before;
         if (c.kind == PORT_NET) {
             tcp = std::make_unique<test::TcpPeer>();
+            // The thread keeps its probe socket for its later probes: opened before the count.
+            in_addr loopback{htonl(INADDR_LOOPBACK)};
+            ProbeReachable(loopback, tcp->Port());
             before = OpenDescriptors();
             port = std::make_unique<PrinterPort>();
             port->SetCancelToken(&token);

@@ -9,8 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -160,9 +163,39 @@ TEST(ReachabilityProbe, LoopbackAnswers) {
     if (!anyEcho) GTEST_SKIP() << "neither ICMP socket is allowed here; only the TCP fallback was tried";
 }
 
-// Many probes at once share the raw ICMP stream: each must hear only its own reply, not the
-// others' replies nor, on loopback, every request.
-TEST(ReachabilityProbe, ARawSocketHearsOnlyItsOwnEchoReply) {
+// An echo message to loopback from a raw socket, its checksum summed over a copy of its bytes:
+// reading the header through another type let the optimiser drop the type field from the sum.
+bool SendEcho(int rawSocket, uint8_t type, uint16_t identifier, uint16_t sequence) {
+    icmphdr message{};
+    message.type = type;
+    message.un.echo.id = htons(identifier);
+    message.un.echo.sequence = htons(sequence);
+    unsigned char bytes[sizeof message];
+    std::memcpy(bytes, &message, sizeof message);
+    uint32_t sum = 0;
+    for (size_t k = 0; k < sizeof bytes; k += 2) sum += uint32_t{bytes[k]} | uint32_t{bytes[k + 1]} << 8;
+    while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
+    message.checksum = static_cast<uint16_t>(~sum);
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_addr = Loopback();
+    return sendto(rawSocket, &message, sizeof message, 0, reinterpret_cast<const sockaddr*>(&target),
+                  sizeof target) == static_cast<ssize_t>(sizeof message);
+}
+
+// The ICMP header of what a raw socket delivered, or nothing.
+std::optional<icmphdr> IcmpOf(const unsigned char* packet, ssize_t got) {
+    if (got < static_cast<ssize_t>(sizeof(iphdr))) return std::nullopt;
+    const size_t header = size_t{reinterpret_cast<const iphdr*>(packet)->ihl} * 4;
+    if (static_cast<size_t>(got) < header + sizeof(icmphdr)) return std::nullopt;
+    icmphdr message;
+    std::memcpy(&message, packet + header, sizeof message);
+    return message;
+}
+
+// Many probes at once share the raw ICMP stream: each socket must hear only the replies to its
+// own identifier, not the others' replies nor, on loopback, every request.
+TEST(ReachabilityProbe, ARawSocketHearsOnlyRepliesToItsIdentifier) {
     const int listener = socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_ICMP);
     if (listener < 0) GTEST_SKIP() << "raw ICMP sockets are not allowed here";
     const int sender = socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
@@ -170,43 +203,104 @@ TEST(ReachabilityProbe, ARawSocketHearsOnlyItsOwnEchoReply) {
     // Another run of this test elsewhere on the machine shares loopback: its own identifier.
     const uint16_t IDENTIFIER = static_cast<uint16_t>(getpid());
     constexpr uint16_t OURS = 7;
-    ASSERT_TRUE(KeepOnlyEchoReplies(listener, IDENTIFIER, OURS));
-    // Another probe's (same identifier, other sequence), a stranger's, then ours.
-    for (const auto& [identifier, sequence] : {std::pair<uint16_t, uint16_t>{IDENTIFIER, OURS + 1},
+    ASSERT_TRUE(KeepOnlyEchoReplies(listener, IDENTIFIER));
+    // An earlier probe's of this socket (sorted out later by its sequence), a stranger's, ours.
+    for (const auto& [identifier, sequence] : {std::pair<uint16_t, uint16_t>{IDENTIFIER, OURS - 1},
                                                {static_cast<uint16_t>(IDENTIFIER + 1), OURS},
-                                               {IDENTIFIER, OURS}}) {
-        icmphdr request{};
-        request.type = ICMP_ECHO;
-        request.un.echo.id = htons(identifier);
-        request.un.echo.sequence = htons(sequence);
-        // Summed over a copy of its bytes: reading the header through another type let the
-        // optimiser drop the type field from the sum.
-        unsigned char bytes[sizeof request];
-        std::memcpy(bytes, &request, sizeof request);
-        uint32_t sum = 0;
-        for (size_t k = 0; k < sizeof bytes; k += 2) sum += uint32_t{bytes[k]} | uint32_t{bytes[k + 1]} << 8;
-        while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
-        request.checksum = static_cast<uint16_t>(~sum);
-        sockaddr_in target{};
-        target.sin_family = AF_INET;
-        target.sin_addr = Loopback();
-        ASSERT_EQ(sendto(sender, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&target),
-                         sizeof target),
-                  static_cast<ssize_t>(sizeof request));
-    }
+                                               {IDENTIFIER, OURS}})
+        ASSERT_TRUE(SendEcho(sender, ICMP_ECHO, identifier, sequence));
     std::vector<std::pair<int, int>> heard;  // type, sequence
     unsigned char packet[1500];
     while (WaitReadyOrCancelled(listener, POLLIN, 200, nullptr) == WaitOutcome::Ready) {
         const ssize_t got = recv(listener, packet, sizeof packet, MSG_DONTWAIT);
         if (got < 0) continue;
-        const size_t header = size_t{reinterpret_cast<const iphdr*>(packet)->ihl} * 4;
-        ASSERT_GE(static_cast<size_t>(got), header + sizeof(icmphdr));
-        const auto* message = reinterpret_cast<const icmphdr*>(packet + header);
+        const std::optional<icmphdr> message = IcmpOf(packet, got);
+        ASSERT_TRUE(message);
         heard.emplace_back(message->type, ntohs(message->un.echo.sequence));
     }
     close(sender);
     close(listener);
-    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{ICMP_ECHOREPLY, OURS}}));
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{ICMP_ECHOREPLY, OURS - 1}, {ICMP_ECHOREPLY, OURS}}));
+}
+
+size_t OpenDescriptors() {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+    return count;
+}
+
+// A thread's probes share one socket of each kind, and it goes when the thread ends.
+TEST(ReachabilityProbe, AThreadKeepsOneSocketForItsProbesUntilItEnds) {
+    const size_t before = OpenDescriptors();
+    bool answered = false;
+    size_t during = 0;
+    std::thread([&] {
+        for (int probe = 0; probe < 3; ++probe)
+            for (const int type : {SOCK_DGRAM, SOCK_RAW})
+                answered |= EchoProbe(Loopback(), type) == ProbeOutcome::Answered;
+        during = OpenDescriptors();
+    }).join();
+    if (!answered) GTEST_SKIP() << "neither ICMP socket is allowed here";
+    EXPECT_GE(during, before + 1);
+    EXPECT_LE(during, before + 2) << "one socket of each kind, not one a probe";
+    EXPECT_EQ(OpenDescriptors(), before);
+}
+
+// A host that answers late: the reply to a probe that gave up reaches the socket during the
+// next probe, which must not take it for its own; a timely reply still counts after it.
+TEST(ReachabilityProbe, ALateReplyToAnEarlierProbeDoesNotAnswerTheNext) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root for a network namespace";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Exit codes: 0 as expected, 77 cannot set up, others a failed expectation.
+        if (unshare(CLONE_NEWNET) != 0) _exit(77);
+        if (std::system("ip link set lo up >/dev/null 2>&1") != 0) _exit(77);
+        // This host answers no echo of its own accord; the test plays it. Datagram ICMP
+        // sockets are allowed to root's group, so both kinds are tried.
+        if (std::system("echo 1 >/proc/sys/net/ipv4/icmp_echo_ignore_all && "
+                        "echo '0 0' >/proc/sys/net/ipv4/ping_group_range") != 0)
+            _exit(77);
+        const int listener = socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_ICMP);
+        const int sender = socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
+        if (listener < 0 || sender < 0) _exit(77);
+        for (const int type : {SOCK_DGRAM, SOCK_RAW}) {
+            // The host leaves the first request unanswered, answers the second with a reply
+            // to the first, and the third at once.
+            std::atomic<bool> stop{false};
+            std::thread host([&] {
+                std::vector<std::pair<uint16_t, uint16_t>> requests;  // identifier, sequence
+                unsigned char packet[1500];
+                while (!stop) {
+                    if (WaitReadyOrCancelled(listener, POLLIN, 20, nullptr) != WaitOutcome::Ready) continue;
+                    const std::optional<icmphdr> message =
+                        IcmpOf(packet, recv(listener, packet, sizeof packet, MSG_DONTWAIT));
+                    if (!message || message->type != ICMP_ECHO) continue;
+                    requests.emplace_back(ntohs(message->un.echo.id), ntohs(message->un.echo.sequence));
+                    if (requests.size() == 2)
+                        SendEcho(sender, ICMP_ECHOREPLY, requests[0].first, requests[0].second);
+                    if (requests.size() == 3)
+                        SendEcho(sender, ICMP_ECHOREPLY, requests[2].first, requests[2].second);
+                }
+            });
+            const ProbeOutcome unanswered = EchoProbe(Loopback(), type, 100);
+            const ProbeOutcome late = EchoProbe(Loopback(), type, 200);
+            const ProbeOutcome answered = EchoProbe(Loopback(), type);
+            stop = true;
+            host.join();
+            if (unanswered == ProbeOutcome::Unavailable) continue;
+            if (unanswered != ProbeOutcome::NoAnswer) _exit(10);
+            if (late != ProbeOutcome::NoAnswer) _exit(11);
+            if (answered != ProbeOutcome::Answered) _exit(12);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no network namespace here";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "10 the first probe answered, 11 a late reply taken for the next probe, 12 a timely reply missed";
 }
 
 // In a network namespace of its own whose firewall drops ICMP, a printer whose TCP port
