@@ -7,7 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 
 #include "port/PortResult.h"
 #include "protocol/WireConstants.h"
@@ -36,14 +38,17 @@ int Unacknowledged(int fd) {
     return ioctl(fd, SIOCOUTQ, &queued) == 0 ? queued : -1;
 }
 
-// The acknowledgements have no event of their own: look again this often. A reset wakes the
-// wait at once.
-constexpr int ACKNOWLEDGEMENT_POLL_MS = 2;
+// The acknowledgements have no event of their own: look again, soon at first (a near printer's
+// come within microseconds, though not always before the send returns), then at most this
+// often. A reset wakes the wait at once.
+constexpr std::chrono::microseconds FIRST_ACKNOWLEDGEMENT_LOOK{25};
+constexpr std::chrono::microseconds ACKNOWLEDGEMENT_POLL{2000};
 
 int32_t WaitAcknowledged(int fd, uint32_t stallLimitMs, const CancelToken* cancel, TransferProgress* progress,
                          int& unacknowledged) {
     const uint32_t sent = static_cast<uint32_t>(unacknowledged);
     Stopwatch sinceProgress;
+    std::chrono::microseconds interval = FIRST_ACKNOWLEDGEMENT_LOOK;
     for (;;) {
         NoteTaken(progress, fd, sent);
         int error = 0;
@@ -56,9 +61,13 @@ int32_t WaitAcknowledged(int fd, uint32_t stallLimitMs, const CancelToken* cance
         unacknowledged = queued;
         if (queued == 0) return PORT_OK;
         if (sinceProgress.MoreThan(stallLimitMs)) return PORT_TIMEOUT;
-        // No events asked for: poll() still reports an error or a hang-up.
-        const int waitMs = sinceProgress.WaitMs(stallLimitMs, ACKNOWLEDGEMENT_POLL_MS);
-        if (WaitReadyOrCancelled(fd, 0, waitMs, cancel) == WaitOutcome::Cancelled) return PORT_CANCELLED;
+        // No longer than until the limit has passed; no events asked for: poll() still
+        // reports an error or a hang-up.
+        const std::chrono::microseconds untilPast{int64_t{stallLimitMs} * 1000 -
+                                                  sinceProgress.ElapsedMicroseconds() + 1};
+        const std::chrono::microseconds wait = std::clamp(untilPast, std::chrono::microseconds{0}, interval);
+        if (WaitReadyOrCancelled(fd, 0, wait, cancel) == WaitOutcome::Cancelled) return PORT_CANCELLED;
+        interval = std::min(interval * 2, ACKNOWLEDGEMENT_POLL);
     }
 }
 
@@ -91,14 +100,22 @@ int32_t SendTcp(int fd, const char* data, uint32_t count, uint32_t* written, uin
     ReadinessWaiter waiter(cancel);
     uint32_t total = 0;
     int32_t result = PORT_OK;
+    // A socket that took the whole last chunk (or a fresh one) has room: it is waited for only
+    // after a send it did not take in full.
+    bool full = false;
     while (total < count) {
-        const bool ready = waiter.Wait(fd, POLLOUT, SEND_WRITABLE_WAIT_MS);
-        if (waiter.Cancelled()) {
+        if (full) {
+            const bool ready = waiter.Wait(fd, POLLOUT, SEND_WRITABLE_WAIT_MS);
+            if (waiter.Cancelled()) {
+                result = PORT_CANCELLED;
+                break;
+            }
+            if (!ready) {
+                result = PORT_DEVICE_NOT_CONNECTED;
+                break;
+            }
+        } else if (IsCancelled(cancel)) {
             result = PORT_CANCELLED;
-            break;
-        }
-        if (!ready) {
-            result = PORT_DEVICE_NOT_CONNECTED;
             break;
         }
         const uint32_t length = count - total < NET_SEND_CHUNK ? count - total : NET_SEND_CHUNK;
@@ -110,7 +127,8 @@ int32_t SendTcp(int fd, const char* data, uint32_t count, uint32_t* written, uin
             }
             sent = 0;
         }
-        waiter.NoteProgress(sent > 0);
+        if (full) waiter.NoteProgress(sent > 0);
+        full = static_cast<uint32_t>(sent) < length;
         total += static_cast<uint32_t>(sent);
         NoteTaken(progress, fd, total);
         if (sent > 0) {
@@ -120,10 +138,11 @@ int32_t SendTcp(int fd, const char* data, uint32_t count, uint32_t* written, uin
             break;
         }
     }
-    int unacknowledged = Unacknowledged(fd);
+    int unacknowledged = static_cast<int>(total);
     if (result == PORT_OK) {
-        unacknowledged = static_cast<int>(total);
         result = WaitAcknowledged(fd, sendTimeoutMs, cancel, progress, unacknowledged);
+    } else {
+        unacknowledged = Unacknowledged(fd);
     }
     // What the printer got; a socket that cannot tell counts nothing as delivered.
     const uint32_t pending = unacknowledged < 0 ? total : static_cast<uint32_t>(unacknowledged);

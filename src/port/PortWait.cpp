@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -36,20 +37,24 @@ int ReadLimit::WaitMs() const {
 }
 
 WaitOutcome WaitReadyOrCancelled(int fd, short events, int timeoutMs, const CancelToken* cancel) {
+    return WaitReadyOrCancelled(fd, events, std::chrono::milliseconds(timeoutMs), cancel);
+}
+
+WaitOutcome WaitReadyOrCancelled(int fd, short events, std::chrono::microseconds timeout,
+                                 const CancelToken* cancel) {
     const int cancelFd = cancel != nullptr ? cancel->Descriptor() : -1;
     // poll() passes over negative descriptors, so either entry may be absent.
     pollfd entries[2] = {{fd, events, 0}, {cancelFd, POLLIN, 0}};
     const Stopwatch clock;
-    int left = timeoutMs;
+    const int64_t limitUs = timeout.count();
     int ready;
     for (;;) {
         if (IsCancelled(cancel)) return WaitOutcome::Cancelled;
-        ready = poll(entries, 2, left);
+        const int64_t leftUs = limitUs < 0 ? -1 : std::max<int64_t>(limitUs - clock.ElapsedMicroseconds(), 0);
+        const timespec left{static_cast<time_t>(leftUs / 1000000),
+                            static_cast<long>(leftUs % 1000000) * 1000};
+        ready = ppoll(entries, 2, leftUs < 0 ? nullptr : &left, nullptr);
         if (ready >= 0 || errno != EINTR) break;
-        if (timeoutMs >= 0) {
-            const int64_t elapsedMs = (clock.ElapsedMicroseconds() + 999) / 1000;
-            left = elapsedMs >= timeoutMs ? 0 : timeoutMs - static_cast<int>(elapsedMs);
-        }
     }
     if (IsCancelled(cancel)) return WaitOutcome::Cancelled;
     return ready > 0 && entries[0].revents != 0 ? WaitOutcome::Ready : WaitOutcome::TimedOut;

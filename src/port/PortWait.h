@@ -52,8 +52,12 @@ private:
 enum class WaitOutcome : uint8_t { Ready, TimedOut, Cancelled };
 
 // One poll() for `events` on `fd` (-1: none, a pure pause) and for `cancel` (may be null), up
-// to `timeoutMs`; EINTR waits on with the time that is left. A cancel wins over readiness.
+// to `timeoutMs` (negative: no limit); EINTR waits on with the time that is left. A cancel
+// wins over readiness.
 WaitOutcome WaitReadyOrCancelled(int fd, short events, int timeoutMs, const CancelToken* cancel);
+// The same with a limit finer than a millisecond.
+WaitOutcome WaitReadyOrCancelled(int fd, short events, std::chrono::microseconds timeout,
+                                 const CancelToken* cancel);
 
 // True when `cancel` is given and has been cancelled.
 inline bool IsCancelled(const CancelToken* cancel) { return cancel != nullptr && cancel->IsCancelled(); }
