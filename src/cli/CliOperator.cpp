@@ -51,12 +51,17 @@ bool IsQuestion(const ShownMessage& message) {
     return definition && definition->errorNumber < 0;
 }
 
-CliOperator::CliOperator(bool yes, bool json)
-    : m_yes(yes), m_json(json), m_terminal(isatty(STDIN_FILENO) == 1 && isatty(STDERR_FILENO) == 1) {}
+CliOperator::CliOperator(bool yes, bool json) : m_yes(yes), m_json(json) {}
+
+bool CliOperator::OnTerminal() {
+    // Looked up only for a question that may be asked: most operators never ask one.
+    if (!m_terminal) m_terminal = isatty(STDIN_FILENO) == 1 && isatty(STDERR_FILENO) == 1;
+    return *m_terminal;
+}
 
 bool CliOperator::Answer(const std::string& question) {
     if (m_yes) return true;
-    if (!m_terminal || m_json || !m_echo) return false;
+    if (m_json || !m_echo || !OnTerminal()) return false;
     PrintToStderr(TerminalSafe(question) + " [y/N] ");
     char line[64] = {};
     if (std::fgets(line, sizeof line, stdin) == nullptr) {
@@ -86,7 +91,7 @@ MessageAnswer CliOperator::ShowMessageBox(const MessageBoxRequest& request) {
             break;
         case MessageButtons::OkCancel:
         case MessageButtons::YesNo: {
-            asked = !m_yes && m_terminal && !m_json && m_echo;
+            asked = !m_yes && !m_json && m_echo && OnTerminal();
             const bool yes = Answer(request.text);
             if (request.style.buttons == MessageButtons::OkCancel) {
                 answer = yes ? MessageAnswer::Ok : MessageAnswer::Cancel;

@@ -59,10 +59,11 @@ public:
 
 private:
     bool Answer(const std::string& question);
+    bool OnTerminal();
 
     bool m_yes;
     bool m_json;
-    bool m_terminal;
+    std::optional<bool> m_terminal;  // stdin and stderr are terminals; unknown until needed
     bool m_echo = true;
     bool m_failed = false;
     std::optional<std::string> m_fileToOpen;

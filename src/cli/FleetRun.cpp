@@ -139,18 +139,19 @@ bool RunFleet(size_t count, int jobs, bool progress,
             if (done < count) showStatus();
         }
     };
-    std::vector<std::thread> workers;
+    // The calling thread is one of the workers.
+    std::vector<std::thread> helpers;
     const size_t threads = WorkerCount(count, jobs);
-    for (size_t i = 0; i < threads; ++i) {
+    for (size_t i = 1; i < threads; ++i) {
         try {
-            workers.emplace_back(worker);
+            helpers.emplace_back(worker);
         } catch (const std::system_error&) {
             // The system gives no more threads: those already running share the printers.
             break;
         }
     }
-    if (workers.empty()) worker();
-    for (std::thread& thread : workers) thread.join();
+    worker();
+    for (std::thread& helper : helpers) helper.join();
     if (status) {
         std::fputs(CLEAR_LINE, stderr);
         std::fflush(stderr);

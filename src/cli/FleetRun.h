@@ -19,10 +19,10 @@ struct FleetOutcome {
 };
 
 // Runs `work` for printers 0..count-1, `jobs` at a time but never more than the open-files
-// limit allows, on threads of its own (`work` must be safe to run so). With `progress` and
-// standard error a terminal, the line "37 of 120 done, 2 failed, 4 waiting on a connection"
-// stays up to date there and is cleared before each result line and at the end. True when
-// any printer failed.
+// limit allows, on the calling thread and threads of its own (`work` must be safe to run so).
+// With `progress` and standard error a terminal, the line "37 of 120 done, 2 failed, 4
+// waiting on a connection" stays up to date there and is cleared before each result line and
+// at the end. True when any printer failed.
 bool RunFleet(size_t count, int jobs, bool progress, const std::function<FleetOutcome(size_t)>& work);
 
 // Runs `talk` with the status line cleared and no other printer's line printed meanwhile: for
