@@ -1,8 +1,9 @@
 #include "port/ReachabilityProbe.h"
 
 #include <linux/filter.h>
+// Not <netinet/ip_icmp.h>: its icmphdr clashes with this one, which comes with ICMP_FILTER.
+#include <linux/icmp.h>
 #include <netinet/ip.h>
-#include <netinet/ip_icmp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -106,8 +107,11 @@ int EchoSocket::Open(int socketType) {
         // Spread over the identifiers, starting at the process's own.
         m_identifier = static_cast<uint16_t>(process + 0x9E37 * g_rawSockets++);
         // A raw socket sees every ICMP message of the machine: the probes of a fleet would each
-        // wake for all the others' replies. Where the filter cannot be set, IsOurReply still
-        // sorts them.
+        // wake for all the others' replies. The type filter spares the kernel a copy of every
+        // other message for every such socket (on loopback, every request); where the filters
+        // cannot be set, IsOurReply still sorts them.
+        const icmp_filter onlyReplies{~(1U << ICMP_ECHOREPLY)};
+        setsockopt(fd, SOL_RAW, ICMP_FILTER, &onlyReplies, sizeof onlyReplies);
         KeepOnlyEchoReplies(fd, m_identifier);
     }
     m_fd = fd;
@@ -178,22 +182,25 @@ ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs, const Can
     }
     Stopwatch clock;
     unsigned char packet[1500];
-    while (!clock.MoreThan(static_cast<uint32_t>(timeoutMs))) {
-        const int waitMs = clock.WaitMs(static_cast<uint32_t>(timeoutMs), static_cast<uint32_t>(timeoutMs));
-        if (WaitReadyOrCancelled(fd, POLLIN, waitMs, cancel) != WaitOutcome::Ready) break;
+    // Read before each wait: a near host's reply is often queued by the time sendto returns.
+    while (!IsCancelled(cancel)) {
         sockaddr_in from{};
         socklen_t fromLength = sizeof from;
         const ssize_t got =
             recvfrom(fd, packet, sizeof packet, 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
-        if (got < 0) {
-            if (errno == EAGAIN || errno == EINTR) continue;
+        if (got >= 0 &&
+            IsOurReply(packet, static_cast<size_t>(got), socketType, from, address, identifier, sequence))
+            return ProbeOutcome::Answered;
+        if (got < 0 && errno != EAGAIN && errno != EINTR) {
             // An ICMP error for our request (unreachable, ...) arrives as a failed receive; the
             // next probe starts on a socket without it.
             kept.Close();
             break;
         }
-        if (IsOurReply(packet, static_cast<size_t>(got), socketType, from, address, identifier, sequence))
-            return ProbeOutcome::Answered;
+        if (clock.MoreThan(static_cast<uint32_t>(timeoutMs))) break;
+        if (got >= 0) continue;
+        const int waitMs = clock.WaitMs(static_cast<uint32_t>(timeoutMs), static_cast<uint32_t>(timeoutMs));
+        if (WaitReadyOrCancelled(fd, POLLIN, waitMs, cancel) != WaitOutcome::Ready) break;
     }
     return ProbeOutcome::NoAnswer;
 }
