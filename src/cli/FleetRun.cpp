@@ -1,10 +1,12 @@
 #include "cli/FleetRun.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -49,6 +51,29 @@ size_t WorkerCount(size_t printers, int jobs) {
 }
 
 constexpr const char* CLEAR_LINE = "\r\x1b[K";
+
+// Holds threads back until all of them exist. A new thread starts on the CPU of the thread that
+// made it and can keep that one waiting for milliseconds; woken together, the threads are
+// spread over the idle CPUs, and the calling thread makes them all without being held up.
+class StartingGate {
+public:
+    void Wait() {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_opened.wait(lock, [this] { return m_open; });
+    }
+    void Open() {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_open = true;
+        }
+        m_opened.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    bool m_open = false;
+};
 
 }  // namespace
 
@@ -142,14 +167,26 @@ bool RunFleet(size_t count, int jobs, bool progress,
     // The calling thread is one of the workers.
     std::vector<std::thread> helpers;
     const size_t threads = WorkerCount(count, jobs);
+#ifdef M_ARENA_MAX
+    // The workers allocate little: sharing the one malloc arena, a new thread does not first
+    // reserve and trim an address range of its own (each unmap a TLB flush on every CPU the
+    // process runs on) before its first printer.
+    if (threads > 1) mallopt(M_ARENA_MAX, 1);
+#endif
+    StartingGate gate;
+    helpers.reserve(threads);
     for (size_t i = 1; i < threads; ++i) {
         try {
-            helpers.emplace_back(worker);
+            helpers.emplace_back([&] {
+                gate.Wait();
+                worker();
+            });
         } catch (const std::system_error&) {
             // The system gives no more threads: those already running share the printers.
             break;
         }
     }
+    gate.Open();
     worker();
     for (std::thread& helper : helpers) helper.join();
     if (status) {
