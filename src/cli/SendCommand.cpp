@@ -50,7 +50,7 @@ int SendTo(const SharedOptions& options, const std::string& file, const PrinterT
         if (!model) return EXIT_FAILED;
         chosen = WithModel(options, *model);
     }
-    const std::unique_ptr<SendPlan> plan = PlanSend(chosen, *settings, target);
+    const std::unique_ptr<SendPlan> plan = PlanSend(chosen, *settings, target, verify);
     CliOperator& person = *plan->preparer;
     if (!plan->request) return person.ExitCode();
     plan->session->Finish(*plan->request, Transfer(*plan->request, plan->session->Port()));
@@ -129,7 +129,7 @@ int SendToAll(const SharedOptions& options, const std::string& file,
     CliOperator reader(options.yes, options.json);
     const std::optional<SettingsToSend> settings = ReadSettingsToSend(reader, options, file);
     std::optional<SendPlans> plans;
-    if (settings) plans.emplace(options, *settings);
+    if (settings) plans.emplace(options, *settings, verify);
     const std::optional<PrinterModel> given =
         AutoModel(options) ? std::nullopt : std::optional<PrinterModel>(RequireModel(options));
     // As before any printer is reached: the questions come before the status line.

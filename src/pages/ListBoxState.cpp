@@ -18,6 +18,7 @@ void ListBoxState::Clear() {
 
 void ListBoxState::Fill(std::span<const std::string_view> texts) {
     Clear();
+    m_entries.reserve(texts.size());
     for (const std::string_view text : texts)
         if (!text.empty()) m_entries.emplace_back(text);
 }
