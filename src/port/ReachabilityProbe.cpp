@@ -75,8 +75,8 @@ public:
     ~EchoSocket() { Close(); }
 
     // The socket, opened on first use; -1 with errno set when the system gives none. One
-    // inherited by a child process, or opened with rights this process has since given up,
-    // is not used: the probe gets what a new socket would.
+    // inherited by a child process, or opened under another effective user (a process that
+    // gave up root's rights), is not used: the probe gets what a new socket would.
     int Open(int socketType);
     void Close();
     // A raw socket's echo identifier, its own among the process's sockets so that its filter
