@@ -203,7 +203,7 @@ void CPageView::BuildRows(const Tables& tables) {
             cellFilled = true;
         }
         if (!row.fixedUnitLabel.empty()) {
-            w.unitLabel = new QLabel(QString::fromLatin1(row.fixedUnitLabel), box);
+            w.unitLabel = new QLabel(QString::fromLatin1(row.fixedUnitLabel.View()), box);
             w.unitLabel->setObjectName(Identifier(place.unitLabel));
             cell->addWidget(w.unitLabel);
         }

@@ -15,9 +15,9 @@ constexpr PerModel<int32_t> Choice(int32_t position) {
     return all;
 }
 
-constexpr PerModel<std::string_view> Text(std::string_view text) {
-    PerModel<std::string_view> all{};
-    all.fill(text);
+consteval PerModel<RowText> Text(std::string_view text) {
+    PerModel<RowText> all{};
+    all.fill(RowText(text));
     return all;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/FixedText.h"
 #include "model/PrinterModel.h"
 
 namespace corvane {
@@ -18,6 +19,11 @@ constexpr int8_t NO_LIST = -1;
 
 template <typename T>
 using PerModel = std::array<T, MODEL_COUNT>;
+
+// The rows' texts are held in the rows (the tables hold no pointers). The longest default
+// text is an IPv6 address in group form.
+using RowText = FixedText<39>;
+using UnitLabelText = FixedText<7>;
 
 // Which item field the value list box's selection goes into on collect.
 enum class ListTarget : uint8_t {
@@ -37,16 +43,16 @@ struct PageRow {
     bool masked;         // edit text shown masked (keys, pass phrase, password)
     bool ipAddressBox;
     ListTarget listTarget;
-    int16_t textLimit;                // edit box text limit in characters; 0 without edit box
-    std::string_view fixedUnitLabel;  // static unit text beside the edit box ("DOTS", "V", …)
+    int16_t textLimit;             // edit box text limit in characters; 0 without edit box
+    UnitLabelText fixedUnitLabel;  // static unit text beside the edit box ("DOTS", "V", …)
     // Model data.
     int16_t entry;         // catalogue entry (and item) the row shows
     int32_t unitDefault;   // unit list position restored (0, "INCH")
     int32_t rangeMinimum;  // up-down range; both 0 without up-down
     int32_t rangeMaximum;
-    PerModel<int32_t> defaultChoice;         // value list position restored, per model
-    PerModel<std::string_view> defaultText;  // edit box text restored, per model
-    PerModel<int32_t> available;             // 1 when the model supports the item
+    PerModel<int32_t> defaultChoice;  // value list position restored, per model
+    PerModel<RowText> defaultText;    // edit box text restored, per model
+    PerModel<int32_t> available;      // 1 when the model supports the item
     int32_t offInEnglishUi;
     int32_t offInJapaneseUi;
 };

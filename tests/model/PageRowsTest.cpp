@@ -311,7 +311,7 @@ TEST(PageRows, NamedRestoreCases) {
         const PageRow& row = StandardRows[c.row];
         const std::string_view shown = row.valueList != NO_LIST
                                            ? DefaultChoiceText(row, c.model, UiLanguage::English)
-                                           : row.defaultText[c.model];
+                                           : row.defaultText[c.model].View();
         EXPECT_EQ(shown, c.shown) << "row " << c.row << " model " << c.model;
     }
     // Models 4, 5: "4 IPS" is the last of a three-entry list.
