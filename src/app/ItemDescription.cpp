@@ -82,7 +82,9 @@ ItemKind KindOf(const PageRow& row, const ValueRule* rule) {
     }
 }
 
-std::vector<std::string> Entries(const ListBoxState& list) { return list.Entries(); }
+std::vector<std::string> Entries(const ListBoxState& list) {
+    return {list.Entries().begin(), list.Entries().end()};
+}
 
 // Without a rule nothing but the edit box's Latin-1 limits a text.
 TextCharacters CharactersOf(const ValueRule* rule) {

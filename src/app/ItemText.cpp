@@ -25,7 +25,7 @@ const ListBoxState* SideList(const PageRow& row, const RowState& state) {
 std::optional<int32_t> FindChoice(const ListBoxState& list, std::string_view text) {
     std::optional<int32_t> caseless;
     for (int32_t position = 0; position < list.Count(); ++position) {
-        const std::string& entry = list.Entries()[static_cast<size_t>(position)];
+        const std::string_view entry = list.Entries()[static_cast<size_t>(position)];
         if (entry == text) return position;
         if (!caseless && EqualIgnoringAsciiCase(entry, text)) caseless = position;
     }
@@ -48,7 +48,10 @@ std::string DottedFields(const std::array<uint8_t, 4>& fields) {
 
 std::string ChoicesText(const ListBoxState& list) {
     std::string text;
-    for (const std::string& entry : list.Entries()) text += (text.empty() ? "" : ", ") + entry;
+    for (const std::string_view entry : list.Entries()) {
+        if (!text.empty()) text += ", ";
+        text += entry;
+    }
     return text;
 }
 

@@ -26,7 +26,7 @@ Json RowJson(const SettingsPage& page, int row) {
     json["checked"] = state.checked;
     if (definition.valueList != NO_LIST) {
         Json entries = Json::array();
-        for (const std::string& entry : state.valueList.Entries()) entries.push_back(Latin1ToUtf8(entry));
+        for (const std::string_view entry : state.valueList.Entries()) entries.push_back(Latin1ToUtf8(entry));
         json["list"] = std::move(entries);
         json["choice"] = state.valueList.Selected();
     } else {

@@ -44,14 +44,14 @@ constexpr QSize TAB_AREA{600, 491};
 QString Identifier(int16_t id) { return QString::number(id); }
 
 // Every entry of a list as the printer's code page has it.
-QStringList Latin1Entries(const std::vector<std::string>& entries) {
+QStringList Latin1Entries(const std::vector<std::string_view>& entries) {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(entries.size()));
-    for (const std::string& entry : entries) texts.append(QString::fromLatin1(entry));
+    for (const std::string_view entry : entries) texts.append(QString::fromLatin1(entry));
     return texts;
 }
 
-void ShowList(QComboBox* list, std::vector<std::string>& shown, const corvane::ListBoxState& state) {
+void ShowList(QComboBox* list, std::vector<std::string_view>& shown, const corvane::ListBoxState& state) {
     if (shown != state.Entries()) {
         list->clear();
         list->addItems(Latin1Entries(state.Entries()));

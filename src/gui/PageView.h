@@ -83,8 +83,8 @@ private:
         CIpAddressEdit* ipAddressBox = nullptr;
         QLabel* unitLabel = nullptr;
         // What the lists show, so that a redraw refills a list only when its entries changed.
-        std::vector<std::string> valueEntries;
-        std::vector<std::string> unitEntries;
+        std::vector<std::string_view> valueEntries;
+        std::vector<std::string_view> unitEntries;
         bool marked = false;
     };
 

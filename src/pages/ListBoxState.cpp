@@ -4,7 +4,7 @@ namespace corvane {
 
 std::string ListBoxState::SelectedText() const {
     if (m_selected < 0 || m_selected >= Count()) return {};
-    return m_entries[static_cast<size_t>(m_selected)];
+    return std::string(m_entries[static_cast<size_t>(m_selected)]);
 }
 
 void ListBoxState::Select(int32_t position) {

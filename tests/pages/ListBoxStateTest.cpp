@@ -12,7 +12,7 @@ TEST(ListBoxState, SelectionRules) {
     EXPECT_EQ(list.Selected(), NO_SELECTION);
     EXPECT_EQ(list.SelectedText(), "");
     list.Fill(texts);
-    EXPECT_EQ(list.Entries(), (std::vector<std::string>{"OFF", "ON", "AUTO"}));  // empty texts skipped
+    EXPECT_EQ(list.Entries(), (std::vector<std::string_view>{"OFF", "ON", "AUTO"}));  // empty texts skipped
     EXPECT_EQ(list.Selected(), NO_SELECTION);
 
     const std::pair<int32_t, int32_t> selections[] = {

@@ -13,7 +13,8 @@ inline std::string Shown(const SettingsPage& page, int row) {
 }
 
 inline std::vector<std::string> Entries(const SettingsPage& page, int row) {
-    return page.State(row).valueList.Entries();
+    const std::vector<std::string_view>& entries = page.State(row).valueList.Entries();
+    return {entries.begin(), entries.end()};
 }
 
 inline std::vector<int> EnabledRows(const SettingsPage& page) {
