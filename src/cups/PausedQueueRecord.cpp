@@ -54,7 +54,10 @@ std::string FolderOf(const std::string& path) {
 
 std::vector<PausedQueue> Parse(const std::string& text) {
     std::vector<PausedQueue> entries;
-    for (const std::string& line : SplitText(text, "\n")) {
+    // Every entry is written with its line end: text after the last one is a line cut off at the
+    // read limit, whose queue name may be cut too.
+    const std::string whole = text.substr(0, text.rfind('\n') + 1);
+    for (const std::string& line : SplitText(whole, "\n")) {
         const std::vector<std::string> fields = SplitText(line, "\t");
         if (fields.size() != 4) continue;
         PausedQueue entry;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "cups/PausedQueueRecord.h"
 #include "support/ScopedVariable.h"
@@ -50,7 +51,7 @@ TEST(PausedQueueRecord, EntriesKnowWhetherTheirProcessLives) {
 }
 
 // The record is read in pieces: one far longer than a piece, and one past the limit of what
-// is read at all, whose tail is not taken.
+// is read at all, whose tail is not taken, not even the part of a line before the limit.
 TEST(PausedQueueRecord, ALongRecordIsReadWholeUpToItsLimit) {
     const test::TempFolder temp("corvane-record");
     const PausedQueueRecord record(temp.Path() + "/corvane/paused-queues");
@@ -71,6 +72,12 @@ TEST(PausedQueueRecord, ALongRecordIsReadWholeUpToItsLimit) {
     ASSERT_GT(entries.size(), 1000u);
     ASSERT_LT(entries.size(), 3000u);
     EXPECT_EQ(entries[1000].queue, "queue_1000");
+    EXPECT_EQ(entries.back().queue, "queue_" + std::to_string(entries.size() - 1));
+
+    // A line the limit cuts inside its queue name names no queue at all.
+    std::ofstream(temp.Path() + "/corvane/paused-queues", std::ios::binary | std::ios::trunc)
+        << std::string(64 * 1024 - 20, 'x') << "\n1\t1\tsrv\tqueue_cut_by_the_limit\n";
+    EXPECT_TRUE(record.Entries().empty());
 }
 
 TEST(PausedQueueRecord, LivesInTheUsersRuntimeFolderAndTrustsNoOneElsesFolder) {
