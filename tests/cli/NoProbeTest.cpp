@@ -2,15 +2,13 @@
 // is reached all the same once the check is skipped.
 
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "CliRunner.h"
 #include "protocol/WireConstants.h"
+#include "support/OwnNetworkNamespace.h"
 #include "support/SimulatedPrinter.h"
 #include "support/TempFolder.h"
 
@@ -24,43 +22,27 @@ TEST(NoProbe, APrinterBehindAnEchoDroppingFirewallIsReachedWithoutTheCheck) {
     const TempFolder temp("corvane-cli-no-probe");
     const std::string file =
         temp.File("in.prn", std::string(COMMAND_PREFIX) + "PRINT DARKNESS\t:\t14\r\nEND\r\n");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Exit codes: 0 as expected, 77 cannot set up, others a failed expectation.
-        if (unshare(CLONE_NEWNET) != 0) _exit(77);
-        if (std::system("ip link set lo up >/dev/null 2>&1") != 0) _exit(77);
-        if (std::system("nft add table ip corvane_test >/dev/null 2>&1 && "
-                        "nft add chain ip corvane_test in '{ type filter hook input priority 0; }' "
-                        ">/dev/null 2>&1 && "
-                        "nft add rule ip corvane_test in ip protocol icmp drop >/dev/null 2>&1") != 0)
-            _exit(77);
+    const int result = RunInOwnNetworkNamespace([&] {
+        if (!DropIcmp()) return CANNOT_SET_UP;
         auto printer = SimulatedPrinter::StartTcp();
-        if (!printer) _exit(77);
+        if (!printer) return CANNOT_SET_UP;
         const std::string net = "127.0.0.1:" + std::to_string(printer->Port());
-        const int result = [&] {
-            const CliRun checked = RunCorvaneCli({"send", file, "--yes", "--net", net});
-            if (checked.exitCode != 1 || checked.err.find("code : 30") == std::string::npos ||
-                checked.err.find("--no-probe") == std::string::npos)
-                return 10;
-            const CliRun skipped = RunCorvaneCli({"send", file, "--yes", "--no-probe", "--net", net});
-            if (skipped.exitCode != 0) return 11;
-            const CliRun received =
-                RunCorvaneCli({"receive", "--scope", "information", "--yes", "--no-probe", "--net", net});
-            if (received.exitCode != 0 || received.out.find("Serial Number: ") != 0) return 12;
-            const CliRun several =
-                RunCorvaneCli({"send", file, "--yes", "--no-probe", "--net", net, "--net", net});
-            if (several.exitCode != 0 || several.out != net + "\tok\n" + net + "\tok\n") return 13;
-            return 0;
-        }();
-        printer.reset();  // _exit runs no destructors: the simulator would outlive the test
-        _exit(result);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no network namespace or nftables here";
-    EXPECT_EQ(WEXITSTATUS(status), 0)
+        const CliRun checked = RunCorvaneCli({"send", file, "--yes", "--net", net});
+        if (checked.exitCode != 1 || checked.err.find("code : 30") == std::string::npos ||
+            checked.err.find("--no-probe") == std::string::npos)
+            return 10;
+        const CliRun skipped = RunCorvaneCli({"send", file, "--yes", "--no-probe", "--net", net});
+        if (skipped.exitCode != 0) return 11;
+        const CliRun received =
+            RunCorvaneCli({"receive", "--scope", "information", "--yes", "--no-probe", "--net", net});
+        if (received.exitCode != 0 || received.out.find("Serial Number: ") != 0) return 12;
+        const CliRun several =
+            RunCorvaneCli({"send", file, "--yes", "--no-probe", "--net", net, "--net", net});
+        if (several.exitCode != 0 || several.out != net + "\tok\n" + net + "\tok\n") return 13;
+        return 0;
+    });
+    if (result == CANNOT_SET_UP) GTEST_SKIP() << "no network namespace or nftables here";
+    EXPECT_EQ(result, 0)
         << "10 reached with the check or no hint at --no-probe, 11 send, 12 receive, 13 several printers "
            "not reached without it";
 }

@@ -5,8 +5,6 @@
 #include <netinet/ip.h>
 #include <netinet/ip_icmp.h>
 #include <poll.h>
-#include <sched.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -23,6 +21,7 @@
 #include "port/PortWait.h"
 #include "port/PrinterPort.h"
 #include "port/ReachabilityProbe.h"
+#include "support/OwnNetworkNamespace.h"
 #include "support/PortPeers.h"
 #include "support/SimulatedPrinter.h"
 
@@ -250,20 +249,15 @@ TEST(ReachabilityProbe, AThreadKeepsOneSocketForItsProbesUntilItEnds) {
 // next probe, which must not take it for its own; a timely reply still counts after it.
 TEST(ReachabilityProbe, ALateReplyToAnEarlierProbeDoesNotAnswerTheNext) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root for a network namespace";
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Exit codes: 0 as expected, 77 cannot set up, others a failed expectation.
-        if (unshare(CLONE_NEWNET) != 0) _exit(77);
-        if (std::system("ip link set lo up >/dev/null 2>&1") != 0) _exit(77);
+    const int result = test::RunInOwnNetworkNamespace([] {
         // This host answers no echo of its own accord; the test plays it. Datagram ICMP
         // sockets are allowed to root's group, so both kinds are tried.
         if (std::system("echo 1 >/proc/sys/net/ipv4/icmp_echo_ignore_all && "
                         "echo '0 0' >/proc/sys/net/ipv4/ping_group_range") != 0)
-            _exit(77);
+            return test::CANNOT_SET_UP;
         const int listener = socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_ICMP);
         const int sender = socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
-        if (listener < 0 || sender < 0) _exit(77);
+        if (listener < 0 || sender < 0) return test::CANNOT_SET_UP;
         for (const int type : {SOCK_DGRAM, SOCK_RAW}) {
             // The host leaves the first request unanswered, answers the second with a reply
             // to the first, and the third at once.
@@ -289,17 +283,14 @@ TEST(ReachabilityProbe, ALateReplyToAnEarlierProbeDoesNotAnswerTheNext) {
             stop = true;
             host.join();
             if (unanswered == ProbeOutcome::Unavailable) continue;
-            if (unanswered != ProbeOutcome::NoAnswer) _exit(10);
-            if (late != ProbeOutcome::NoAnswer) _exit(11);
-            if (answered != ProbeOutcome::Answered) _exit(12);
+            if (unanswered != ProbeOutcome::NoAnswer) return 10;
+            if (late != ProbeOutcome::NoAnswer) return 11;
+            if (answered != ProbeOutcome::Answered) return 12;
         }
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no network namespace here";
-    EXPECT_EQ(WEXITSTATUS(status), 0)
+        return 0;
+    });
+    if (result == test::CANNOT_SET_UP) GTEST_SKIP() << "no network namespace here";
+    EXPECT_EQ(result, 0)
         << "10 the first probe answered, 11 a late reply taken for the next probe, 12 a timely reply missed";
 }
 
@@ -307,43 +298,30 @@ TEST(ReachabilityProbe, ALateReplyToAnEarlierProbeDoesNotAnswerTheNext) {
 // accepts connections still cannot be opened.
 TEST(ReachabilityProbe, HostThatDropsEchoRequestsCannotBeOpened) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root for a network namespace";
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Exit codes: 0 as expected, 77 cannot set up, others a failed expectation.
-        if (unshare(CLONE_NEWNET) != 0) _exit(77);
-        if (std::system("ip link set lo up >/dev/null 2>&1") != 0) _exit(77);
+    const int result = test::RunInOwnNetworkNamespace([] {
         test::TcpPeer peer;
         PrinterPort port;
-        if (!port.Open(test::NetSettings("127.0.0.1", peer.Port()))) _exit(10);  // reachable before the rule
+        if (!port.Open(test::NetSettings("127.0.0.1", peer.Port()))) return 10;  // reachable before the rule
         port.Close(PORT_NET);
-        if (std::system(
-                "nft add table ip corvane_test >/dev/null 2>&1 && "
-                "nft add chain ip corvane_test in '{ type filter hook input priority 0; }' >/dev/null 2>&1 && "
-                "nft add rule ip corvane_test in ip protocol icmp drop >/dev/null 2>&1") != 0)
-            _exit(77);
-        if (!TcpProbe(Loopback(), peer.Port())) _exit(11);  // TCP still accepts
+        if (!test::DropIcmp()) return test::CANNOT_SET_UP;
+        if (!TcpProbe(Loopback(), peer.Port())) return 11;  // TCP still accepts
         Stopwatch clock;
-        if (port.Open(test::NetSettings("127.0.0.1", peer.Port()))) _exit(12);
-        if (clock.MoreThan(PROBE_TIMEOUT_MS + 300)) _exit(13);
+        if (port.Open(test::NetSettings("127.0.0.1", peer.Port()))) return 12;
+        if (clock.MoreThan(PROBE_TIMEOUT_MS + 300)) return 13;
         port.Close(PORT_NET);
         // Without the right to any ICMP socket the probe falls back to a TCP connection.
-        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
+        if (setgid(65534) != 0 || setuid(65534) != 0) return test::CANNOT_SET_UP;
         if (EchoProbe(Loopback(), SOCK_DGRAM) != ProbeOutcome::Unavailable ||
             EchoProbe(Loopback(), SOCK_RAW) != ProbeOutcome::Unavailable)
-            _exit(14);
-        if (!port.Open(test::NetSettings("127.0.0.1", peer.Port()))) _exit(15);
+            return 14;
+        if (!port.Open(test::NetSettings("127.0.0.1", peer.Port()))) return 15;
         port.Close(PORT_NET);
-        if (port.Open(test::NetSettings("127.0.0.1", test::UnusedTcpPort()))) _exit(16);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no network namespace or nftables here";
-    EXPECT_EQ(WEXITSTATUS(status), 0)
-        << "10 unreachable before the rule, 11 TCP refused, 12 opened, 13 too slow, "
-           "14 ICMP sockets still allowed, 15/16 TCP fallback wrong";
+        if (port.Open(test::NetSettings("127.0.0.1", test::UnusedTcpPort()))) return 16;
+        return 0;
+    });
+    if (result == test::CANNOT_SET_UP) GTEST_SKIP() << "no network namespace or nftables here";
+    EXPECT_EQ(result, 0) << "10 unreachable before the rule, 11 TCP refused, 12 opened, 13 too slow, "
+                            "14 ICMP sockets still allowed, 15/16 TCP fallback wrong";
 }
 
 }  // namespace
