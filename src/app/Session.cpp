@@ -292,12 +292,13 @@ std::optional<std::string> ReadSettingsFile(Operator& person, UiLanguage languag
     switch (AppendSettingsLines(path, lines)) {
         case SettingsReadResult::Ok: return lines;
         case SettingsReadResult::CannotOpen:
-            ShowErrorCode(person, language, ERROR_IMPORT,
-                          path + ": " + (errno != 0 ? std::strerror(errno) : "cannot be read"));
+            ShowErrorCode(
+                person, language, ERROR_IMPORT,
+                ShownFileName(path) + ": " + (errno != 0 ? std::strerror(errno) : "cannot be read"));
             return std::nullopt;
         case SettingsReadResult::TooLarge:
             ShowErrorCode(person, language, ERROR_IMPORT,
-                          path + ": larger than a settings file can be (" +
+                          ShownFileName(path) + ": larger than a settings file can be (" +
                               std::to_string(MAX_SETTINGS_FILE_BYTES / 1024) + " KiB)");
             return std::nullopt;
     }
@@ -317,7 +318,8 @@ bool Session::ImportSettings(const std::string& path, std::string lines) {
     m_catalogue.text = std::move(lines);
     const std::optional<int> lineShift = AlignPrefixLines(m_catalogue.text);
     if (!lineShift) {
-        ShowErrorCode(ERROR_IMPORT, path + ": not a settings file (it must begin with the two prefix lines)");
+        ShowErrorCode(ERROR_IMPORT, ShownFileName(path) +
+                                        ": not a settings file (it must begin with the two prefix lines)");
         return false;
     }
     const int answer = m_parser.ParseListing(m_catalogue, PARSE_LOAD, Language());

@@ -33,8 +33,12 @@ void AppendAsCrLfLines(std::string_view bytes, std::string& text) {
     }
 }
 
+std::string ShownFileName(const std::string& path) {
+    return path == STANDARD_INPUT_PATH ? "standard input" : path;
+}
+
 SettingsReadResult AppendSettingsLines(const std::string& path, std::string& text) {
-    // Standard input named "/dev/fd/0" is read as it stands, not reopened.
+    // Standard input is read as it stands, not reopened.
     const std::optional<int> own = OwnDescriptorNamed(path);
     const int fd = own ? fcntl(*own, F_DUPFD_CLOEXEC, 0) : open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return SettingsReadResult::CannotOpen;

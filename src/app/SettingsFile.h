@@ -14,6 +14,12 @@ constexpr size_t MAX_SETTINGS_FILE_BYTES = 1024 * 1024;
 
 enum class SettingsReadResult { Ok, CannotOpen, TooLarge };
 
+// Standard input as a path: read as it stands, never reopened.
+constexpr const char* STANDARD_INPUT_PATH = "/dev/fd/0";
+
+// How a message names the file: standard input by that name, any other by its path.
+std::string ShownFileName(const std::string& path);
+
 // Reads the file as text lines and appends each line followed by CR LF to `text`. LF or
 // CR LF ends a line, a lone CR stays inside its line, a last line without an end counts.
 // Files over MAX_SETTINGS_FILE_BYTES are refused without being read into memory. CannotOpen

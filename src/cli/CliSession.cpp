@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/SettingsFile.h"
+
 namespace corvane::cli {
 
 namespace {
@@ -23,10 +25,7 @@ CliSession::CliSession(CliOperator& person, const SharedOptions& options)
     Port().SetReachabilityProbe(!options.noProbe);
 }
 
-std::string InputPath(const std::string& file) {
-    // The settings reader takes a path; it reads the descriptor this one names as it stands.
-    return file == "-" ? "/dev/fd/0" : file;
-}
+std::string InputPath(const std::string& file) { return file == "-" ? STANDARD_INPUT_PATH : file; }
 
 bool CliSession::Import(const std::string& file) {
     m_person.SetFileToOpen(InputPath(file));

@@ -199,6 +199,12 @@ TEST_F(SessionCommandsTest, CheckStopsWhereTheFlowsStop) {
         EXPECT_EQ(run.err, c.err) << c.bytes;
         EXPECT_TRUE(run.out.empty());
     }
+    // Standard input is named so, not by the path it is read through.
+    const CliRun piped = RunCorvaneCli({"check", "-"}, "not a settings file");
+    EXPECT_EQ(piped.exitCode, 1);
+    EXPECT_EQ(piped.err,
+              "code : 20\r\nImport error. Please check the file.\n"
+              "standard input: not a settings file (it must begin with the two prefix lines)\n");
 }
 
 }  // namespace
