@@ -32,6 +32,7 @@
 #include "gui/TransferRunner.h"
 #include "model/PagePlacement.h"
 #include "protocol/WireConstants.h"
+#include "support/PrivateCupsd.h"
 #include "support/SimulatedPrinter.h"
 #include "support/TempFolder.h"
 
@@ -57,6 +58,11 @@ public:
         return ScriptedOperator::ShowMessageBox(request);
     }
 };
+
+// What a Send of the Darkness item alone writes.
+std::string DarknessFrame(const std::string& value) {
+    return std::string(COMMAND_PREFIX) + "PRINT DARKNESS\t:\t" + value + "\r\nEND\r\n";
+}
 
 // Runs the event loop until `done` holds or `timeoutMs` has passed.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
@@ -139,7 +145,7 @@ TEST_F(MainWindowTest, SendThroughTheWidgetsWritesExactlyTheFrame) {
     TypeDarkness(QStringLiteral("15"));
     Command(CONTROL_SEND);
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_SEND}));
-    const std::string frame = std::string(COMMAND_PREFIX) + "PRINT DARKNESS\t:\t15\r\nEND\r\n";
+    const std::string frame = DarknessFrame("15");
     ASSERT_TRUE(testing::WaitForFileSize(Recording(), frame.size()));
     EXPECT_EQ(testing::ReadWholeFile(Recording()), frame);
     EXPECT_FALSE(m_window->IsBusy());
@@ -213,6 +219,28 @@ TEST_F(MainWindowTest, VerifyAfterSendingIsOffAtFirstAndKeptInTheProfile) {
                   std::string::npos);
         TearDown();
     }
+}
+
+// A printer queue only takes jobs: ticked, the Send goes as one, as a plain Send does, and
+// nothing is read back.
+TEST_F(MainWindowTest, VerifyAfterSendingThroughAPrinterQueueOnlySendsTheJob) {
+    std::string whyNot;
+    auto cupsd = test::PrivateCupsd::Start(whyNot);
+    if (!cupsd) GTEST_SKIP() << "CUPS cannot be started here: " << whyNot;
+    test::RecordingPrinter printer;
+    ASSERT_TRUE(cupsd->AddQueue("label_raw", printer.Uri()));
+    Open();
+    Get<QAbstractButton>(CONTROL_RADIO_DRIVER)->click();
+    ASSERT_EQ(Get<QComboBox>(CONTROL_DRIVER_LIST)->currentText(), QStringLiteral("label_raw"));
+    Get<QCheckBox>(CONTROL_VERIFY_AFTER_SEND)->click();
+    ASSERT_TRUE(Get<QCheckBox>(CONTROL_VERIFY_AFTER_SEND)->isChecked());
+    TypeDarkness(QStringLiteral("15"));
+    Command(CONTROL_SEND);
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_SEND})) << "as a plain Send";
+    EXPECT_FALSE(m_window->IsBusy());
+    const auto jobs = printer.WaitForJobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0], DarknessFrame("15"));
 }
 
 TEST_F(MainWindowTest, NothingTickedOrAnInvalidValueSendsNothing) {
@@ -417,6 +445,49 @@ TEST_F(MainWindowTest, CancelEndsAReceiveFromAPrinterThatNeverAnswers) {
     EXPECT_LT(clock.elapsed(), 100);
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_RECEIVE, BOX_ACQUISITION}));
     EXPECT_FALSE(m_window->IsBusy());
+}
+
+// Cancel stops a read-back the printer is slow to answer: the window ends the command with the
+// one box saying the printer could not be read back, and kept running its event loop.
+TEST_F(MainWindowTest, CancelEndsTheReadBackOfAPrinterSlowToAnswer) {
+    Open();
+    auto printer = StartPrinter({"--delay", "30000"});
+    ASSERT_TRUE(printer);
+    Get<QCheckBox>(CONTROL_VERIFY_AFTER_SEND)->click();
+    TypeDarkness(QStringLiteral("15"));
+    QSignalSpy finished(m_window.get(), &CCorvaneDlg::CommandFinished);
+    m_operator.boxes.clear();
+    m_operator.proceed = {true};
+    Get<QPushButton>(CONTROL_SEND)->click();
+
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(10);
+    QProgressDialog* readBack = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (QProgressDialog* progress : m_window->findChildren<QProgressDialog*>()) {
+            if (progress->isVisible() &&
+                progress->labelText().startsWith(QStringLiteral("Reading back from 127.0.0.1:")))
+                readBack = progress;
+        }
+        return readBack != nullptr;
+    }));
+    EXPECT_TRUE(m_window->IsBusy());
+    EXPECT_GT(ticks, 5) << "the window's event loop runs during the read-back";
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_SEND}));
+
+    readBack->findChild<QPushButton*>()->click();
+    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_SEND, 0}));
+    const MessageBoxRequest& box = m_operator.boxes.back();
+    EXPECT_EQ(box.text, "Sent, but the printer could not be read back to verify it.");
+    EXPECT_EQ(box.style.icon, MessageIcon::Error);
+    EXPECT_TRUE(box.reason.ends_with(": cancelled"))
+        << "by the Cancel, not the read's time limit: " << box.reason;
+    EXPECT_FALSE(m_window->IsBusy());
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_TRUE(testing::ReadWholeFile(Recording()).starts_with(DarknessFrame("15"))) << "the Send went out";
 }
 
 // The progress box once it is up, or null.
