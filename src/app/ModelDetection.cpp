@@ -1,5 +1,6 @@
 #include "app/ModelDetection.h"
 
+#include <array>
 #include <set>
 #include <string>
 
@@ -66,15 +67,20 @@ NameSet ListingNames(std::string_view listing) {
 }  // namespace
 
 std::vector<PrinterModel> ModelsMatchingListing(std::string_view listing, int32_t scope) {
+    std::array<NameSet, MODEL_COUNT> modelNames;
     NameSet known;
-    for (PrinterModel model = 0; model < MODEL_COUNT; ++model) known.merge(ModelNames(model, scope));
+    for (PrinterModel model = 0; model < MODEL_COUNT; ++model) {
+        NameSet& names = modelNames[static_cast<size_t>(model)];
+        names = ModelNames(model, scope);
+        known.insert(names.begin(), names.end());
+    }
     NameSet listed;
     for (const std::string& name : ListingNames(listing)) {
         if (known.count(name)) listed.insert(name);
     }
     std::vector<PrinterModel> matching;
     for (PrinterModel model = 0; model < MODEL_COUNT; ++model) {
-        if (ModelNames(model, scope) == listed) matching.push_back(model);
+        if (modelNames[static_cast<size_t>(model)] == listed) matching.push_back(model);
     }
     return matching;
 }
