@@ -27,12 +27,13 @@ bool InScope(int entry, int32_t scope) {
     return true;
 }
 
-// The name an item goes by, its second name folded onto the first: the model that has the
-// "FIX REFLECT" items may list them under either.
+// The name the model lists an item under.
 std::string ListedName(PrinterModel model, int entry) {
     return std::string(CommandName(model, entry, UiLanguage::English));
 }
 
+// A listed name, its second form folded onto the first: the model that has the "FIX REFLECT"
+// items may list them under either.
 std::string FoldedName(std::string name) {
     if (name == "FIX REFLECT SENSOR POSITION") return "REFLECT SENSOR POSITION";
     if (name == "FIX REFLECT SENSOR") return "REFLECT SENSOR";
