@@ -21,13 +21,16 @@ constexpr int PROGRESS_DELAY_MS = 150;
 constexpr int PROGRESS_REFRESH_MS = 100;
 constexpr int BAR_STEPS = 1000;
 
+// "2,793" in the interface language's way.
+QString Number(uint64_t count, UiLanguage language) {
+    return QLocale(language == UiLanguage::Japanese ? QLocale::Japanese : QLocale::English)
+        .toString(static_cast<qulonglong>(count));
+}
+
 // "1 byte", "2,793 bytes", "2,793 バイト".
 QString Bytes(uint64_t count, UiLanguage language) {
-    if (language == UiLanguage::Japanese)
-        return QLocale(QLocale::Japanese).toString(static_cast<qulonglong>(count)) +
-               QStringLiteral(" バイト");
-    const QString number = QLocale(QLocale::English).toString(static_cast<qulonglong>(count));
-    return number + (count == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes"));
+    if (language == UiLanguage::Japanese) return Number(count, language) + QStringLiteral(" バイト");
+    return Number(count, language) + (count == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes"));
 }
 
 }  // namespace
@@ -59,8 +62,7 @@ QString CTransferRunner::ProgressText(const TransferRequest& request, UiLanguage
                                   target + QStringLiteral("…");
     // Counts only once the port has them: a raw job for the spooler never has.
     if (sending && soFar.toWrite > 0) {
-        const QString written = QLocale(japanese ? QLocale::Japanese : QLocale::English)
-                                    .toString(static_cast<qulonglong>(soFar.written));
+        const QString written = Number(soFar.written, language);
         text += japanese ? QStringLiteral(" %1中 %2 バイト").arg(Bytes(soFar.toWrite, language), written)
                          : QStringLiteral(" %1 of %2").arg(written, Bytes(soFar.toWrite, language));
     } else if (!sending && soFar.received > 0) {
