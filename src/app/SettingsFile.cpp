@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "base/BoundedRead.h"
 #include "base/OwnDescriptor.h"
 #include "protocol/WireConstants.h"
 
@@ -53,27 +54,17 @@ SettingsReadResult AppendSettingsLines(const std::string& path, std::string& tex
         close(fd);
         return SettingsReadResult::TooLarge;
     }
-    // Read at most one byte past the limit: enough to tell a file that grew, or a pipe, apart.
-    std::string bytes;
-    char buffer[65536];
-    SettingsReadResult result = SettingsReadResult::Ok;
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            result = SettingsReadResult::CannotOpen;
-            break;
-        }
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<size_t>(n));
-        if (bytes.size() > MAX_SETTINGS_FILE_BYTES) {
-            result = SettingsReadResult::TooLarge;
-            break;
-        }
-    }
+    // A file that grew since, or a pipe, shows as more than the limit.
+    const std::optional<std::string> bytes = ReadAtMost(fd, MAX_SETTINGS_FILE_BYTES);
+    const int error = errno;
     close(fd);
-    if (result == SettingsReadResult::Ok) AppendAsCrLfLines(bytes, text);
-    return result;
+    if (!bytes) {
+        errno = error;
+        return SettingsReadResult::CannotOpen;
+    }
+    if (bytes->size() > MAX_SETTINGS_FILE_BYTES) return SettingsReadResult::TooLarge;
+    AppendAsCrLfLines(*bytes, text);
+    return SettingsReadResult::Ok;
 }
 
 std::optional<int> AlignPrefixLines(std::string& text) {

@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
+#include "base/BoundedRead.h"
 #include "cmdline/SharedOptions.h"
 
 namespace corvane::cli {
@@ -21,21 +23,12 @@ std::string ReadInputFile(const std::string& path, const std::string& what) {
         close(fd);
         throw UsageError("cannot read " + name + ": it is a folder");
     }
-    // One byte past the limit is enough to tell; a pipe or a device is never read further.
-    std::string bytes;
-    char buffer[65536];
-    int error = 0;
-    while (bytes.size() <= MAX_INPUT_BYTES) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) error = errno;
-        if (n <= 0) break;
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
+    const std::optional<std::string> bytes = ReadAtMost(fd, MAX_INPUT_BYTES);
+    const int error = errno;
     if (!standardInput) close(fd);
-    if (error != 0) throw UsageError("cannot read " + name + ": " + std::strerror(error));
-    if (bytes.size() > MAX_INPUT_BYTES) throw UsageError(name + " is larger than 1 MiB");
-    return bytes;
+    if (!bytes) throw UsageError("cannot read " + name + ": " + std::strerror(error));
+    if (bytes->size() > MAX_INPUT_BYTES) throw UsageError(name + " is larger than 1 MiB");
+    return *bytes;
 }
 
 }  // namespace corvane::cli

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "base/AtomicFileWriter.h"
+#include "base/BoundedRead.h"
 #include "base/TextHelpers.h"
 
 namespace corvane {
@@ -79,20 +80,13 @@ std::string Format(const std::vector<PausedQueue>& entries) {
     return text;
 }
 
-// Read in small steps: every run of every command reads the record, and it is nearly always
-// empty, so a buffer of the whole limit made up front would be cleared for nothing.
+// What lies past the limit is not read.
 std::string ReadRecord(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return {};
-    std::string text;
-    char chunk[4096];
-    while (text.size() < RECORD_LIMIT) {
-        const ssize_t got = read(fd, chunk, std::min(sizeof chunk, RECORD_LIMIT - text.size()));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        text.append(chunk, static_cast<size_t>(got));
-    }
+    std::string text = ReadAtMost(fd, RECORD_LIMIT).value_or(std::string{});
     close(fd);
+    if (text.size() > RECORD_LIMIT) text.resize(RECORD_LIMIT);
     return text;
 }
 

@@ -1,0 +1,23 @@
+#include "base/BoundedRead.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace corvane {
+
+std::optional<std::string> ReadAtMost(int fd, size_t limit) {
+    std::string bytes;
+    char piece[4096];
+    while (bytes.size() <= limit) {
+        const ssize_t got = read(fd, piece, std::min(sizeof piece, limit + 1 - bytes.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        bytes.append(piece, static_cast<size_t>(got));
+    }
+    return bytes;
+}
+
+}  // namespace corvane
