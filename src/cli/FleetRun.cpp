@@ -101,8 +101,17 @@ FleetLine FailedLine(const std::string& target, const ShownMessage& stop) {
     return line;
 }
 
+FleetOutcome FailedOutcome(const std::string& target, const ShownMessage& stop, bool json) {
+    return {FormatFleetLine(FailedLine(target, stop), json), true};
+}
+
 const ShownMessage* StopOf(const CliOperator& person) {
     return person.Failed() && !person.Messages().empty() ? &person.Messages().back() : nullptr;
+}
+
+ShownMessage StopOr(const CliOperator& person, const std::string& otherwise) {
+    const ShownMessage* stop = StopOf(person);
+    return stop ? *stop : ShownMessage{0, otherwise, {}, MessageAnswer::Ok};
 }
 
 std::string FleetProgressText(size_t done, size_t count, size_t failed, size_t waiting) {

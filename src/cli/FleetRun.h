@@ -45,8 +45,14 @@ std::string FormatFleetLine(const FleetLine& line, bool json);
 // "failed", the message that stopped the printer and, when known, why.
 FleetLine FailedLine(const std::string& target, const ShownMessage& stop);
 
+// The outcome of a printer that failed: its "failed" line.
+FleetOutcome FailedOutcome(const std::string& target, const ShownMessage& stop, bool json);
+
 // What stopped the printer: the last message a failed person was shown, or nothing.
 const ShownMessage* StopOf(const CliOperator& person);
+
+// What stopped the printer, or `otherwise` when the person was shown nothing that says.
+ShownMessage StopOr(const CliOperator& person, const std::string& otherwise);
 
 // The status line's text.
 std::string FleetProgressText(size_t done, size_t count, size_t failed, size_t waiting);

@@ -85,16 +85,6 @@ FleetLine DiffersLine(const std::string& target, const std::vector<ItemDifferenc
             {{"count", unconfirmed.size()}, {"differences", DifferenceArray(unconfirmed)}}};
 }
 
-FleetOutcome Failed(const std::string& target, const ShownMessage& stop, bool json) {
-    return {FormatFleetLine(FailedLine(target, stop), json), true};
-}
-
-// What stopped `person`, or `otherwise` when it was shown nothing that says.
-ShownMessage StopOr(const CliOperator& person, const std::string& otherwise) {
-    const ShownMessage* stop = StopOf(person);
-    return stop ? *stop : ShownMessage{0, otherwise, {}, MessageAnswer::Ok};
-}
-
 // One printer of many: the plan's frame on a port of its own, then with `verify` the read-back
 // as the plan's model.
 FleetOutcome SendPlanned(const SharedOptions& options, const SendPlan& plan, const PrinterTarget& target,
@@ -105,14 +95,14 @@ FleetOutcome SendPlanned(const SharedOptions& options, const SendPlan& plan, con
     port.SetReachabilityProbe(!options.noProbe);
     const TransferResult result = Transfer(plan.RequestFor(target), port);
     if (result.error != 0) ShowErrorCode(person, options.Language(), result.error, result.reason);
-    if (const ShownMessage* stop = StopOf(person)) return Failed(target.label, *stop, options.json);
+    if (const ShownMessage* stop = StopOf(person)) return FailedOutcome(target.label, *stop, options.json);
     if (verify) {
         CliOperator checker(true);
         checker.SetEcho(false);
         const std::optional<std::vector<ItemDifference>> unconfirmed =
             VerifySent(checker, WithModel(options, plan.session->ListModel()), target, plan.sent);
         if (!unconfirmed)
-            return Failed(target.label, StopOr(checker, "sent, but not read back"), options.json);
+            return FailedOutcome(target.label, StopOr(checker, "sent, but not read back"), options.json);
         if (!unconfirmed->empty())
             return {FormatFleetLine(DiffersLine(target.label, *unconfirmed), options.json), true};
     }
@@ -140,18 +130,19 @@ int SendToAll(const SharedOptions& options, const std::string& file,
         RunFleet(targets.size(), jobs, !options.json, [&](size_t i, const FleetForeground& foreground) {
             const PrinterTarget& target = targets[i];
             if (!plans)
-                return Failed(target.label, StopOr(reader, "not sent: the file was not read"), options.json);
+                return FailedOutcome(target.label, StopOr(reader, "not sent: the file was not read"),
+                                     options.json);
             std::optional<PrinterModel> model = given;
             if (!model) {
                 CliOperator detector(true);
                 detector.SetEcho(false);
                 model = PrinterModelOf(detector, options, target);
                 if (!model)
-                    return Failed(target.label, StopOr(detector, "not sent: the model was not read"),
-                                  options.json);
+                    return FailedOutcome(target.label, StopOr(detector, "not sent: the model was not read"),
+                                         options.json);
             }
             const SendPlan& plan = plans->For(*model, target, foreground);
-            if (!plan.request) return Failed(target.label, plan.stop, options.json);
+            if (!plan.request) return FailedOutcome(target.label, plan.stop, options.json);
             return SendPlanned(options, plan, target, verify, diversion);
         });
     return failed ? EXIT_FAILED : EXIT_DONE;

@@ -37,15 +37,14 @@ FleetOutcome BackUpOne(const SharedOptions& options, const PrinterTarget& target
     std::optional<std::string> bytes;
     if (session) bytes = ReceivedFile(*session);
     if (!bytes) {
-        const ShownMessage* stop = StopOf(person);
-        const ShownMessage fallback{0, "not written: nothing usable was received", {}, MessageAnswer::Ok};
-        return {FormatFleetLine(FailedLine(target.label, stop ? *stop : fallback), options.json), true};
+        return FailedOutcome(target.label, StopOr(person, "not written: nothing usable was received"),
+                             options.json);
     }
     const FileAccess access = session->HoldsCredential() ? FileAccess::OwnerOnly : FileAccess::Shared;
     if (const int error = WriteFileAtomically(path, *bytes, access); error != 0) {
         const ShownMessage failure{
             0, "cannot write " + path + ": " + std::strerror(error), {}, MessageAnswer::Ok};
-        return {FormatFleetLine(FailedLine(target.label, failure), options.json), true};
+        return FailedOutcome(target.label, failure, options.json);
     }
     return {FormatFleetLine({target.label, "ok", {path}, {{"file", path}}}, options.json), false};
 }
