@@ -9,6 +9,7 @@
 #include "base/TextEncoding.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
+#include "cli/ConfigurationRead.h"
 #include "cli/ImportChecks.h"
 #include "cmdline/TerminalText.h"
 
@@ -36,10 +37,8 @@ Assignment ParseAssignment(const std::string& text) {
 bool AnotherModelOffers(const std::string& name, const SharedOptions& options) {
     for (PrinterModel model = 0; model < MODEL_COUNT; ++model) {
         if (!ListPositionOfModel(model, options.Language())) continue;
-        SharedOptions other = options;
-        other.model = std::to_string(model);
         CliOperator quiet(false);
-        CliSession session(quiet, other);
+        CliSession session(quiet, WithModel(options, model));
         if (FindOfferedItem(OfferedItems(session), name)) return true;
     }
     return false;
