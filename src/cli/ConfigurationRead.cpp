@@ -55,6 +55,10 @@ SharedOptions WithModel(const SharedOptions& options, PrinterModel model) {
     return chosen;
 }
 
+void NoteAutoModel(bool json, PrinterModel model) {
+    PrintNote(json, "--model auto: model " + std::to_string(model) + ", " + ModelName(model));
+}
+
 std::unique_ptr<CliSession> ReceiveConfiguration(CliOperator& person, const SharedOptions& options,
                                                  const PrinterTarget& target, int32_t scope) {
     if (!AutoModel(options)) {

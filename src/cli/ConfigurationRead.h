@@ -25,6 +25,9 @@ void ReportStop(const CliOperator& reader, bool json);
 // The options with --model set to `model`.
 SharedOptions WithModel(const SharedOptions& options, PrinterModel model);
 
+// On stderr, the model --model auto found.
+void NoteAutoModel(bool json, PrinterModel model);
+
 // Receives `scope` from the printer into a new session of --model or, with --model auto, of
 // the one model whose items the answer names exactly. Nothing when the receive failed or no
 // model, or more than one, matched; the person was told why.

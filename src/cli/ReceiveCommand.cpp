@@ -101,8 +101,7 @@ CLI::App* AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult
                 result.exitCode = EXIT_FAILED;
                 return;
             }
-            const PrinterModel model = received->ListModel();
-            PrintNote(options.json, "--model auto: model " + std::to_string(model) + ", " + ModelName(model));
+            NoteAutoModel(options.json, received->ListModel());
         } else {
             received = std::make_unique<CliSession>(person, options);
             ApplyTarget(received->Connection(), resolved.front());

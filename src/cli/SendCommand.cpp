@@ -34,7 +34,7 @@ std::optional<PrinterModel> ModelToSendFor(const SharedOptions& options, const P
         PrintNote(options.json, "nothing was sent");
         return std::nullopt;
     }
-    PrintNote(options.json, "--model auto: model " + std::to_string(*model) + ", " + ModelName(*model));
+    NoteAutoModel(options.json, *model);
     return model;
 }
 
