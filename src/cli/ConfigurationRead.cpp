@@ -59,20 +59,24 @@ void NoteAutoModel(bool json, PrinterModel model) {
     PrintNote(json, "--model auto: model " + std::to_string(model) + ", " + ModelName(model));
 }
 
+std::unique_ptr<CliSession> SessionToReceive(CliOperator& person, const SharedOptions& options,
+                                             const PrinterTarget& target, int32_t scope) {
+    auto session = std::make_unique<CliSession>(person, options);
+    ApplyTarget(session->Connection(), target);
+    session->OnSelchangeScope(scope);
+    return session;
+}
+
 std::unique_ptr<CliSession> ReceiveConfiguration(CliOperator& person, const SharedOptions& options,
                                                  const PrinterTarget& target, int32_t scope) {
     if (!AutoModel(options)) {
-        auto session = std::make_unique<CliSession>(person, options);
-        ApplyTarget(session->Connection(), target);
-        session->OnSelchangeScope(scope);
+        std::unique_ptr<CliSession> session = SessionToReceive(person, options, target, scope);
         session->OnReceive();
         if (person.Failed()) return nullptr;
         return session;
     }
     // One receive: the answer names the model, then a session of that model reads it.
-    auto probe = std::make_unique<CliSession>(person, WithModel(options, 0));
-    ApplyTarget(probe->Connection(), target);
-    probe->OnSelchangeScope(scope);
+    const std::unique_ptr<CliSession> probe = SessionToReceive(person, WithModel(options, 0), target, scope);
     const std::optional<TransferRequest> request = probe->PrepareReceive();
     if (!request) return nullptr;
     const TransferResult result = Transfer(*request, probe->Port());
@@ -82,9 +86,7 @@ std::unique_ptr<CliSession> ReceiveConfiguration(CliOperator& person, const Shar
     }
     const std::optional<PrinterModel> model = ModelOfAnswer(person, options, result.received, scope);
     if (!model) return nullptr;
-    auto session = std::make_unique<CliSession>(person, WithModel(options, *model));
-    ApplyTarget(session->Connection(), target);
-    session->OnSelchangeScope(scope);
+    std::unique_ptr<CliSession> session = SessionToReceive(person, WithModel(options, *model), target, scope);
     // Its own preparation sets the model the answer is read as.
     const std::optional<TransferRequest> own = session->PrepareReceive();
     if (!own) return nullptr;

@@ -28,6 +28,11 @@ SharedOptions WithModel(const SharedOptions& options, PrinterModel model);
 // On stderr, the model --model auto found.
 void NoteAutoModel(bool json, PrinterModel model);
 
+// A session of --model (not auto) with `target` and `scope` chosen, as the window stands before
+// Receive.
+std::unique_ptr<CliSession> SessionToReceive(CliOperator& person, const SharedOptions& options,
+                                             const PrinterTarget& target, int32_t scope);
+
 // Receives `scope` from the printer into a new session of --model or, with --model auto, of
 // the one model whose items the answer names exactly. Nothing when the receive failed or no
 // model, or more than one, matched; the person was told why.

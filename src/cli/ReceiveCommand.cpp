@@ -103,9 +103,7 @@ CLI::App* AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult
             }
             NoteAutoModel(options.json, received->ListModel());
         } else {
-            received = std::make_unique<CliSession>(person, options);
-            ApplyTarget(received->Connection(), resolved.front());
-            received->OnSelchangeScope(scope);
+            received = SessionToReceive(person, options, resolved.front(), scope);
             received->OnReceive();
         }
         CliSession& session = *received;
