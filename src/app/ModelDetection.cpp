@@ -57,10 +57,8 @@ NameSet ListingNames(std::string_view listing) {
     for (const std::string& line : SplitText(listing, "\n")) {
         const size_t colon = line.find(':');
         if (colon == std::string::npos) continue;
-        std::string name = ToUpperAscii(line.substr(0, colon));
-        while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
-        const size_t first = name.find_first_not_of(" \t");
-        names.insert(FoldedName(first == std::string::npos ? std::string() : name.substr(first)));
+        names.insert(
+            FoldedName(ToUpperAscii(std::string(TrimBlanks(std::string_view(line).substr(0, colon))))));
     }
     return names;
 }

@@ -26,6 +26,9 @@ constexpr bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
 // the separator (also the empty text) gives one piece. An empty separator never matches.
 std::vector<std::string> SplitText(std::string_view text, std::string_view separator);
 
+// `text` without the blanks (spaces and tabs) at either end.
+std::string_view TrimBlanks(std::string_view text);
+
 // Four pieces at ".", each non-empty, all decimal digits, each at most 255.
 bool IsDottedIPv4(std::string_view text);
 

@@ -111,26 +111,20 @@ std::string FirstUtf16Units(const std::string& text, size_t limit) {
     return text;
 }
 
-std::string_view Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // "[name]" with blanks allowed around it; the name is what lies between the brackets.
 std::optional<std::string_view> SectionName(std::string_view line) {
-    const std::string_view trimmed = Trim(line);
+    const std::string_view trimmed = TrimBlanks(line);
     if (trimmed.empty() || trimmed.front() != '[') return std::nullopt;
     const size_t close = trimmed.find(']');
     if (close == std::string_view::npos) return std::nullopt;
-    return Trim(trimmed.substr(1, close - 1));
+    return TrimBlanks(trimmed.substr(1, close - 1));
 }
 
 // The key of a "key=value" line, or nothing for any other line.
 std::optional<std::string_view> KeyOf(std::string_view line) {
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
-    return Trim(line.substr(0, equals));
+    return TrimBlanks(line.substr(0, equals));
 }
 
 std::string Unquoted(std::string_view value) {
@@ -217,7 +211,7 @@ std::optional<std::string> IniFile::Get(std::string_view section, std::string_vi
         const auto lineKey = KeyOf(m_lines[i].text);
         if (!lineKey || !EqualIgnoringAsciiCase(*lineKey, key)) continue;
         const std::string_view text = m_lines[i].text;
-        return FirstUtf16Units(Unquoted(Trim(text.substr(text.find('=') + 1))), VALUE_LIMIT);
+        return FirstUtf16Units(Unquoted(TrimBlanks(text.substr(text.find('=') + 1))), VALUE_LIMIT);
     }
     return std::nullopt;
 }
@@ -225,7 +219,7 @@ std::optional<std::string> IniFile::Get(std::string_view section, std::string_vi
 bool IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
     // A line break would start a line of its own: a value could then plant other keys.
     if (value.find_first_of("\r\n") != std::string_view::npos) return false;
-    if (Trim(key) != key || key.empty() || key.find_first_of("=[]\r\n") != std::string_view::npos)
+    if (TrimBlanks(key) != key || key.empty() || key.find_first_of("=[]\r\n") != std::string_view::npos)
         return false;
     const std::string text = std::string(key) + "=" + AsWritten(value);
 
@@ -242,7 +236,7 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
             m_lines[i].text = text;
             return true;
         }
-        if (!Trim(m_lines[i].text).empty()) insertAt = i + 1;
+        if (!TrimBlanks(m_lines[i].text).empty()) insertAt = i + 1;
     }
     // After the section's last line that is not blank, so blank lines before the next
     // section stay where they are.
