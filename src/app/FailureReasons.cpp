@@ -88,6 +88,9 @@ std::string WriteFailureReason(PortType kind, int32_t result) {
                                     : "the printer took no data for " + Seconds(WRITE_TIMEOUT_MS) +
                                           " (the write's time limit)";
         case PORT_DEVICE_NOT_CONNECTED: return "the printer reset or dropped the connection";
+        case PORT_CONNECTION_RESET:
+            return "the printer reset the connection after acknowledging every byte: it dropped them "
+                   "unread (busy, restarting, or taken by another job)";
         case PORT_CANCELLED: return "cancelled";
         case PORT_INVALID_HANDLE: return "the port is not open";
         case PORT_BAD_ARGUMENTS: return "nothing to write";

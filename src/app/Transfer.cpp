@@ -40,7 +40,11 @@ TransferResult Exchange(const TransferRequest& request, PrinterPort& port) {
     const int32_t wrote =
         port.Write(request.frame.data(), static_cast<uint32_t>(request.frame.size()), &written);
     if (wrote != PORT_OK) return Failed(ERROR_TRANSFER, WriteFailureReason(kind, wrote));
-    if (request.kind == TransferKind::Send) return {};
+    if (request.kind == TransferKind::Send) {
+        const int32_t finished = port.FinishSend();
+        if (finished != PORT_OK) return Failed(ERROR_TRANSFER, WriteFailureReason(kind, finished));
+        return {};
+    }
     std::array<char, RECEIVE_AREA_SIZE> area{};
     uint32_t count = 0;
     TransferResult result;

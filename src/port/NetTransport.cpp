@@ -150,6 +150,26 @@ int32_t SendTcp(int fd, const char* data, uint32_t count, uint32_t* written, uin
     return result;
 }
 
+int32_t FinishTcpSend(int fd, uint32_t waitMs, const CancelToken* cancel) {
+    // A connection the printer has reset already cannot be shut.
+    if (shutdown(fd, SHUT_WR) != 0)
+        return errno == ENOTCONN ? PORT_CONNECTION_RESET : PORT_DEVICE_NOT_CONNECTED;
+    Stopwatch clock;
+    ReadinessWaiter waiter(cancel);
+    char dropped[NET_RECEIVE_CHUNK];
+    for (;;) {
+        const int left = clock.UntilMoreThan(waitMs);
+        const bool ready = left > 0 && waiter.Wait(fd, POLLIN, left);
+        if (waiter.Cancelled()) return PORT_CANCELLED;
+        if (!ready) return PORT_OK;
+        const ssize_t got = recv(fd, dropped, sizeof dropped, MSG_DONTWAIT);
+        if (got == 0) return PORT_OK;
+        if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            return errno == ECONNRESET ? PORT_CONNECTION_RESET : PORT_DEVICE_NOT_CONNECTED;
+        waiter.NoteProgress(got > 0);
+    }
+}
+
 int32_t ReceiveTcp(int fd, ReceiveArea& area, int32_t scope, uint32_t receiveTimeoutMs,
                    const CancelToken* cancel) {
     Stopwatch clock;

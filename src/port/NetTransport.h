@@ -14,6 +14,8 @@ constexpr int CONNECT_TIMEOUT_MS = 20000;
 constexpr int SEND_WRITABLE_WAIT_MS = 500 * 1000;
 constexpr uint32_t NET_SEND_CHUNK = 1024;
 constexpr uint32_t NET_RECEIVE_CHUNK = 4096;
+// How long a finished send waits for the printer to close its side of the connection.
+constexpr uint32_t PEER_CLOSE_WAIT_MS = 2000;
 
 // A connected, non-blocking TCP socket with urgent data in line, or -1 with errno set
 // (ETIMEDOUT after the limit, ECANCELED when cancelled).
@@ -29,6 +31,14 @@ int ConnectTcp(in_addr address, uint16_t port, const CancelToken* cancel = nullp
 // learns the bytes acknowledged so far.
 int32_t SendTcp(int fd, const char* data, uint32_t count, uint32_t* written, uint32_t sendTimeoutMs,
                 const CancelToken* cancel = nullptr, TransferProgress* progress = nullptr);
+
+// Ends a send whose bytes were all acknowledged. A printer's TCP acknowledges bytes into its
+// receive queue before its program has read them, and a printer that then resets the
+// connection drops them unread: so our side is shut (the printer sees the end of the job) and
+// the printer's answer awaited. Its close, or nothing within `waitMs` (some printers hold the
+// connection open), is PORT_OK; a reset is PORT_CONNECTION_RESET; PORT_CANCELLED at once on
+// a cancel. Whatever the printer sends meanwhile is dropped.
+int32_t FinishTcpSend(int fd, uint32_t waitMs, const CancelToken* cancel = nullptr);
 
 // Receives until "END\r\n" or "ND\r\nT" ends the data (the "T" counted), the first chunk for
 // INFORMATION, the printer closing the connection, or the first receive after

@@ -211,6 +211,14 @@ int32_t PrinterPort::WriteOpenPort(const char* data, uint32_t count, uint32_t* w
     }
 }
 
+int32_t PrinterPort::FinishSend() {
+    if (IsCancelled(m_cancel)) return CloseCancelled();
+    if (m_kind != PORT_NET) return m_handle >= 0 ? PORT_OK : PORT_INVALID_HANDLE;
+    if (m_socket < 0) return PORT_INVALID_HANDLE;
+    const int32_t result = FinishTcpSend(m_socket, PEER_CLOSE_WAIT_MS, m_cancel);
+    return result == PORT_CANCELLED ? CloseCancelled() : result;
+}
+
 int32_t PrinterPort::Read(char* buffer, uint32_t* count, int32_t scope) {
     if (IsCancelled(m_cancel)) {
         if (count != nullptr) *count = 0;

@@ -47,6 +47,12 @@ public:
     // Writes `count` bytes; `written` receives how many the device or socket accepted.
     int32_t Write(const char* data, uint32_t count, uint32_t* written);
 
+    // Ends a send after its last Write. A network printer is told that the job has ended and
+    // given PEER_CLOSE_WAIT_MS to close its side (FinishTcpSend): PORT_CONNECTION_RESET when
+    // it resets the connection instead. A device's write has already waited until the line
+    // sent everything: PORT_OK.
+    int32_t FinishSend();
+
     // Reads the answer into `buffer`, the caller's receive area of RECEIVE_AREA_SIZE bytes
     // (all zero on entry; its last byte is never written). `count` receives the bytes read.
     // `scope` is the ReceiveScope asked for. An answer larger than the area is PORT_MORE_DATA.

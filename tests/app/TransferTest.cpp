@@ -16,6 +16,7 @@
 #include "app/Session.h"
 #include "app/Transfer.h"
 #include "port/DeviceName.h"
+#include "port/NetTransport.h"
 #include "protocol/WireConstants.h"
 #include "support/PortPeers.h"
 #include "support/SimulatedPrinter.h"
@@ -178,6 +179,57 @@ TEST_F(TransferTest, FailuresAnswerTheirErrorNumber) {
     EXPECT_EQ(busy.error, ERROR_OPEN_PORT);
     EXPECT_EQ(busy.reason, pty.DevicePath(PORT_COM) + ": in use by another program");
     holder.Close(PORT_COM);
+}
+
+// A printer's TCP acknowledges bytes before its program reads them: a send is done only once
+// the printer closed its side, or said nothing for a while. One that resets the connection
+// instead dropped the bytes unread.
+TEST_F(TransferTest, ASendWaitsForThePrinterToCloseItsSide) {
+    enum class Printer { ResetsUnread, ClosesAfterReading, KeepsTheConnection };
+    // clang-format off
+    const struct {
+        const char* label;
+        Printer printer;
+        int32_t error;
+        int64_t atLeastMs;
+    } cases[] = {
+        {"resets without reading", Printer::ResetsUnread,       ERROR_TRANSFER, 0},
+        {"closes after reading",   Printer::ClosesAfterReading, 0,              0},
+        {"keeps the connection",   Printer::KeepsTheConnection, 0,              PEER_CLOSE_WAIT_MS},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        test::TcpPeer peer;
+        std::string received;
+        std::thread printer([&] {
+            if (!peer.Accept()) return;
+            if (c.printer == Printer::ResetsUnread) {
+                if (peer.AwaitData()) peer.ResetLink();
+                return;
+            }
+            // Ends with our side's end of the job.
+            received = peer.ReceiveFor(5000);
+            if (c.printer == Printer::ClosesAfterReading) peer.CloseLink();
+        });
+        Stopwatch clock;
+        const TransferResult result = Transfer(
+            Request(TransferKind::Send, PORT_NET, "127.0.0.1", DARKNESS_FRAME, std::to_string(peer.Port())),
+            m_port);
+        const int64_t elapsedMs = clock.ElapsedMicroseconds() / 1000;
+        printer.join();
+        EXPECT_EQ(result.error, c.error) << result.reason;
+        EXPECT_GE(elapsedMs, c.atLeastMs);
+        EXPECT_EQ(m_port.Kind(), PORT_NONE);
+        if (c.error != 0) {
+            EXPECT_EQ(
+                result.reason,
+                "the printer reset the connection after acknowledging every byte: it dropped them unread "
+                "(busy, restarting, or taken by another job)");
+        } else {
+            EXPECT_EQ(received, DARKNESS_FRAME);
+        }
+    }
 }
 
 // A printer that takes nothing holds a write for 5 s; a cancel ends it at once.
