@@ -78,9 +78,11 @@ std::vector<PrinterTarget> TargetsInFile(const std::string& path) {
 
 void AddTargetOptions(CLI::App* command, TargetOptions& options, bool several) {
     command
-        ->add_option("--net", options.net,
-                     several ? "Printer on TCP: HOST[:PORT], port 9100 when none; repeat for several printers"
-                             : "Printer on TCP: HOST[:PORT], port 9100 when none")
+        ->add_option(
+            "--net", options.net,
+            several
+                ? "Printer on TCP: HOST[:PORT] or [IPV6]:PORT, port 9100 when none; repeat for several printers"
+                : "Printer on TCP: HOST[:PORT] or [IPV6]:PORT, port 9100 when none")
         ->type_name("HOST[:PORT]")
         ->allow_extra_args(false);
     command->add_option("--serial", options.serial, "Printer on a serial port (a tty device)")
@@ -138,6 +140,10 @@ PrinterTarget NetTarget(const std::string& text) {
                              "; give HOST[:PORT]");
         case HostPortFault::BadPort:
             throw UsageError("--net " + shown + ": the port must be a number 1-65535");
+        case HostPortFault::BadIpv6:
+            throw UsageError("--net " + shown +
+                             " is neither HOST[:PORT] nor an IPv6 address; give HOST[:PORT], [IPV6] or "
+                             "[IPV6]:PORT");
         case HostPortFault::None: break;
     }
     PrinterTarget target;

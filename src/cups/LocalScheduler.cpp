@@ -38,7 +38,7 @@ bool LocalSchedulerMayBeRunning() {
     if (Exists(SCHEDULER_SOCKET)) return true;
     in_addr localhost{};
     localhost.s_addr = htonl(INADDR_LOOPBACK);
-    return TcpProbe(localhost, SchedulerPort(), LOCALHOST_CONNECT_MS);
+    return TcpProbe(Ipv4Address(localhost), SchedulerPort(), LOCALHOST_CONNECT_MS);
 }
 
 }  // namespace corvane

@@ -1,6 +1,7 @@
 #include "port/HostPort.h"
 
 #include "port/ConnectionSettings.h"
+#include "port/NetAddress.h"
 
 namespace corvane {
 
@@ -10,24 +11,58 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 }  // namespace
 
-HostPortParse ParseHostPort(std::string_view text) {
-    const size_t colon = text.rfind(':');
-    HostPort value{std::string(text.substr(0, colon)), std::string(DEFAULT_NET_PORT)};
-    if (value.host.empty()) return {std::nullopt, HostPortFault::NoHost};
-    for (const char c : value.host) {
-        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F)
-            return {std::nullopt, HostPortFault::BlankInHost};
+HostPortSplit SplitHostPort(std::string_view text) {
+    HostPortSplit split;
+    if (text.starts_with('[')) {
+        const size_t close = text.find(']');
+        if (close == std::string_view::npos) return {{}, {}, HostPortFault::BadIpv6};
+        split.host = text.substr(1, close - 1);
+        const std::string_view rest = text.substr(close + 1);
+        if (split.host.empty()) return {{}, {}, HostPortFault::NoHost};
+        if (!IsIpv6Address(split.host) || (!rest.empty() && rest.front() != ':'))
+            return {{}, {}, HostPortFault::BadIpv6};
+        if (!rest.empty()) split.port = rest.substr(1);
+        return split;
     }
-    if (colon == std::string_view::npos) return {value, HostPortFault::None};
-    const std::string_view port = text.substr(colon + 1);
-    long number = 0;
-    bool digits = !port.empty() && port.size() <= 5;
-    for (const char c : port) {
+    const size_t colon = text.find(':');
+    if (colon != std::string_view::npos && text.find(':', colon + 1) != std::string_view::npos) {
+        split.host = text;
+        if (!IsIpv6Address(text)) split.fault = HostPortFault::BadIpv6;
+        return split;
+    }
+    split.host = text.substr(0, colon);
+    if (colon != std::string_view::npos) split.port = text.substr(colon + 1);
+    if (split.host.empty()) split.fault = HostPortFault::NoHost;
+    return split;
+}
+
+std::optional<int> PortOfText(std::string_view text) {
+    int number = 0;
+    bool digits = !text.empty() && text.size() <= 5;
+    for (const char c : text) {
         digits = digits && c >= '0' && c <= '9';
         if (digits) number = number * 10 + (c - '0');
     }
-    if (!digits || number < 1 || number > 65535) return {std::nullopt, HostPortFault::BadPort};
-    value.port = std::string(port);
+    if (!digits || number < 1 || number > 65535) return std::nullopt;
+    return number;
+}
+
+std::string JoinHostPort(std::string_view host, std::string_view port) {
+    const bool ipv6 = host.find(':') != std::string_view::npos;
+    return (ipv6 ? "[" + std::string(host) + "]" : std::string(host)) + ":" + std::string(port);
+}
+
+HostPortParse ParseHostPort(std::string_view text) {
+    const HostPortSplit split = SplitHostPort(text);
+    for (const char c : split.host) {
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F)
+            return {std::nullopt, HostPortFault::BlankInHost};
+    }
+    if (split.fault != HostPortFault::None) return {std::nullopt, split.fault};
+    HostPort value{std::string(split.host), std::string(DEFAULT_NET_PORT)};
+    if (!split.port) return {value, HostPortFault::None};
+    if (!PortOfText(*split.port)) return {std::nullopt, HostPortFault::BadPort};
+    value.port = std::string(*split.port);
     return {value, HostPortFault::None};
 }
 

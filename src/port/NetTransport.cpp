@@ -73,14 +73,11 @@ int32_t WaitAcknowledged(int fd, uint32_t stallLimitMs, const CancelToken* cance
 
 }  // namespace
 
-int ConnectTcp(in_addr address, uint16_t port, const CancelToken* cancel, int timeoutMs) {
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+int ConnectTcp(const HostAddress& address, uint16_t port, const CancelToken* cancel, int timeoutMs) {
+    const int fd = socket(address.Family(), SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return -1;
-    sockaddr_in target{};
-    target.sin_family = AF_INET;
-    target.sin_addr = address;
-    target.sin_port = htons(port);
-    bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0;
+    const HostAddress target = address.WithPort(port);
+    bool connected = connect(fd, target.Address(), target.length) == 0;
     if (!connected && errno == EINPROGRESS) connected = WaitConnected(fd, timeoutMs, cancel);
     const int32_t on = 1;
     if (!connected || setsockopt(fd, SOL_SOCKET, SO_OOBINLINE, &on, sizeof on) != 0) {

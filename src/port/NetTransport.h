@@ -1,10 +1,9 @@
 #pragma once
 // The TCP side of the printer port: connect, send, receive, shut down.
 
-#include <netinet/in.h>
-
 #include <cstdint>
 
+#include "port/NetAddress.h"
 #include "port/PortWait.h"
 
 namespace corvane {
@@ -19,7 +18,7 @@ constexpr uint32_t PEER_CLOSE_WAIT_MS = 2000;
 
 // A connected, non-blocking TCP socket with urgent data in line, or -1 with errno set
 // (ETIMEDOUT after the limit, ECANCELED when cancelled).
-int ConnectTcp(in_addr address, uint16_t port, const CancelToken* cancel = nullptr,
+int ConnectTcp(const HostAddress& address, uint16_t port, const CancelToken* cancel = nullptr,
                int timeoutMs = CONNECT_TIMEOUT_MS);
 
 // Sends in chunks of 1024 bytes, then waits until the printer's TCP has acknowledged every

@@ -42,13 +42,9 @@ bool PrinterPort::OpenConnection(const ConnectionSettings& settings) {
         case PORT_USB:
             if (!OpenDevice(settings.portName, settings.portType)) return false;
             break;
-        case PORT_NET: {
-            const uint16_t port = PortNumberOf(settings.portNumber);
-            // A host that does not answer the probe is not tried at all.
-            if (m_probeBeforeConnect && !ProbeHost(settings.portName, port)) return false;
-            if (!ConnectSocket(settings.portName, port)) return false;
+        case PORT_NET:
+            if (!OpenSocket(settings.portName, PortNumberOf(settings.portNumber))) return false;
             break;
-        }
         default: return Fail(OpenFailure::NotADevice);
     }
     switch (m_kind) {
@@ -131,25 +127,32 @@ void PrinterPort::RestoreKeepingErrno() {
     errno = error;
 }
 
-bool PrinterPort::ProbeHost(const std::string& host, uint16_t port) {
-    const std::optional<in_addr> address = host.empty() ? std::nullopt : ResolveHostAddress(host);
-    if (!address) return Fail(OpenFailure::HostNotFound);
-    return ProbeReachable(*address, port, m_cancel) || Fail(OpenFailure::NoEchoReply);
-}
-
-bool PrinterPort::ConnectSocket(const std::string& host, uint16_t port) {
+bool PrinterPort::OpenSocket(const std::string& host, uint16_t port) {
     if (m_socket >= 0) return Fail(OpenFailure::ConnectFailed, EISCONN);
-    const std::optional<in_addr> address = host.empty() ? std::nullopt : ResolveHostAddress(host);
-    if (!address) return Fail(OpenFailure::HostNotFound);
-    m_socket = ConnectTcp(*address, port, m_cancel);
-    if (m_socket < 0) {
-        const int error = errno;
-        m_kind = PORT_NONE;
-        return Fail(OpenFailure::ConnectFailed, error);
+    const std::vector<HostAddress> addresses = ResolveHostAddresses(host);
+    if (addresses.empty()) return Fail(OpenFailure::HostNotFound);
+    // A name with several addresses (IPv6 and IPv4, say) is tried address by address, all of
+    // them within the one connection limit; the last address's failure is the one reported.
+    Stopwatch clock;
+    for (const HostAddress& address : addresses) {
+        if (IsCancelled(m_cancel)) return Fail(OpenFailure::Cancelled);
+        // An address that does not answer the probe is not tried at all.
+        if (m_probeBeforeConnect && !ProbeReachable(address, port, m_cancel)) {
+            Fail(OpenFailure::NoEchoReply);
+            continue;
+        }
+        const int remainingMs = clock.UntilMoreThan(CONNECT_TIMEOUT_MS);
+        if (remainingMs <= 0) return Fail(OpenFailure::ConnectFailed, ETIMEDOUT);
+        m_socket = ConnectTcp(address, port, m_cancel, remainingMs);
+        if (m_socket >= 0) {
+            m_deviceName = host;
+            m_kind = PORT_NET;
+            return true;
+        }
+        Fail(OpenFailure::ConnectFailed, errno);
     }
-    m_deviceName = host;
-    m_kind = PORT_NET;
-    return true;
+    m_kind = PORT_NONE;
+    return false;
 }
 
 int32_t PrinterPort::CloseCancelled() {

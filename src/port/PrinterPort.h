@@ -79,8 +79,8 @@ private:
     bool OpenDevice(const std::string& name, PortType requested);
     bool CloseDevice();
     void RestoreKeepingErrno();
-    bool ProbeHost(const std::string& host, uint16_t port);
-    bool ConnectSocket(const std::string& host, uint16_t port);
+    // The reachability probe (unless switched off) and the connection, address by address.
+    bool OpenSocket(const std::string& host, uint16_t port);
     bool CloseSocket(bool abort = false);
     int32_t WriteOpenPort(const char* data, uint32_t count, uint32_t* written);
     // After a cancel: closes whatever is open, dropping what is still queued.

@@ -3,6 +3,7 @@
 #include <linux/filter.h>
 // Not <netinet/ip_icmp.h>: its icmphdr clashes with this one, which comes with ICMP_FILTER.
 #include <linux/icmp.h>
+#include <netinet/icmp6.h>
 #include <netinet/ip.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -21,13 +22,27 @@ namespace {
 
 std::atomic<uint16_t> g_echoSequence{0};
 // A kind of ICMP socket the system refused this process (not allowed, not offered): later
-// probes, the other printers of a fleet among them, go straight to the next kind.
-std::atomic<bool> g_datagramRefused{false};
-std::atomic<bool> g_rawRefused{false};
+// probes, the other printers of a fleet among them, go straight to the next kind. Per family:
+// a system may offer ICMPv6 sockets and not ICMP ones, or the other way round.
+std::atomic<bool> g_refused[2][2]{};
 
-std::atomic<bool>& Refused(int socketType) {
-    return socketType == SOCK_DGRAM ? g_datagramRefused : g_rawRefused;
+bool IsIpv6(int family) { return family == AF_INET6; }
+
+std::atomic<bool>& Refused(int family, int socketType) {
+    return g_refused[IsIpv6(family)][socketType == SOCK_RAW];
 }
+
+// The echo request and reply of ICMP and of ICMPv6 share this layout.
+struct EchoHeader {
+    uint8_t type;
+    uint8_t code;
+    uint16_t checksum;
+    uint16_t identifier;
+    uint16_t sequence;
+};
+
+uint8_t EchoRequestType(int family) { return IsIpv6(family) ? ICMP6_ECHO_REQUEST : ICMP_ECHO; }
+uint8_t EchoReplyType(int family) { return IsIpv6(family) ? ICMP6_ECHO_REPLY : ICMP_ECHOREPLY; }
 
 uint16_t InternetChecksum(const unsigned char* data, size_t length) {
     uint32_t sum = 0;
@@ -37,29 +52,38 @@ uint16_t InternetChecksum(const unsigned char* data, size_t length) {
     return htons(static_cast<uint16_t>(~sum));
 }
 
-// The ICMP message inside what a socket delivered: raw sockets deliver the IP header too.
-const icmphdr* IcmpPart(const unsigned char* packet, size_t length, int socketType, size_t& icmpLength) {
+// The ICMP message inside what a socket delivered: raw IPv4 sockets deliver the IP header too.
+const EchoHeader* EchoPart(const unsigned char* packet, size_t length, int family, int socketType) {
     size_t offset = 0;
-    if (socketType == SOCK_RAW) {
+    if (socketType == SOCK_RAW && !IsIpv6(family)) {
         if (length < sizeof(iphdr)) return nullptr;
         offset = size_t{reinterpret_cast<const iphdr*>(packet)->ihl} * 4;
     }
-    if (length < offset + sizeof(icmphdr)) return nullptr;
-    icmpLength = length - offset;
-    return reinterpret_cast<const icmphdr*>(packet + offset);
+    if (length < offset + sizeof(EchoHeader)) return nullptr;
+    return reinterpret_cast<const EchoHeader*>(packet + offset);
 }
 
-bool IsOurReply(const unsigned char* packet, size_t length, int socketType, const sockaddr_in& from,
-                in_addr address, uint16_t identifier, uint16_t sequence) {
-    size_t icmpLength = 0;
-    const icmphdr* reply = IcmpPart(packet, length, socketType, icmpLength);
-    if (reply == nullptr || reply->type != ICMP_ECHOREPLY || reply->code != 0) return false;
-    if (ntohs(reply->un.echo.sequence) != sequence) return false;
+bool SameHost(const sockaddr_storage& from, const HostAddress& address) {
+    if (from.ss_family != address.Family()) return false;
+    if (IsIpv6(from.ss_family)) {
+        return std::memcmp(&reinterpret_cast<const sockaddr_in6*>(&from)->sin6_addr,
+                           &reinterpret_cast<const sockaddr_in6*>(&address.storage)->sin6_addr,
+                           sizeof(in6_addr)) == 0;
+    }
+    return reinterpret_cast<const sockaddr_in*>(&from)->sin_addr.s_addr ==
+           reinterpret_cast<const sockaddr_in*>(&address.storage)->sin_addr.s_addr;
+}
+
+bool IsOurReply(const unsigned char* packet, size_t length, int socketType, const sockaddr_storage& from,
+                const HostAddress& address, uint16_t identifier, uint16_t sequence) {
+    const EchoHeader* reply = EchoPart(packet, length, address.Family(), socketType);
+    if (reply == nullptr || reply->type != EchoReplyType(address.Family()) || reply->code != 0) return false;
+    if (ntohs(reply->sequence) != sequence) return false;
     // A datagram socket gets only its own replies (the kernel owns the identifier); a raw
     // socket sees every ICMP message, our own request on loopback included.
     if (socketType == SOCK_RAW) {
-        if (from.sin_addr.s_addr != address.s_addr) return false;
-        if (ntohs(reply->un.echo.id) != identifier) return false;
+        if (!SameHost(from, address)) return false;
+        if (ntohs(reply->identifier) != identifier) return false;
     }
     return true;
 }
@@ -77,7 +101,7 @@ public:
     // The socket, opened on first use; -1 with errno set when the system gives none. One
     // inherited by a child process, or opened under another effective user (a process that
     // gave up root's rights), is not used: the probe gets what a new socket would.
-    int Open(int socketType);
+    int Open(int family, int socketType);
     void Close();
     // A raw socket's echo identifier, its own among the process's sockets so that its filter
     // lets only its own replies through; a datagram socket's identifier is the kernel's.
@@ -93,15 +117,20 @@ private:
 // How many raw sockets the process has opened: each gets an identifier of its own.
 std::atomic<uint16_t> g_rawSockets{0};
 
-int EchoSocket::Open(int socketType) {
+int EchoSocket::Open(int family, int socketType) {
     const pid_t process = getpid();
     const uid_t user = geteuid();
     if (m_fd >= 0 && m_process == process && m_user == user) return m_fd;
     Close();
-    const int fd = socket(AF_INET, socketType | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_ICMP);
+    const int protocol = IsIpv6(family) ? int{IPPROTO_ICMPV6} : int{IPPROTO_ICMP};
+    const int fd = socket(family, socketType | SOCK_CLOEXEC | SOCK_NONBLOCK, protocol);
     if (fd < 0) return -1;
     const int ttl = PROBE_TTL;
-    setsockopt(fd, IPPROTO_IP, IP_TTL, &ttl, sizeof ttl);
+    if (IsIpv6(family)) {
+        setsockopt(fd, IPPROTO_IPV6, IPV6_UNICAST_HOPS, &ttl, sizeof ttl);
+    } else {
+        setsockopt(fd, IPPROTO_IP, IP_TTL, &ttl, sizeof ttl);
+    }
     m_identifier = 0;
     if (socketType == SOCK_RAW) {
         // Spread over the identifiers, starting at the process's own.
@@ -110,9 +139,16 @@ int EchoSocket::Open(int socketType) {
         // wake for all the others' replies. The type filter spares the kernel a copy of every
         // other message for every such socket (on loopback, every request); where the filters
         // cannot be set, IsOurReply still sorts them.
-        const icmp_filter onlyReplies{~(1U << ICMP_ECHOREPLY)};
-        setsockopt(fd, SOL_RAW, ICMP_FILTER, &onlyReplies, sizeof onlyReplies);
-        KeepOnlyEchoReplies(fd, m_identifier);
+        if (IsIpv6(family)) {
+            icmp6_filter onlyReplies{};
+            ICMP6_FILTER_SETBLOCKALL(&onlyReplies);
+            ICMP6_FILTER_SETPASS(ICMP6_ECHO_REPLY, &onlyReplies);
+            setsockopt(fd, IPPROTO_ICMPV6, ICMP6_FILTER, &onlyReplies, sizeof onlyReplies);
+        } else {
+            const icmp_filter onlyReplies{~(1U << ICMP_ECHOREPLY)};
+            setsockopt(fd, SOL_RAW, ICMP_FILTER, &onlyReplies, sizeof onlyReplies);
+            KeepOnlyEchoReplies(fd, m_identifier);
+        }
     }
     m_fd = fd;
     m_process = process;
@@ -125,8 +161,8 @@ void EchoSocket::Close() {
     m_fd = -1;
 }
 
-thread_local EchoSocket t_datagramSocket;
-thread_local EchoSocket t_rawSocket;
+// [IPv6][raw]
+thread_local EchoSocket t_echoSockets[2][2];
 
 }  // namespace
 
@@ -151,31 +187,32 @@ bool KeepOnlyEchoReplies(int fd, uint16_t identifier) {
     return true;
 }
 
-ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs, const CancelToken* cancel) {
-    if (Refused(socketType)) return ProbeOutcome::Unavailable;
-    EchoSocket& kept = socketType == SOCK_DGRAM ? t_datagramSocket : t_rawSocket;
-    const int fd = kept.Open(socketType);
+ProbeOutcome EchoProbe(const HostAddress& address, int socketType, int timeoutMs, const CancelToken* cancel) {
+    const int family = address.Family();
+    if (Refused(family, socketType)) return ProbeOutcome::Unavailable;
+    EchoSocket& kept = t_echoSockets[IsIpv6(family)][socketType == SOCK_RAW];
+    const int fd = kept.Open(family, socketType);
     if (fd < 0) {
         // Running out of descriptors passes; a refusal does not.
-        if (errno == EACCES || errno == EPERM || errno == EPROTONOSUPPORT || errno == ESOCKTNOSUPPORT)
-            Refused(socketType) = true;
+        if (errno == EACCES || errno == EPERM || errno == EPROTONOSUPPORT || errno == ESOCKTNOSUPPORT ||
+            errno == EAFNOSUPPORT)
+            Refused(family, socketType) = true;
         return ProbeOutcome::Unavailable;
     }
     // Replies to this socket's earlier probes that came too late may still be queued: only
     // this probe's sequence counts.
     const uint16_t identifier = kept.Identifier();
     const uint16_t sequence = ++g_echoSequence;
-    icmphdr request{};
-    request.type = ICMP_ECHO;
+    EchoHeader request{};
+    request.type = EchoRequestType(family);
     request.code = 0;
-    request.un.echo.id = htons(identifier);
-    request.un.echo.sequence = htons(sequence);
-    request.checksum = InternetChecksum(reinterpret_cast<const unsigned char*>(&request), sizeof request);
+    request.identifier = htons(identifier);
+    request.sequence = htons(sequence);
+    // The kernel fills in an ICMPv6 checksum itself: it covers the addresses as well.
+    if (!IsIpv6(family))
+        request.checksum = InternetChecksum(reinterpret_cast<const unsigned char*>(&request), sizeof request);
 
-    sockaddr_in target{};
-    target.sin_family = AF_INET;
-    target.sin_addr = address;
-    if (sendto(fd, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&target), sizeof target) !=
+    if (sendto(fd, &request, sizeof request, 0, address.Address(), address.length) !=
         static_cast<ssize_t>(sizeof request)) {
         kept.Close();
         return ProbeOutcome::NoAnswer;
@@ -184,7 +221,7 @@ ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs, const Can
     unsigned char packet[1500];
     // Read before each wait: a near host's reply is often queued by the time sendto returns.
     while (!IsCancelled(cancel)) {
-        sockaddr_in from{};
+        sockaddr_storage from{};
         socklen_t fromLength = sizeof from;
         const ssize_t got =
             recvfrom(fd, packet, sizeof packet, 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
@@ -205,14 +242,11 @@ ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs, const Can
     return ProbeOutcome::NoAnswer;
 }
 
-bool TcpProbe(in_addr address, uint16_t port, int timeoutMs, const CancelToken* cancel) {
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+bool TcpProbe(const HostAddress& address, uint16_t port, int timeoutMs, const CancelToken* cancel) {
+    const int fd = socket(address.Family(), SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return false;
-    sockaddr_in target{};
-    target.sin_family = AF_INET;
-    target.sin_addr = address;
-    target.sin_port = htons(port);
-    bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0;
+    const HostAddress target = address.WithPort(port);
+    bool connected = connect(fd, target.Address(), target.length) == 0;
     if (!connected && errno == EINPROGRESS) {
         const bool ready = WaitReadyOrCancelled(fd, POLLOUT, timeoutMs, cancel) == WaitOutcome::Ready;
         int error = 0;
@@ -223,7 +257,7 @@ bool TcpProbe(in_addr address, uint16_t port, int timeoutMs, const CancelToken* 
     return connected;
 }
 
-bool ProbeReachable(in_addr address, uint16_t port, const CancelToken* cancel) {
+bool ProbeReachable(const HostAddress& address, uint16_t port, const CancelToken* cancel) {
     for (const int socketType : {SOCK_DGRAM, SOCK_RAW}) {
         const ProbeOutcome outcome = EchoProbe(address, socketType, PROBE_TIMEOUT_MS, cancel);
         if (outcome != ProbeOutcome::Unavailable) return outcome == ProbeOutcome::Answered;

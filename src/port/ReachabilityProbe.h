@@ -1,11 +1,10 @@
 #pragma once
-// The reachability probe run before every network connection: one ICMP echo request.
-
-#include <netinet/in.h>
+// The reachability probe run before every network connection: one ICMP or ICMPv6 echo request.
 
 #include <cstdint>
 
 #include "port/CancelToken.h"
+#include "port/NetAddress.h"
 
 namespace corvane {
 
@@ -14,11 +13,11 @@ constexpr int PROBE_TTL = 255;
 
 enum class ProbeOutcome : uint8_t { Answered, NoAnswer, Unavailable };
 
-// One echo request without data, TTL 255, over a datagram ICMP socket (SOCK_DGRAM) or a raw
+// One echo request without data, TTL (hop limit) 255, ICMP or ICMPv6 by the address family, over a datagram ICMP socket (SOCK_DGRAM) or a raw
 // one (SOCK_RAW) that the calling thread keeps for its probes and closes when it ends. Only a
 // reply to this very request counts, not a late one to an earlier probe. Unavailable when the
 // system does not allow this kind of socket.
-ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs = PROBE_TIMEOUT_MS,
+ProbeOutcome EchoProbe(const HostAddress& address, int socketType, int timeoutMs = PROBE_TIMEOUT_MS,
                        const CancelToken* cancel = nullptr);
 
 // Lets a raw ICMP socket deliver only the echo replies that carry `identifier` (a datagram
@@ -27,12 +26,12 @@ ProbeOutcome EchoProbe(in_addr address, int socketType, int timeoutMs = PROBE_TI
 bool KeepOnlyEchoReplies(int fd, uint16_t identifier);
 
 // A TCP connection to the port within the limit, closed again at once.
-bool TcpProbe(in_addr address, uint16_t port, int timeoutMs = PROBE_TIMEOUT_MS,
+bool TcpProbe(const HostAddress& address, uint16_t port, int timeoutMs = PROBE_TIMEOUT_MS,
               const CancelToken* cancel = nullptr);
 
 // The echo over a datagram socket, else over a raw one; where the system allows neither, a
 // TCP connection to `port`. A socket that exists but hears no reply fails the probe, and so
 // does a cancel.
-bool ProbeReachable(in_addr address, uint16_t port, const CancelToken* cancel = nullptr);
+bool ProbeReachable(const HostAddress& address, uint16_t port, const CancelToken* cancel = nullptr);
 
 }  // namespace corvane

@@ -3,12 +3,15 @@
 #include <array>
 
 #include "base/TextHelpers.h"
+#include "port/HostPort.h"
+#include "port/NetAddress.h"
 
 namespace corvane {
 
 namespace {
 
-constexpr const char* FORMS = "give net:HOST[:PORT], serial:DEV[?com-set=9600 8 1 N X], lpt:DEV or usb:DEV";
+constexpr const char* FORMS =
+    "give net:HOST[:PORT] (net:[IPV6][:PORT]), serial:DEV[?com-set=9600 8 1 N X], lpt:DEV or usb:DEV";
 
 struct Scheme {
     std::string_view prefix;
@@ -68,24 +71,24 @@ TargetUriParse Failure(std::string error) { return {std::nullopt, std::move(erro
 
 TargetUriParse ParseNet(std::string_view rest) {
     if (rest.starts_with("//")) rest.remove_prefix(2);
-    const size_t colon = rest.find(':');
-    const std::string_view host = rest.substr(0, colon);
-    const std::string_view port =
-        colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
-    if (host.empty()) return Failure("no host after net:; give net:HOST[:PORT]");
-    if (HasBlankOrControl(host) || host.find_first_of("/?#@[]") != std::string_view::npos)
-        return Failure("the host of net: must be an IPv4 address or a host name; give net:HOST[:PORT]");
-    TargetUri target{PORT_NET, std::string(host), std::string(DEFAULT_NET_PORT), {}};
-    if (colon != std::string_view::npos) {
-        int number = 0;
-        bool digits = !port.empty() && port.size() <= 5;
-        for (const char c : port) {
-            digits = digits && c >= '0' && c <= '9';
-            if (digits) number = number * 10 + (c - '0');
-        }
-        if (!digits || number < 1 || number > 65535)
-            return Failure("the port of net:" + std::string(host) + " must be a number 1-65535");
-        target.portNumber = std::to_string(number);
+    const HostPortSplit split = SplitHostPort(rest);
+    const std::string host(split.host);
+    switch (split.fault) {
+        case HostPortFault::None: break;
+        case HostPortFault::NoHost: return Failure("no host after net:; give net:HOST[:PORT]");
+        default:
+            return Failure(
+                "neither HOST[:PORT] nor an IPv6 address; give net:HOST[:PORT] or net:[IPV6][:PORT]");
+    }
+    const bool ipv6 = IsIpv6Address(host);
+    if (!ipv6 && (HasBlankOrControl(host) || host.find_first_of("/?#@[]") != std::string::npos))
+        return Failure(
+            "the host of net: must be an IPv4 or IPv6 address or a host name; give net:HOST[:PORT]");
+    TargetUri target{PORT_NET, host, std::string(DEFAULT_NET_PORT), {}};
+    if (split.port) {
+        const std::optional<int> number = PortOfText(*split.port);
+        if (!number) return Failure("the port of net:" + host + " must be a number 1-65535");
+        target.portNumber = std::to_string(*number);
     }
     return {target, {}};
 }

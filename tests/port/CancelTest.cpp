@@ -159,7 +159,7 @@ TEST(PrinterPortCancel, EveryWaitOfWriteAndReadEndsAtOnce) {
             tcp = std::make_unique<test::TcpPeer>();
             // The thread keeps its probe socket for its later probes: opened before the count.
             in_addr loopback{htonl(INADDR_LOOPBACK)};
-            ProbeReachable(loopback, tcp->Port());
+            ProbeReachable(Ipv4Address(loopback), tcp->Port());
             before = OpenDescriptors();
             port = std::make_unique<PrinterPort>();
             port->SetCancelToken(&token);

@@ -28,10 +28,10 @@
 namespace corvane {
 namespace {
 
-in_addr Loopback() {
+HostAddress Loopback() {
     in_addr address{};
     address.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
+    return Ipv4Address(address);
 }
 
 TEST(NetAddress, DottedTextsAreTakenAsTheyAreAndNamesAreLookedUp) {
@@ -42,9 +42,9 @@ TEST(NetAddress, DottedTextsAreTakenAsTheyAreAndNamesAreLookedUp) {
     // 1.2.3.256 and 1.2.3 are names to the resolver, and no such names exist.
     EXPECT_EQ(ResolveHost("1.2.3.256"), std::nullopt);
     // A part with a leading zero is octal to the system's address parser.
-    const std::optional<in_addr> octal = ResolveHostAddress("10.0.0.010");
-    ASSERT_TRUE(octal);
-    EXPECT_EQ(ntohl(octal->s_addr), 0x0A000008u);
+    const std::vector<HostAddress> octal = ResolveHostAddresses("10.0.0.010");
+    ASSERT_EQ(octal.size(), 1u);
+    EXPECT_EQ(octal.front().Text(), "10.0.0.8");
 }
 
 TEST(NetAddress, PortNumberKeepsTheLow16Bits) {
@@ -175,11 +175,9 @@ bool SendEcho(int rawSocket, uint8_t type, uint16_t identifier, uint16_t sequenc
     for (size_t k = 0; k < sizeof bytes; k += 2) sum += uint32_t{bytes[k]} | uint32_t{bytes[k + 1]} << 8;
     while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
     message.checksum = static_cast<uint16_t>(~sum);
-    sockaddr_in target{};
-    target.sin_family = AF_INET;
-    target.sin_addr = Loopback();
-    return sendto(rawSocket, &message, sizeof message, 0, reinterpret_cast<const sockaddr*>(&target),
-                  sizeof target) == static_cast<ssize_t>(sizeof message);
+    const HostAddress target = Loopback();
+    return sendto(rawSocket, &message, sizeof message, 0, target.Address(), target.length) ==
+           static_cast<ssize_t>(sizeof message);
 }
 
 // The ICMP header of what a raw socket delivered, or nothing.
@@ -243,6 +241,29 @@ TEST(ReachabilityProbe, AThreadKeepsOneSocketForItsProbesUntilItEnds) {
     EXPECT_GE(during, before + 1);
     EXPECT_LE(during, before + 2) << "one socket of each kind, not one a probe";
     EXPECT_EQ(OpenDescriptors(), before);
+}
+
+// An IPv6 address gets an ICMPv6 echo on either kind of socket; a host that ignores ICMPv6
+// echo requests gives no answer, whatever it does with ICMP ones.
+TEST(ReachabilityProbe, AnIpv6AddressIsProbedWithIcmpv6Echo) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root for a network namespace";
+    const int result = test::RunInOwnNetworkNamespace([] {
+        if (std::system("echo '0 0' >/proc/sys/net/ipv4/ping_group_range") != 0) return test::CANNOT_SET_UP;
+        const std::vector<HostAddress> loopback = ResolveHostAddresses("::1");
+        if (loopback.size() != 1 || loopback.front().Family() != AF_INET6) return 10;
+        for (const int type : {SOCK_DGRAM, SOCK_RAW}) {
+            if (EchoProbe(loopback.front(), type) != ProbeOutcome::Answered) return 11;
+        }
+        if (std::system("echo 1 >/proc/sys/net/ipv6/icmp/echo_ignore_all") != 0) return test::CANNOT_SET_UP;
+        for (const int type : {SOCK_DGRAM, SOCK_RAW}) {
+            if (EchoProbe(loopback.front(), type, 100) != ProbeOutcome::NoAnswer) return 12;
+        }
+        if (EchoProbe(Loopback(), SOCK_RAW) != ProbeOutcome::Answered) return 13;
+        return 0;
+    });
+    if (result == test::CANNOT_SET_UP) GTEST_SKIP() << "no network namespace with IPv6 here";
+    EXPECT_EQ(result, 0) << "10 ::1 not read as one IPv6 address, 11 no ICMPv6 answer, 12 an answer while "
+                            "ICMPv6 echo is ignored, 13 ICMP echo ignored with it";
 }
 
 // A host that answers late: the reply to a probe that gave up reaches the socket during the

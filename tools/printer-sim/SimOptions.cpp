@@ -29,7 +29,8 @@ std::optional<int> ParseSimOptions(int argc, char** argv, SimOptions& options) {
     app.add_option("--model", options.model, "printer model 0-11 (even: native, odd: Zebra emulation)")
         ->check(CLI::Range(0, 11))
         ->type_name("N");
-    app.add_option("--host", options.host, "IPv4 address to listen on")->type_name("ADDR");
+    app.add_option("--host", options.host, "IPv4 or IPv6 address to listen on (127.0.0.1, ::1)")
+        ->type_name("ADDR");
     app.add_option("--port", options.port, "TCP port; 0 picks a free one")
         ->check(CLI::Range(0, 65535))
         ->type_name("PORT");

@@ -28,21 +28,32 @@ Printer::StreamEnd HoldUnread(int connection, int idleTimeoutMs) {
 }  // namespace
 
 int ServeTcp(const SimOptions& options, Printer& printer) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(options.port));
-    if (inet_pton(AF_INET, options.host.c_str(), &address.sin_addr) != 1) {
-        std::fprintf(stderr, "corvane-printer-sim: not an IPv4 address: %s\n", options.host.c_str());
+    // The listening address, IPv4 or IPv6 ("::1").
+    sockaddr_storage address{};
+    socklen_t addressLength = 0;
+    const uint16_t port = htons(static_cast<uint16_t>(options.port));
+    auto* ipv4 = reinterpret_cast<sockaddr_in*>(&address);
+    auto* ipv6 = reinterpret_cast<sockaddr_in6*>(&address);
+    if (inet_pton(AF_INET, options.host.c_str(), &ipv4->sin_addr) == 1) {
+        ipv4->sin_family = AF_INET;
+        ipv4->sin_port = port;
+        addressLength = sizeof *ipv4;
+    } else if (inet_pton(AF_INET6, options.host.c_str(), &ipv6->sin6_addr) == 1) {
+        ipv6->sin6_family = AF_INET6;
+        ipv6->sin6_port = port;
+        addressLength = sizeof *ipv6;
+    } else {
+        std::fprintf(stderr, "corvane-printer-sim: not an IPv4 or IPv6 address: %s\n", options.host.c_str());
         return 1;
     }
-    int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    int listener = socket(address.ss_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     int on = 1;
     // The kernel raises this to its smallest receive buffer; accepted connections inherit it.
     const int smallest = 1;
     if (options.neverRead && listener >= 0)
         setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
     if (listener < 0 || setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
-        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        bind(listener, reinterpret_cast<sockaddr*>(&address), addressLength) != 0 ||
         listen(listener, 16) != 0) {
         std::fprintf(stderr, "corvane-printer-sim: cannot listen on %s:%d: %s\n", options.host.c_str(),
                      options.port, std::strerror(errno));
@@ -51,7 +62,7 @@ int ServeTcp(const SimOptions& options, Printer& printer) {
     }
     socklen_t length = sizeof address;
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    std::printf("%d\n", ntohs(address.sin_port));
+    std::printf("%d\n", ntohs(address.ss_family == AF_INET6 ? ipv6->sin6_port : ipv4->sin_port));
     std::fflush(stdout);
 
     while (!StopSignal::Stopped()) {
