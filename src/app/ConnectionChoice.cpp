@@ -77,6 +77,7 @@ void ConnectionChoice::WriteProfileChanges(ProfileKeySet keys) const {
 // ---- The lists ----
 
 void ConnectionChoice::FillPortLists(const DiscoveryRoots& roots) {
+    m_roots = roots;
     m_lists.serialPorts = ListSerialPorts(roots);
     SortLikeList(m_lists.serialPorts);
     m_lists.lptPorts = Devices(ListLptPorts(roots));

@@ -58,6 +58,8 @@ public:
     // Lists 129, 130 and 131 from the serial ports and the parallel and USB printer devices,
     // the first entry of each chosen.
     void FillPortLists(const DiscoveryRoots& roots = {});
+    // Where the lists were discovered: the port of a transfer finds its device there too.
+    const DiscoveryRoots& Roots() const { return m_roots; }
     // List 128 from the printers with the kind and detail of each one's port; the first entry
     // is chosen and its detail shown. Also keeps the system's default printer.
     void FillPrinterList(const PrinterList& printers);
@@ -101,6 +103,7 @@ private:
     PortType m_driverPortType = PORT_NONE;
     ConnectionControls m_controls;
     ConnectionLists m_lists;
+    DiscoveryRoots m_roots;
     std::array<int, 3> m_enabled{};  // the controls UpdateInterfaceControls enabled
 };
 

@@ -22,6 +22,33 @@ const std::array<MessageDefinition, MESSAGE_COUNT> MESSAGES = {{
 }};
 // clang-format on
 
+const std::array<ReportDefinition, REPORT_COUNT> REPORTS = {{
+    {.kind = ReportKind::ReadBackFailed,
+     .englishText = "Sent, but the printer could not be read back to verify it.",
+     .japaneseText = "送信しましたが、確認のためにプリンターから読み戻せませんでした。",
+     .style = ERROR_OK},
+    {.kind = ReportKind::ReadBackAllTook,
+     .englishText = "All %1 sent items took: the printer answers with the values sent.",
+     .japaneseText = "送信した %1 項目はすべてプリンターに反映されました。",
+     .style = {MessageIcon::Information, MessageButtons::Ok}},
+    {.kind = ReportKind::ReadBackSomeDiffer,
+     .englishText = "%2 of %1 sent items did not take: the printer answers otherwise (details: item, sent, "
+                    "received).",
+     .japaneseText = "送信した %1 項目のうち %2 項目が反映されていません（詳細：項目、送信値、受信値）。",
+     .style = WARNING_OK},
+}};
+
+const ReportDefinition& FindReport(ReportKind kind) {
+    for (const ReportDefinition& report : REPORTS) {
+        if (report.kind == kind) return report;
+    }
+    return REPORTS.front();
+}
+
+std::string_view ReportText(const ReportDefinition& report, UiLanguage language) {
+    return language == UiLanguage::Japanese ? report.japaneseText : report.englishText;
+}
+
 const MessageDefinition* FindMessage(int32_t resource) {
     const int32_t english = resource - (resource & 1);
     for (const MessageDefinition& message : MESSAGES) {

@@ -79,4 +79,22 @@ MessageStyle MessageStyleOf(const MessageDefinition& message, UiLanguage languag
 // The text of a resource number (English if even, Japanese if odd); empty when unknown.
 std::string_view ResourceText(int32_t resource);
 
+// Reports of no number and no code, boxes the window shows of its own: the outcome of the
+// read-back after a Send. "%1" stands for the count of sent items, "%2" for the count the
+// printer does not confirm.
+enum class ReportKind : uint8_t { ReadBackFailed, ReadBackAllTook, ReadBackSomeDiffer };
+
+struct ReportDefinition {
+    ReportKind kind;
+    std::string_view englishText;
+    std::string_view japaneseText;
+    MessageStyle style;
+};
+
+constexpr int REPORT_COUNT = 3;
+extern const std::array<ReportDefinition, REPORT_COUNT> REPORTS;
+
+const ReportDefinition& FindReport(ReportKind kind);
+std::string_view ReportText(const ReportDefinition& report, UiLanguage language);
+
 }  // namespace corvane

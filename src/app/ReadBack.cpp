@@ -1,20 +1,118 @@
 #include "app/ReadBack.h"
 
+#include <string>
+#include <utility>
+
 namespace corvane {
 
-std::optional<std::vector<ItemDifference>> UnconfirmedIn(Session& received,
-                                                         const std::vector<ItemValue>& sent) {
-    const std::optional<std::vector<ItemValue>> items = NormalisedItems(received);
-    if (!items) return std::nullopt;
-    return UnconfirmedItems(sent, *items);
+namespace {
+
+// The read-back's own person: it changes nothing, so its question is answered Yes; the
+// message that stops it is kept for the outcome.
+class ReadBackOperator : public Operator {
+public:
+    MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override {
+        switch (request.style.buttons) {
+            case MessageButtons::Ok: break;
+            case MessageButtons::OkCancel: return MessageAnswer::Ok;
+            case MessageButtons::YesNo: return MessageAnswer::Yes;
+        }
+        m_stop = request;
+        return MessageAnswer::Ok;
+    }
+    std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return std::nullopt; }
+    const std::optional<MessageBoxRequest>& Stop() const { return m_stop; }
+
+private:
+    std::optional<MessageBoxRequest> m_stop;
+};
+
+// "%1" the sent count, "%2" the count not confirmed.
+std::string WithCounts(std::string_view text, size_t sent, size_t unconfirmed) {
+    std::string filled;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
+            filled += std::to_string(text[++i] == '1' ? sent : unconfirmed);
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
 }
 
-std::optional<std::vector<ItemDifference>> ReadBackSent(Session& reader, const std::vector<ItemValue>& sent,
-                                                        CancelToken* cancel) {
-    reader.OnSelchangeScope(ScopeHolding(sent));
-    const std::optional<TransferRequest> request = reader.PrepareReceive();
-    if (!request || !reader.Finish(*request, Transfer(*request, reader.Port(), cancel))) return std::nullopt;
-    return UnconfirmedIn(reader, sent);
+MessageBoxRequest Report(ReportKind kind, UiLanguage language, size_t sent, size_t unconfirmed,
+                         std::string reason) {
+    const ReportDefinition& report = FindReport(kind);
+    return {0, WithCounts(ReportText(report, language), sent, unconfirmed), report.style, std::move(reason)};
+}
+
+}  // namespace
+
+class ReadBackReader {
+public:
+    explicit ReadBackReader(const Session& sender)
+        : session(person, sender.LanguageNumber(), sender.ApplicationFolder()) {}
+
+    ReadBackOperator person;
+    Session session;
+};
+
+ReadBackPlan::ReadBackPlan() = default;
+ReadBackPlan::ReadBackPlan(ReadBackPlan&&) noexcept = default;
+ReadBackPlan& ReadBackPlan::operator=(ReadBackPlan&&) noexcept = default;
+ReadBackPlan::~ReadBackPlan() = default;
+
+std::optional<ReadBackPlan> PrepareReadBack(const Session& session, const TransferRequest& sent) {
+    if (!CanAnswer(sent.connection.portType)) return std::nullopt;
+    ReadBackPlan plan;
+    plan.sent = SentItems(session);
+    if (plan.sent.empty()) return std::nullopt;
+    plan.reader = std::make_unique<ReadBackReader>(session);
+    Session& reader = plan.reader->session;
+    reader.Connection().Current() = sent.connection;
+    reader.OnSelchangeModel(session.ModelPosition());
+    reader.Connection().ChooseTarget(sent.connection.portType, sent.connection.portName,
+                                     sent.connection.portNumber);
+    reader.SetReachabilityProbe(sent.probe);
+    reader.OnSelchangeScope(ScopeHolding(plan.sent));
+    std::optional<TransferRequest> request = reader.PrepareReceive();
+    if (!request) return std::nullopt;
+    request->limits = sent.limits;
+    request->roots = sent.roots;
+    plan.request = std::move(*request);
+    return plan;
+}
+
+ReadBackOutcome FinishReadBack(ReadBackPlan& plan, const TransferResult& result) {
+    ReadBackOutcome outcome;
+    outcome.sentCount = plan.sent.size();
+    Session& reader = plan.reader->session;
+    if (reader.Finish(plan.request, result)) {
+        if (const std::optional<std::vector<ItemValue>> received = NormalisedItems(reader))
+            outcome.unconfirmed = UnconfirmedItems(plan.sent, *received);
+    }
+    if (!outcome.unconfirmed) outcome.stop = plan.reader->person.Stop();
+    return outcome;
+}
+
+ReadBackOutcome ReadBackSent(const Session& session, const TransferRequest& sent, CancelToken* cancel) {
+    std::optional<ReadBackPlan> plan = PrepareReadBack(session, sent);
+    if (!plan) return {0, std::vector<ItemDifference>{}, std::nullopt};
+    return FinishReadBack(*plan, Transfer(plan->request, cancel));
+}
+
+std::string StopText(const MessageBoxRequest& stop) {
+    return stop.reason.empty() ? stop.text : stop.text + ": " + stop.reason;
+}
+
+MessageBoxRequest ReadBackMessage(const ReadBackOutcome& outcome, UiLanguage language) {
+    if (!outcome.unconfirmed)
+        return Report(ReportKind::ReadBackFailed, language, outcome.sentCount, 0,
+                      outcome.stop ? StopText(*outcome.stop) : std::string());
+    const std::vector<ItemDifference>& unconfirmed = *outcome.unconfirmed;
+    if (unconfirmed.empty()) return Report(ReportKind::ReadBackAllTook, language, outcome.sentCount, 0, {});
+    return Report(ReportKind::ReadBackSomeDiffer, language, outcome.sentCount, unconfirmed.size(),
+                  DifferenceListing(unconfirmed));
 }
 
 }  // namespace corvane

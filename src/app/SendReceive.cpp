@@ -1,6 +1,6 @@
 // "Send Configuration" and "Receive": the two commands that talk to the printer, each as
 // Prepare (on the interface thread), Transfer (anywhere) and Finish (on the interface
-// thread). The port is opened and closed inside Transfer, on every path.
+// thread). The port is the transfer's own: built, opened and closed inside Transfer.
 
 #include <cstring>
 #include <optional>
@@ -19,35 +19,36 @@ std::string TextUpToZero(const std::string& bytes) { return bytes.substr(0, std:
 
 }  // namespace
 
+TransferRequest Session::RequestOnConnection(TransferKind kind) {
+    m_connection.ReadConnectionControls();
+    TransferRequest request;
+    request.kind = kind;
+    request.connection = m_connection.Current();
+    request.closeType = m_connection.PortTypeToClose();
+    request.frame = BuildSendArea();
+    request.probe = m_probe;
+    request.roots = m_connection.Roots();
+    return request;
+}
+
 std::optional<TransferRequest> Session::PrepareSend() {
     // Model, clear, the pre-send check and the re-shown pages are Export's first step too.
     if (!PrepareExport()) return std::nullopt;
     if (!Ask(MSG_CONFIRM_SEND)) return std::nullopt;
-    m_connection.ReadConnectionControls();
-    TransferRequest request;
-    request.kind = TransferKind::Send;
-    request.connection = m_connection.Current();
-    request.closeType = m_connection.PortTypeToClose();
-    request.frame = BuildSendArea();
-    return request;
+    return RequestOnConnection(TransferKind::Send);
 }
 
 std::optional<TransferRequest> Session::PrepareReceive() {
     m_catalogue.model = ListModel();
     // A printer driver cannot be read from.
-    if (m_connection.Current().portType == PORT_PRT) {
+    if (!CanAnswer(m_connection.Current().portType)) {
         ShowErrorCode(ERROR_NO_INTERFACE);
         return std::nullopt;
     }
     if (!Ask(MSG_CONFIRM_RECEIVE)) return std::nullopt;
-    TransferRequest request;
-    request.kind = TransferKind::Receive;
+    WriteRequest(m_catalogue, m_scopePosition);
+    TransferRequest request = RequestOnConnection(TransferKind::Receive);
     request.scope = m_scopePosition;
-    WriteRequest(m_catalogue, request.scope);
-    m_connection.ReadConnectionControls();
-    request.connection = m_connection.Current();
-    request.closeType = m_connection.PortTypeToClose();
-    request.frame = BuildSendArea();
     return request;
 }
 
@@ -128,12 +129,12 @@ bool Session::FinishReceive(const TransferRequest& request, const TransferResult
 
 void Session::OnSendConfiguration() {
     const std::optional<TransferRequest> request = PrepareSend();
-    if (request) Finish(*request, Transfer(*request, m_port));
+    if (request) Finish(*request, Transfer(*request));
 }
 
 void Session::OnReceive() {
     const std::optional<TransferRequest> request = PrepareReceive();
-    if (request) Finish(*request, Transfer(*request, m_port));
+    if (request) Finish(*request, Transfer(*request));
 }
 
 }  // namespace corvane

@@ -164,8 +164,6 @@ bool Session::OnExit() {
 
 bool Session::OnClose() {
     if (!ConfirmExit()) return false;
-    // Nothing is open between commands; closing costs nothing and holds if that ever changes.
-    m_port.Close(m_connection.PortTypeToClose());
     // The close box ends the dialog with its cancel result.
     m_exitCode = 2;
     return true;

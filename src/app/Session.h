@@ -14,13 +14,11 @@
 #include "app/MessageTable.h"
 #include "app/Operator.h"
 #include "app/Transfer.h"
-#include "cups/PrinterDiversion.h"
 #include "model/ConfigCatalogue.h"
 #include "model/PrinterModel.h"
 #include "pages/AdvancedPage.h"
 #include "pages/InformationPage.h"
 #include "pages/StandardPage.h"
-#include "port/PrinterPort.h"
 #include "protocol/CommandWriter.h"
 #include "protocol/ListingParser.h"
 
@@ -84,6 +82,9 @@ public:
     int OnSelchangeTab(int position);
     // What accepting the Advanced warning does, for good; corvane-cli's --advanced.
     void UnlockAdvanced() { m_advancedEnabled = 1; }
+    // Whether a network printer is pinged before the connect; on unless corvane-cli's --no-probe.
+    void SetReachabilityProbe(bool enabled) { m_probe = enabled; }
+    bool ReachabilityProbe() const { return m_probe; }
     void OnRestoreDefaults();
     // True when the file's values reached the pages (also when some were invalid).
     bool OnImport();
@@ -105,7 +106,7 @@ public:
     // connection. Nothing when the command ended there (its message, if any, was shown).
     std::optional<TransferRequest> PrepareSend();
     std::optional<TransferRequest> PrepareReceive();
-    // Then Transfer(request, Port(), cancel) on any thread; then, back on the interface
+    // Then Transfer(request, cancel) on any thread; then, back on the interface
     // thread, the answer's alignment, parsing and showing, and the numbered message. True when
     // the transfer went through and, for a Receive, its answer was read onto the page whole.
     bool Finish(const TransferRequest& request, const TransferResult& result);
@@ -153,8 +154,6 @@ public:
     const InformationPage& Information() const { return m_informationPage; }
     // The Standard and the Advanced page, in the order every command walks them.
     std::array<SettingsPage*, 2> SettingsPages() { return {&m_standardPage, &m_advancedPage}; }
-    // Open only during a transfer.
-    PrinterPort& Port() { return m_port; }
 
 private:
     // Whether a page takes part in Send and Export: the Advanced one only once unlocked.
@@ -162,6 +161,8 @@ private:
     // Whether a Receive of `scope` shows its answer on the page.
     bool Receives(const SettingsPage& page, int32_t scope) const;
     bool FinishReceive(const TransferRequest& request, const TransferResult& result);
+    // A request of `kind` for the frame in the send area, on the current connection.
+    TransferRequest RequestOnConnection(TransferKind kind);
     // Import step 3 onwards, after the file was chosen and remembered.
     bool ImportFile(const std::string& path);
     void RememberLocation(const std::string& path);
@@ -184,8 +185,7 @@ private:
     int32_t m_exitCode = 0;
     std::string m_sendArea;     // sized to what is sent or written
     std::string m_receiveArea;  // what the printer answered
-    CupsQueueDiversion m_queueDiversion;
-    PrinterPort m_port{std::string{DEFAULT_DEVICE_ROOT}, &m_queueDiversion};
+    bool m_probe = true;
     StandardPage m_standardPage;
     AdvancedPage m_advancedPage;
     InformationPage m_informationPage;

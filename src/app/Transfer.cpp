@@ -6,6 +6,7 @@
 #include "app/FailureReasons.h"
 #include "app/MessageTable.h"
 #include "cups/CupsLibrary.h"
+#include "cups/PrinterDiversion.h"
 #include "cups/SpoolTransport.h"
 
 namespace corvane {
@@ -60,13 +61,16 @@ TransferResult Exchange(const TransferRequest& request, PrinterPort& port) {
 
 }  // namespace
 
-TransferResult Transfer(const TransferRequest& request, PrinterPort& port, CancelToken* cancel,
-                        TransferProgress* progress) {
+TransferResult Transfer(const TransferRequest& request, CancelToken* cancel, TransferProgress* progress) {
     const bool spooled = request.kind == TransferKind::Send && request.connection.portType == PORT_PRT;
     // A raw job cannot be called back once handed over: cancelled before, it never starts.
     if (spooled && cancel && cancel->IsCancelled()) return Failed(ERROR_TRANSFER, "cancelled");
+    CupsQueueDiversion diversion;
+    PrinterPort port(request.roots.dev, &diversion);
     port.SetCancelToken(cancel);
     port.SetProgress(progress);
+    port.SetLimits(request.limits);
+    port.SetReachabilityProbe(request.probe);
     TransferResult result;
     if (spooled) {
         result = Spool(request);
@@ -81,8 +85,6 @@ TransferResult Transfer(const TransferRequest& request, PrinterPort& port, Cance
     }
     // Also when nothing was opened: closing costs nothing and holds if that ever changes.
     port.Close(request.closeType);
-    port.SetCancelToken(nullptr);
-    port.SetProgress(nullptr);
     return result;
 }
 

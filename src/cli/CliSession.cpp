@@ -22,7 +22,7 @@ CliSession::CliSession(CliOperator& person, const SharedOptions& options)
     const PrinterModel model = RequireModel(options);
     OnSelchangeModel(*ListPositionOfModel(model, options.Language()));
     if (options.advanced) UnlockAdvanced();
-    Port().SetReachabilityProbe(!options.noProbe);
+    SetReachabilityProbe(!options.noProbe);
 }
 
 std::string InputPath(const std::string& file) { return file == "-" ? STANDARD_INPUT_PATH : file; }

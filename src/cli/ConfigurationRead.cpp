@@ -42,7 +42,10 @@ std::optional<PrinterModel> ModelOfAnswer(CliOperator& person, const SharedOptio
 
 void ReportStop(const CliOperator& reader, bool json) {
     if (!reader.Failed() || reader.Messages().empty()) return;
-    const ShownMessage& stop = reader.Messages().back();
+    ReportStop(reader.Messages().back(), json);
+}
+
+void ReportStop(const ShownMessage& stop, bool json) {
     // A numbered message's "code : N" line runs on into its text.
     std::string text;
     for (const std::string& line : SplitText(stop.text, "\r\n")) text += (text.empty() ? "" : " ") + line;
@@ -79,7 +82,7 @@ std::unique_ptr<CliSession> ReceiveConfiguration(CliOperator& person, const Shar
     const std::unique_ptr<CliSession> probe = SessionToReceive(person, WithModel(options, 0), target, scope);
     const std::optional<TransferRequest> request = probe->PrepareReceive();
     if (!request) return nullptr;
-    const TransferResult result = Transfer(*request, probe->Port());
+    const TransferResult result = Transfer(*request);
     if (result.error != 0) {
         probe->Finish(*request, result);
         return nullptr;

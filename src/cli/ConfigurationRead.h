@@ -21,6 +21,7 @@ inline bool AutoModel(const SharedOptions& options) { return options.model == AU
 
 // What stopped a failed reader, on stderr: the last message it was shown, with its reason.
 void ReportStop(const CliOperator& reader, bool json);
+void ReportStop(const ShownMessage& stop, bool json);
 
 // The options with --model set to `model`.
 SharedOptions WithModel(const SharedOptions& options, PrinterModel model);

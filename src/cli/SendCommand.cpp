@@ -50,17 +50,15 @@ int SendTo(const SharedOptions& options, const std::string& file, const PrinterT
         if (!model) return EXIT_FAILED;
         chosen = WithModel(options, *model);
     }
-    const std::unique_ptr<SendPlan> plan = PlanSend(chosen, *settings, target, verify);
+    const std::unique_ptr<SendPlan> plan = PlanSend(chosen, *settings, target);
     CliOperator& person = *plan->preparer;
     if (!plan->request) return person.ExitCode();
-    plan->session->Finish(*plan->request, Transfer(*plan->request, plan->session->Port()));
+    plan->session->Finish(*plan->request, Transfer(*plan->request));
     if (person.Failed() || !verify) return person.ExitCode();
-    CliOperator checker(true, options.json);
-    checker.SetEcho(false);
-    const std::optional<std::vector<ItemDifference>> unconfirmed =
-        VerifySent(checker, chosen, target, plan->sent);
+    const ReadBackOutcome outcome = ReadBackSent(*plan->session, *plan->request);
+    const std::optional<std::vector<ItemDifference>>& unconfirmed = outcome.unconfirmed;
     if (!unconfirmed) {
-        ReportStop(checker, options.json);
+        if (outcome.stop) ReportStop(ReadBackStop(outcome, {}), options.json);
         PrintNote(options.json, "sent, but the printer could not be read back to verify it");
         return EXIT_FAILED;
     }
@@ -88,23 +86,20 @@ FleetLine DiffersLine(const std::string& target, const std::vector<ItemDifferenc
 // One printer of many: the plan's frame on a port of its own, then with `verify` the read-back
 // as the plan's model.
 FleetOutcome SendPlanned(const SharedOptions& options, const SendPlan& plan, const PrinterTarget& target,
-                         bool verify, CupsQueueDiversion& diversion) {
+                         bool verify) {
     CliOperator person(options.yes);
     person.SetEcho(false);
-    PrinterPort port(std::string{DEFAULT_DEVICE_ROOT}, &diversion);
-    port.SetReachabilityProbe(!options.noProbe);
-    const TransferResult result = Transfer(plan.RequestFor(target), port);
+    const TransferRequest request = plan.RequestFor(target);
+    const TransferResult result = Transfer(request);
     if (result.error != 0) ShowErrorCode(person, options.Language(), result.error, result.reason);
     if (const ShownMessage* stop = StopOf(person)) return FailedOutcome(target.label, *stop, options.json);
     if (verify) {
-        CliOperator checker(true);
-        checker.SetEcho(false);
-        const std::optional<std::vector<ItemDifference>> unconfirmed =
-            VerifySent(checker, WithModel(options, plan.session->ListModel()), target, plan.sent);
-        if (!unconfirmed)
-            return FailedOutcome(target.label, StopOr(checker, "sent, but not read back"), options.json);
-        if (!unconfirmed->empty())
-            return {FormatFleetLine(DiffersLine(target.label, *unconfirmed), options.json), true};
+        const ReadBackOutcome outcome = ReadBackSent(*plan.session, request);
+        if (!outcome.unconfirmed)
+            return FailedOutcome(target.label, ReadBackStop(outcome, "sent, but not read back"),
+                                 options.json);
+        if (!outcome.unconfirmed->empty())
+            return {FormatFleetLine(DiffersLine(target.label, *outcome.unconfirmed), options.json), true};
     }
     return {FormatFleetLine({target.label, "ok", {}, {}}, options.json), false};
 }
@@ -119,13 +114,12 @@ int SendToAll(const SharedOptions& options, const std::string& file,
     CliOperator reader(options.yes, options.json);
     const std::optional<SettingsToSend> settings = ReadSettingsToSend(reader, options, file);
     std::optional<SendPlans> plans;
-    if (settings) plans.emplace(options, *settings, verify);
+    if (settings) plans.emplace(options, *settings);
     const std::optional<PrinterModel> given =
         AutoModel(options) ? std::nullopt : std::optional<PrinterModel>(RequireModel(options));
     // As before any printer is reached: the questions come before the status line.
     if (plans && given)
         plans->For(*given, targets.front(), [](const std::function<void()>& talk) { talk(); });
-    CupsQueueDiversion diversion;
     const bool failed =
         RunFleet(targets.size(), jobs, !options.json, [&](size_t i, const FleetForeground& foreground) {
             const PrinterTarget& target = targets[i];
@@ -143,7 +137,7 @@ int SendToAll(const SharedOptions& options, const std::string& file,
             }
             const SendPlan& plan = plans->For(*model, target, foreground);
             if (!plan.request) return FailedOutcome(target.label, plan.stop, options.json);
-            return SendPlanned(options, plan, target, verify, diversion);
+            return SendPlanned(options, plan, target, verify);
         });
     return failed ? EXIT_FAILED : EXIT_DONE;
 }

@@ -42,7 +42,7 @@ TransferRequest SendPlan::RequestFor(const PrinterTarget& target) const {
 }
 
 std::unique_ptr<SendPlan> PlanSend(const SharedOptions& options, const SettingsToSend& file,
-                                   const PrinterTarget& target, bool verify, AnswerBook* answers) {
+                                   const PrinterTarget& target, AnswerBook* answers) {
     auto plan = std::make_unique<SendPlan>();
     plan->preparer = std::make_unique<CliOperator>(options.yes, options.json);
     plan->preparer->ShareAnswers(answers);
@@ -53,11 +53,7 @@ std::unique_ptr<SendPlan> PlanSend(const SharedOptions& options, const SettingsT
         ApplyTarget(plan->session->Connection(), target);
         plan->request = plan->session->PrepareSend();
     }
-    if (!plan->request) {
-        plan->stop = PreparationStop(*plan->preparer, refused);
-    } else if (verify) {
-        plan->sent = SentItems(*plan->session);
-    }
+    if (!plan->request) plan->stop = PreparationStop(*plan->preparer, refused);
     return plan;
 }
 
@@ -65,9 +61,7 @@ const SendPlan& SendPlans::For(PrinterModel model, const PrinterTarget& target,
                                const FleetForeground& foreground) {
     const std::lock_guard<std::mutex> lock(m_making);
     std::unique_ptr<SendPlan>& plan = m_plans[model];
-    if (!plan)
-        foreground(
-            [&] { plan = PlanSend(WithModel(m_options, model), m_file, target, m_verify, &m_answers); });
+    if (!plan) foreground([&] { plan = PlanSend(WithModel(m_options, model), m_file, target, &m_answers); });
     return *plan;
 }
 

@@ -35,7 +35,6 @@ struct SendPlan {
     std::unique_ptr<CliOperator> preparer;  // was asked the questions and shown the messages
     std::unique_ptr<CliSession> session;
     std::optional<TransferRequest> request;  // nothing when nothing may go
-    std::vector<ItemValue> sent;             // what goes, kept for a read-back only
     // Why nothing goes: what the checks refused, the numbered error, or that a question was
     // declined.
     ShownMessage stop;
@@ -45,18 +44,16 @@ struct SendPlan {
 };
 
 // The Import of the file for the model of `options` (a model, not auto), the checks, and
-// Send's preparation with `target`'s connection; with `verify` what goes is kept for the
-// read-back. A plan for many printers is given the run's `answers`: what a plan made before
+// Send's preparation with `target`'s connection. A plan for many printers is given the run's `answers`: what a plan made before
 // was asked is answered again, and the refusals are those of the model, not of the run.
 std::unique_ptr<SendPlan> PlanSend(const SharedOptions& options, const SettingsToSend& file,
-                                   const PrinterTarget& target, bool verify, AnswerBook* answers = nullptr);
+                                   const PrinterTarget& target, AnswerBook* answers = nullptr);
 
 // The plans of one run of many printers, one for each model, safe to ask from the fleet's
 // threads. A question is put to the person once a run, however many models there are.
 class SendPlans {
 public:
-    SendPlans(const SharedOptions& options, const SettingsToSend& file, bool verify)
-        : m_options(options), m_file(file), m_verify(verify) {}
+    SendPlans(const SharedOptions& options, const SettingsToSend& file) : m_options(options), m_file(file) {}
 
     // The plan of `model`: made the first time, with `target`, its questions and notes put to
     // the person in the fleet's foreground.
@@ -65,7 +62,6 @@ public:
 private:
     const SharedOptions& m_options;
     const SettingsToSend& m_file;
-    const bool m_verify;
     std::mutex m_making;
     AnswerBook m_answers;
     std::map<PrinterModel, std::unique_ptr<SendPlan>> m_plans;

@@ -1,21 +1,15 @@
 #include "cli/SendVerification.h"
 
-#include "app/ReadBack.h"
-#include "cli/CliSession.h"
-
 namespace corvane::cli {
 
-std::optional<std::vector<ItemDifference>> VerifySent(CliOperator& reader, const SharedOptions& options,
-                                                      const PrinterTarget& target,
-                                                      const std::vector<ItemValue>& sent) {
-    CliSession session(reader, options);
-    ApplyTarget(session.Connection(), target);
-    return ReadBackSent(session, sent);
+ShownMessage ReadBackStop(const ReadBackOutcome& outcome, const std::string& otherwise) {
+    if (!outcome.stop) return {0, otherwise, {}, MessageAnswer::Ok};
+    return {outcome.stop->resource, outcome.stop->text, outcome.stop->reason, MessageAnswer::Ok};
 }
 
 void RequireAnsweringPorts(const std::vector<PrinterTarget>& targets, const std::string& option) {
     for (const PrinterTarget& target : targets) {
-        if (target.portType == PORT_PRT)
+        if (!CanAnswer(target.portType))
             throw UsageError(option +
                              " needs a printer that answers: a printer queue (--driver) only takes jobs");
     }

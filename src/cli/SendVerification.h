@@ -1,29 +1,23 @@
 #pragma once
-// send --verify: after a send that went through, the printer is asked for the scopes that
-// hold the sent items, and every sent item whose received value differs or is missing is
-// reported in the form diff prints.
+// send --verify on the command line: the read-back after a send (app/ReadBack.h) said in the
+// command's words.
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/ItemComparison.h"
+#include "app/ReadBack.h"
 #include "cli/CliOperator.h"
 #include "cmdline/PrinterTarget.h"
 #include "cmdline/SharedOptions.h"
 
 namespace corvane::cli {
 
-// The sent items the printer does not confirm, read as the model of `options` (the model they
-// were sent for, never auto: a part of the items may fit several models); nothing when it
-// could not be asked (`reader` was told why). Reading back is part of --verify: the reader
-// answers its question Yes.
-std::optional<std::vector<ItemDifference>> VerifySent(CliOperator& reader, const SharedOptions& options,
-                                                      const PrinterTarget& target,
-                                                      const std::vector<ItemValue>& sent);
+// What stopped the read-back, as the printer lines and stderr report a stop; `otherwise` when
+// no message said.
+ShownMessage ReadBackStop(const ReadBackOutcome& outcome, const std::string& otherwise);
 
 // A UsageError, naming the option that reads from the printers, for a printer that cannot
-// answer: a printer queue only takes jobs.
+// answer.
 void RequireAnsweringPorts(const std::vector<PrinterTarget>& targets, const std::string& option);
 
 }  // namespace corvane::cli

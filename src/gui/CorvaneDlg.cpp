@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/InterfaceTable.h"
+#include "app/ReadBack.h"
 #include "base/TextHelpers.h"
 #include "base/Version.h"
 #include "gui/ComSettingsDlg.h"
@@ -23,7 +24,6 @@
 #include "gui/DlgTabStandard.h"
 #include "gui/IpAddressEdit.h"
 #include "gui/QtText.h"
-#include "gui/SendReadBack.h"
 #include "gui/TransferRunner.h"
 
 using namespace corvane;
@@ -229,7 +229,9 @@ void CCorvaneDlg::OnSendConfiguration() {
     if (IsBusy()) return;
     ReadControls();
     const std::optional<TransferRequest> request = m_session.PrepareSend();
-    m_sentItems = request ? SentItems(m_session) : std::vector<ItemValue>{};
+    // Planned while the pages still show what goes; run once the Send went through.
+    m_readBack.reset();
+    if (request && m_verifyAfterSend->isChecked()) m_readBack = PrepareReadBack(m_session, *request);
     // The pages show the sent values again, red where a value was refused.
     RedrawPages();
     StartTransfer(request);
@@ -242,6 +244,7 @@ void CCorvaneDlg::OnVerifyAfterSend(bool checked) {
 void CCorvaneDlg::OnReceive() {
     if (IsBusy()) return;
     ReadControls();
+    m_readBack.reset();
     StartTransfer(m_session.PrepareReceive());
 }
 
@@ -250,38 +253,39 @@ void CCorvaneDlg::StartTransfer(const std::optional<TransferRequest>& request) {
         EndCommand();
         return;
     }
-    m_runner->Start(*request, m_session.Port());
+    m_readingBack = false;
+    m_runner->Start(*request);
 }
 
 void CCorvaneDlg::OnTransferFinished(const TransferRequest& request, const TransferResult& result) {
-    const bool through = m_session.Finish(request, result);
-    if (through && request.kind == TransferKind::Send && m_verifyAfterSend->isChecked() &&
-        CanReadBack(request.connection) && !m_sentItems.empty()) {
-        StartReadBack(request);
+    if (m_readingBack) {
+        FinishReadBackCommand(result);
         return;
     }
+    const bool through = m_session.Finish(request, result);
+    if (through && request.kind == TransferKind::Send && m_readBack) {
+        StartReadBack();
+        return;
+    }
+    m_readBack.reset();
     EndCommand();
 }
 
-void CCorvaneDlg::StartReadBack(const TransferRequest& send) {
-    SentConfiguration sent{m_session.LanguageNumber(), m_session.ApplicationFolder(),
-                           m_session.ModelPosition(), send.connection, std::move(m_sentItems)};
-    m_sentItems.clear();
-    const UiLanguage language = m_session.Language();
-    const QString label =
-        language == UiLanguage::Japanese
-            ? CTransferRunner::TargetText(send.connection) + QStringLiteral(" から読み戻して確認しています…")
-            : QStringLiteral("Reading back from ") + CTransferRunner::TargetText(send.connection) +
-                  QStringLiteral(" to verify…");
-    auto outcome = std::make_shared<ReadBackOutcome>();
-    const size_t count = sent.items.size();
-    m_runner->Run(
-        label,
-        [sent = std::move(sent), outcome](CancelToken* cancel) { *outcome = ReadBackSend(sent, cancel); },
-        [this, outcome, count, language] {
-            m_session.ShowBox(ReadBackBox(*outcome, count, language));
-            EndCommand();
-        });
+void CCorvaneDlg::StartReadBack() {
+    const QString target = CTransferRunner::TargetText(m_readBack->request.connection);
+    const QString label = m_session.Language() == UiLanguage::Japanese
+                              ? target + QStringLiteral(" から読み戻して確認しています…")
+                              : QStringLiteral("Reading back from ") + target + QStringLiteral(" to verify…");
+    m_readingBack = true;
+    m_runner->Start(m_readBack->request, label);
+}
+
+void CCorvaneDlg::FinishReadBackCommand(const TransferResult& result) {
+    m_readingBack = false;
+    const ReadBackOutcome outcome = FinishReadBack(*m_readBack, result);
+    m_readBack.reset();
+    m_session.ShowBox(ReadBackMessage(outcome, m_session.Language()));
+    EndCommand();
 }
 
 void CCorvaneDlg::EndCommand() {

@@ -8,7 +8,7 @@
 #include <map>
 #include <optional>
 
-#include "app/ItemComparison.h"
+#include "app/ReadBack.h"
 #include "app/Session.h"
 
 // Identifiers of the main window's controls beyond the interface ones (app/InterfaceTable.h).
@@ -86,7 +86,8 @@ private:
     void OnTransferFinished(const corvane::TransferRequest& request, const corvane::TransferResult& result);
     void OnVerifyAfterSend(bool checked);
     // After a Send that went through, with the box ticked: the printer read back on the worker.
-    void StartReadBack(const corvane::TransferRequest& send);
+    void StartReadBack();
+    void FinishReadBackCommand(const corvane::TransferResult& result);
 
     // Names the widget by its identifier and keeps it for Control().
     template <typename T>
@@ -121,9 +122,10 @@ private:
     QComboBox* m_scope = nullptr;           // 178
     QTabBar* m_tabs = nullptr;              // 180
     QStackedWidget* m_pages = nullptr;
-    QCheckBox* m_checkAll = nullptr;              // 190
-    QCheckBox* m_verifyAfterSend = nullptr;       // 179
-    std::vector<corvane::ItemValue> m_sentItems;  // what the Send under way writes
+    QCheckBox* m_checkAll = nullptr;                  // 190
+    QCheckBox* m_verifyAfterSend = nullptr;           // 179
+    std::optional<corvane::ReadBackPlan> m_readBack;  // the Send under way is to be read back
+    bool m_readingBack = false;                       // the transfer running is that read-back
     CDlgTabStandard* m_standard = nullptr;
     CDlgTabAdvanced* m_advanced = nullptr;
     CDlgTabInformation* m_information = nullptr;

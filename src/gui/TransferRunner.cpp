@@ -71,16 +71,18 @@ QString CTransferRunner::ProgressText(const TransferRequest& request, UiLanguage
     return text;
 }
 
-void CTransferRunner::Start(const TransferRequest& request, corvane::PrinterPort& port) {
+void CTransferRunner::Start(const TransferRequest& request, const QString& label) {
     if (IsRunning()) return;
     m_request = request;
     m_result = {};
-    m_soFar = std::make_unique<corvane::TransferProgress>();
+    if (label.isEmpty()) m_soFar = std::make_unique<corvane::TransferProgress>();
     corvane::TransferProgress* soFar = m_soFar.get();
+    // The worker reads only its own copy of the request and writes only the result, which the
+    // interface thread reads once the worker has been joined.
     Run(
-        ProgressText(request, m_language),
-        [this, &port, soFar](corvane::CancelToken* cancel) {
-            m_result = corvane::Transfer(m_request, port, cancel, soFar);
+        label.isEmpty() ? ProgressText(request, m_language) : label,
+        [this, request, soFar](corvane::CancelToken* cancel) {
+            m_result = corvane::Transfer(request, cancel, soFar);
         },
         [this] { emit Finished(m_request, m_result); });
 }

@@ -28,13 +28,9 @@ public:
     ~CTransferRunner() override;
 
     bool IsRunning() const { return m_worker.joinable(); }
-    // Starts the transfer; `Finished` follows on the interface thread once it has ended.
-    void Start(const corvane::TransferRequest& request, corvane::PrinterPort& port);
-    // Runs other printer work on the worker thread behind the same box, saying `label` (a busy
-    // bar, no counts); `done` follows on the interface thread once `work` has ended. `work`
-    // must heed the token.
-    void Run(const QString& label, std::function<void(corvane::CancelToken*)> work,
-             std::function<void()> done);
+    // Starts the transfer on a port of its own; `Finished` follows on the interface thread once
+    // it has ended. With a `label` the box says that throughout, without counts.
+    void Start(const corvane::TransferRequest& request, const QString& label = {});
     // As the box's Cancel button does.
     void Cancel();
 
@@ -49,6 +45,10 @@ signals:
     void Finished(const corvane::TransferRequest& request, const corvane::TransferResult& result);
 
 private:
+    // Runs `work` on the worker thread behind the box, saying `label`; `done` follows on the
+    // interface thread once `work` has ended. `work` must heed the token.
+    void Run(const QString& label, std::function<void(corvane::CancelToken*)> work,
+             std::function<void()> done);
     void OnWorkerDone();
     void ShowProgress();
 

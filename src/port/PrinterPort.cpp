@@ -51,20 +51,20 @@ bool PrinterPort::OpenConnection(const ConnectionSettings& settings) {
         case PORT_COM:
             if (!ApplySerialSettings(m_handle, settings)) return Fail(OpenFailure::SerialSettings, errno);
             m_baudRate = settings.baudRate;
-            m_deviceReadTimeout = READ_TIMEOUT_MS;
-            m_deviceWriteTimeout = WRITE_TIMEOUT_MS;
+            m_deviceReadTimeout = m_limits.readTimeoutMs;
+            m_deviceWriteTimeout = m_limits.writeTimeoutMs;
             break;
         case PORT_LPT:
-            m_deviceReadTimeout = READ_TIMEOUT_MS;
-            m_deviceWriteTimeout = WRITE_TIMEOUT_MS;
+            m_deviceReadTimeout = m_limits.readTimeoutMs;
+            m_deviceWriteTimeout = m_limits.writeTimeoutMs;
             break;
         case PORT_USB:
-            m_usbReadTimeout = READ_TIMEOUT_MS;
-            m_usbWriteTimeout = WRITE_TIMEOUT_MS;
+            m_usbReadTimeout = m_limits.readTimeoutMs;
+            m_usbWriteTimeout = m_limits.writeTimeoutMs;
             break;
         case PORT_NET:
-            m_netReceiveTimeout = READ_TIMEOUT_MS;
-            m_netSendTimeout = WRITE_TIMEOUT_MS;
+            m_netReceiveTimeout = m_limits.readTimeoutMs;
+            m_netSendTimeout = m_limits.writeTimeoutMs;
             break;
         default: return false;
     }

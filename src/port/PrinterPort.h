@@ -15,6 +15,16 @@
 
 namespace corvane {
 
+constexpr uint32_t READ_TIMEOUT_MS = 1000;
+constexpr uint32_t WRITE_TIMEOUT_MS = 5000;
+
+// How long the port waits on the printer: for the next bytes of an answer, and for a write to
+// be taken.
+struct PortLimits {
+    uint32_t readTimeoutMs = READ_TIMEOUT_MS;
+    uint32_t writeTimeoutMs = WRITE_TIMEOUT_MS;
+};
+
 class PrinterPort {
 public:
     // `deviceRoot` is where device paths live ("/dev"); tests lay out a tree of their own.
@@ -43,6 +53,9 @@ public:
     // Whether Open probes a network printer (ICMP echo) before connecting; on by default.
     // Off for printers behind firewalls that drop echo requests.
     void SetReachabilityProbe(bool enabled) { m_probeBeforeConnect = enabled; }
+
+    // The waits the next Open sets up.
+    void SetLimits(const PortLimits& limits) { m_limits = limits; }
 
     // Writes `count` bytes; `written` receives how many the device or socket accepted.
     int32_t Write(const char* data, uint32_t count, uint32_t* written);
@@ -103,12 +116,10 @@ private:
     CancelToken* m_cancel = nullptr;
     TransferProgress* m_progress = nullptr;
     bool m_probeBeforeConnect = true;
+    PortLimits m_limits;
     OpenFailureCause m_openFailure;
     bool m_readClosedByPrinter = false;
     std::vector<std::string> m_divertedPrinters;
 };
-
-constexpr uint32_t READ_TIMEOUT_MS = 1000;
-constexpr uint32_t WRITE_TIMEOUT_MS = 5000;
 
 }  // namespace corvane

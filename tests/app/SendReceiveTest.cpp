@@ -11,7 +11,9 @@
 #include "StalledTerminal.h"
 #include "app/Session.h"
 #include "port/PortWait.h"
+#include "port/PrinterPort.h"
 #include "protocol/WireConstants.h"
+#include "support/PortPeers.h"
 #include "support/SimulatedPrinter.h"
 #include "support/TempFolder.h"
 
@@ -94,7 +96,6 @@ TEST_F(SendReceiveTest, SendWritesTheFrameAndReceiveBringsTheValueBack) {
     EXPECT_TRUE(m_session->Standard().State(DARKNESS_ROW).checked);
     EXPECT_FALSE(m_session->CheckAllItems()) << "box 190 is cleared";
     EXPECT_TRUE(m_session->Advanced().State(0).checked) << "ALL fills the Advanced page too, locked or not";
-    EXPECT_EQ(m_session->Port().Kind(), PORT_NONE) << "closed after the command";
 
     // What the printer got: the configuration frame, then the request of the scope.
     EXPECT_EQ(testing::ReadWholeFile(Recording()), frame + PREFIX + "SEND CONFIG\t:\tALL\r\nEND\r\n");
@@ -165,7 +166,6 @@ TEST_F(SendReceiveTest, UnopenablePortsGiveCode30) {
     UseSerial("/dev/ttyCorvaneMissing0");
     Receive(SCOPE_STANDARD);
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, BOX_OPEN_PORT}));
-    EXPECT_EQ(m_session->Port().Kind(), PORT_NONE);
 }
 
 TEST_F(SendReceiveTest, TheDriverInterface) {
@@ -236,7 +236,6 @@ TEST_F(SendReceiveTest, AnswersThatCannotBeReadGiveCode32) {
         EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, BOX_ACQUISITION})) << c.options[0];
         EXPECT_EQ(m_operator.boxes.back().reason, c.reason) << c.options[0];
         EXPECT_EQ(m_session->Standard().State(DARKNESS_ROW).editText, "3") << c.options[0];
-        EXPECT_EQ(m_session->Port().Kind(), PORT_NONE);
     }
 }
 
@@ -311,7 +310,9 @@ TEST_F(SendReceiveTest, AStalledWriteGivesCode31) {
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{240, BOX_TRANSFER}));
     EXPECT_EQ(m_operator.boxes.back().reason, "the printer took no data for 5 s (the write's time limit)");
     EXPECT_TRUE(clock.MoreThan(5000));
-    EXPECT_EQ(m_session->Port().Kind(), PORT_NONE);
+    PrinterPort again;
+    EXPECT_TRUE(again.Open(test::DeviceSettings(PORT_COM, stalled.Name()))) << "the device was let go";
+    again.Close(PORT_COM);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Send and Receive in three steps: Transfer on its own over a port, its cancel, and the
-// session's Prepare and Finish around a Transfer that runs on another thread.
+// Send and Receive in three steps: Transfer on its own over a port of its own, its cancel, and
+// the session's Prepare and Finish around a Transfer that runs on another thread.
 
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 #include "ScriptedOperator.h"
 #include "StalledTerminal.h"
+#include "app/ReadBack.h"
 #include "app/Session.h"
 #include "app/Transfer.h"
 #include "port/DeviceName.h"
@@ -62,23 +63,27 @@ protected:
     }
 
     const test::TempFolder m_temp{"corvane-transfer"};
-    PrinterPort m_port;
 };
+
+// The transfer let go of the device: another port opens it, exclusively, at once.
+::testing::AssertionResult DeviceFree(const std::string& device) {
+    PrinterPort again;
+    if (!again.Open(test::DeviceSettings(PORT_COM, device))) return ::testing::AssertionFailure() << device;
+    again.Close(PORT_COM);
+    return ::testing::AssertionSuccess();
+}
 
 TEST_F(TransferTest, WritesTheFrameAndReadsTheAnswerWithoutASession) {
     auto printer = Start();
     ASSERT_TRUE(printer);
-    const TransferResult sent = Transfer(ToPrinter(TransferKind::Send, *printer, DARKNESS_FRAME), m_port);
+    const TransferResult sent = Transfer(ToPrinter(TransferKind::Send, *printer, DARKNESS_FRAME));
     EXPECT_EQ(sent.error, 0);
     EXPECT_EQ(sent.received, "");
-    EXPECT_EQ(m_port.Kind(), PORT_NONE);
-    const TransferResult answer =
-        Transfer(ToPrinter(TransferKind::Receive, *printer, STANDARD_REQUEST), m_port);
+    const TransferResult answer = Transfer(ToPrinter(TransferKind::Receive, *printer, STANDARD_REQUEST));
     EXPECT_EQ(answer.error, 0);
     EXPECT_EQ(answer.received.substr(0, PREFIX.size()), PREFIX);
     EXPECT_NE(answer.received.find("\r\nPRINT DARKNESS\t:\t15\r\n"), std::string::npos);
     EXPECT_EQ(answer.received.substr(answer.received.size() - 5), "END\r\n");
-    EXPECT_EQ(m_port.Kind(), PORT_NONE);
     EXPECT_EQ(testing::ReadWholeFile(Recording()), DARKNESS_FRAME + STANDARD_REQUEST);
 }
 
@@ -99,11 +104,8 @@ TEST_F(TransferTest, APermissionRefusalNamesTheGroupTheDeviceNeeds) {
         const uid_t nobody = 65534;
         if (setgroups(0, nullptr) != 0 || setgid(nobodyGroup) != 0 || setuid(nobody) != 0) _exit(77);
         std::string reasons;
-        for (const PortType kind : {PORT_COM, PORT_LPT}) {
-            PrinterPort port;
-            reasons +=
-                Transfer(Request(TransferKind::Send, kind, device, DARKNESS_FRAME), port).reason + "\n";
-        }
+        for (const PortType kind : {PORT_COM, PORT_LPT})
+            reasons += Transfer(Request(TransferKind::Send, kind, device, DARKNESS_FRAME)).reason + "\n";
         const bool written =
             write(answers[1], reasons.data(), reasons.size()) == static_cast<ssize_t>(reasons.size());
         _exit(written ? 0 : 1);
@@ -146,10 +148,9 @@ TEST_F(TransferTest, FailuresAnswerTheirErrorNumber) {
     };
     // clang-format on
     for (const auto& c : cases) {
-        const TransferResult result = Transfer(c.request, m_port);
+        const TransferResult result = Transfer(c.request);
         EXPECT_EQ(result.error, c.error) << c.label;
         EXPECT_EQ(result.reason, c.reason) << c.label;
-        EXPECT_EQ(m_port.Kind(), PORT_NONE) << c.label;
     }
 
     // A printer that resets the connection before the frame is in: its small window holds
@@ -162,8 +163,7 @@ TEST_F(TransferTest, FailuresAnswerTheirErrorNumber) {
         });
         const TransferResult reset =
             Transfer(Request(TransferKind::Send, PORT_NET, "127.0.0.1", std::string(256 * 1024, 'x'),
-                             std::to_string(peer.Port())),
-                     m_port);
+                             std::to_string(peer.Port())));
         resetter.join();
         EXPECT_EQ(reset.error, ERROR_TRANSFER);
         EXPECT_EQ(reset.reason, "the printer reset or dropped the connection");
@@ -173,9 +173,9 @@ TEST_F(TransferTest, FailuresAnswerTheirErrorNumber) {
     test::PtyPeer pty;
     PrinterPort holder(pty.DeviceRoot());
     ASSERT_TRUE(holder.Open(test::DeviceSettings(PORT_COM, pty.DevicePath(PORT_COM))));
-    PrinterPort second(pty.DeviceRoot());
-    const TransferResult busy =
-        Transfer(Request(TransferKind::Send, PORT_COM, pty.DevicePath(PORT_COM), DARKNESS_FRAME), second);
+    TransferRequest toHeld = Request(TransferKind::Send, PORT_COM, pty.DevicePath(PORT_COM), DARKNESS_FRAME);
+    toHeld.roots.dev = pty.DeviceRoot();
+    const TransferResult busy = Transfer(toHeld);
     EXPECT_EQ(busy.error, ERROR_OPEN_PORT);
     EXPECT_EQ(busy.reason, pty.DevicePath(PORT_COM) + ": in use by another program");
     holder.Close(PORT_COM);
@@ -243,11 +243,11 @@ TEST_F(TransferTest, ACancelEndsAStalledWriteAsAFailedWrite) {
     });
     Stopwatch clock;
     const TransferResult result =
-        Transfer(Request(TransferKind::Send, PORT_COM, stalled.Name(), DARKNESS_FRAME), m_port, &cancel);
+        Transfer(Request(TransferKind::Send, PORT_COM, stalled.Name(), DARKNESS_FRAME), &cancel);
     canceller.join();
     EXPECT_EQ(result.error, ERROR_TRANSFER);
     EXPECT_FALSE(clock.MoreThan(4000)) << "ended by the cancel, not by the write's time limit";
-    EXPECT_EQ(m_port.Kind(), PORT_NONE);
+    EXPECT_TRUE(DeviceFree(stalled.Name()));
 }
 
 TEST_F(TransferTest, ACancelledTokenStopsBeforeAnythingGoesOut) {
@@ -261,11 +261,10 @@ TEST_F(TransferTest, ACancelledTokenStopsBeforeAnythingGoesOut) {
     for (const TransferRequest& request : requests) {
         CancelToken cancel;
         cancel.Cancel();
-        EXPECT_EQ(Transfer(request, m_port, &cancel).error, ERROR_TRANSFER) << request.connection.portName;
-        EXPECT_EQ(m_port.Kind(), PORT_NONE);
+        EXPECT_EQ(Transfer(request, &cancel).error, ERROR_TRANSFER) << request.connection.portName;
     }
-    // The token is the transfer's only: the port forgets it afterwards.
-    EXPECT_EQ(Transfer(requests[0], m_port).error, 0);
+    // The token is the transfer's only: the next transfer does not see it.
+    EXPECT_EQ(Transfer(requests[0]).error, 0);
     ASSERT_TRUE(testing::WaitForFileSize(Recording(), DARKNESS_FRAME.size()));
     EXPECT_EQ(testing::ReadWholeFile(Recording()), DARKNESS_FRAME) << "only the uncancelled frame arrived";
 }
@@ -281,7 +280,7 @@ protected:
     }
     TransferResult OnWorker(const TransferRequest& request, CancelToken* cancel = nullptr) {
         TransferResult result;
-        std::thread worker([&] { result = Transfer(request, m_session->Port(), cancel); });
+        std::thread worker([&] { result = Transfer(request, cancel); });
         worker.join();
         return result;
     }
@@ -326,6 +325,37 @@ TEST_F(ThreeStepsTest, ACancelledReceiveShowsItsCodeAndLeavesThePages) {
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, 216})) << "code 31";
     EXPECT_EQ(m_session->Standard().State(DARKNESS_ROW).editText, "3");
     EXPECT_TRUE(m_session->Standard().State(DARKNESS_ROW).checked);
+}
+
+// The read-back is an ordinary receive on the send's connection, prepared beside the Send and
+// finished from the plan alone; a printer queue has nothing to read back.
+TEST_F(ThreeStepsTest, TheReadBackIsAReceivePreparedWithTheSend) {
+    m_session->SetReachabilityProbe(false);
+    m_session->Standard().SetChecked(DARKNESS_ROW, true);
+    m_session->Standard().SetEditText(DARKNESS_ROW, "15");
+    m_operator.proceed = {true};
+    const std::optional<TransferRequest> send = m_session->PrepareSend();
+    ASSERT_TRUE(send);
+    std::optional<ReadBackPlan> plan = PrepareReadBack(*m_session, *send);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->request.kind, TransferKind::Receive);
+    EXPECT_EQ(plan->request.frame, STANDARD_REQUEST);
+    EXPECT_EQ(plan->request.connection.portName, "127.0.0.1");
+    EXPECT_EQ(plan->request.connection.portNumber, send->connection.portNumber);
+    EXPECT_FALSE(plan->request.probe) << "as the send went";
+    m_session->Finish(*send, OnWorker(*send));
+    const TransferResult answer = OnWorker(plan->request);
+    ReadBackOutcome outcome;
+    std::thread finisher([&] { outcome = FinishReadBack(*plan, answer); });
+    finisher.join();
+    ASSERT_TRUE(outcome.unconfirmed);
+    EXPECT_TRUE(outcome.unconfirmed->empty());
+    EXPECT_EQ(outcome.sentCount, 1u);
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{240})) << "the read-back asks the person nothing";
+
+    TransferRequest queued = *send;
+    queued.connection.portType = PORT_PRT;
+    EXPECT_FALSE(PrepareReadBack(*m_session, queued));
 }
 
 TEST_F(ThreeStepsTest, DeclinedOrRefusedCommandsPrepareNothing) {
