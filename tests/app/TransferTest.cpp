@@ -214,13 +214,11 @@ TEST_F(TransferTest, ASendWaitsForThePrinterToCloseItsSide) {
         });
         Stopwatch clock;
         const TransferResult result = Transfer(
-            Request(TransferKind::Send, PORT_NET, "127.0.0.1", DARKNESS_FRAME, std::to_string(peer.Port())),
-            m_port);
+            Request(TransferKind::Send, PORT_NET, "127.0.0.1", DARKNESS_FRAME, std::to_string(peer.Port())));
         const int64_t elapsedMs = clock.ElapsedMicroseconds() / 1000;
         printer.join();
         EXPECT_EQ(result.error, c.error) << result.reason;
         EXPECT_GE(elapsedMs, c.atLeastMs);
-        EXPECT_EQ(m_port.Kind(), PORT_NONE);
         if (c.error != 0) {
             EXPECT_EQ(
                 result.reason,
