@@ -79,7 +79,7 @@ int RunChild(int argc, char** argv) {
     application.installEventFilter(&watch);
     StartSetup setup;
     setup.applicationFolder = std::string(argv[3]) + "/";
-    setup.lockPath = setup.applicationFolder + "corvane.lock";
+    setup.runtimeFolder = setup.applicationFolder + "runtime";
     char* arguments[] = {argv[0], nullptr};
     CCorvaneApp app;
     (void)argc;

@@ -8,10 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
-#include "base/AtomicFileWriter.h"
 #include "base/BoundedRead.h"
 #include "base/TextHelpers.h"
 
@@ -37,20 +38,6 @@ uint64_t StartTimeOf(pid_t pid) {
         if (k == 22) return std::strtoull(field.c_str(), nullptr, 10);
     }
     return 0;
-}
-
-// A folder of this user's alone: made 0700 when missing, refused when it is a link, someone
-// else's, or writable by others.
-bool OwnFolder(const std::string& folder) {
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    struct stat info {};
-    return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid() &&
-           (info.st_mode & 0022) == 0;
-}
-
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
 std::vector<PausedQueue> Parse(const std::string& text) {
@@ -80,13 +67,23 @@ std::string Format(const std::vector<PausedQueue>& entries) {
     return text;
 }
 
-// What lies past the limit is not read.
-std::string ReadRecord(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {};
-    std::string text = ReadAtMost(fd, RECORD_LIMIT).value_or(std::string{});
+// What lies past the limit is not read. A record that is not there is empty; one that is
+// there but not a regular file of this user's is not read at all.
+std::optional<std::string> ReadRecord(const RuntimeFolder& folder, std::string* problem) {
+    std::string why;
+    const int fd = folder.OpenFile(RECORD_NAME, O_RDONLY, why);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::string();
+        if (problem != nullptr) *problem = why;
+        return std::nullopt;
+    }
+    std::optional<std::string> text = ReadAtMost(fd, RECORD_LIMIT);
     close(fd);
-    if (text.size() > RECORD_LIMIT) text.resize(RECORD_LIMIT);
+    if (!text) {
+        if (problem != nullptr) *problem = folder.Path() + "/" + RECORD_NAME + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    if (text->size() > RECORD_LIMIT) text->resize(RECORD_LIMIT);
     return text;
 }
 
@@ -101,40 +98,52 @@ bool OwnerIsAlive(const PausedQueue& entry) {
     return started != 0 && started == entry.started;
 }
 
-std::string PausedQueueRecordPath() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::string base = runtime != nullptr && runtime[0] == '/'
-                                 ? std::string(runtime) + "/corvane"
-                                 : "/tmp/corvane-" + std::to_string(geteuid());
-    return base + "/" + RECORD_NAME;
+RuntimeFolder PausedQueueRecord::Folder(RuntimeFolder::Creation creation) const {
+    return m_folder.empty() ? RuntimeFolder::Find(creation) : RuntimeFolder::At(m_folder, creation);
 }
 
-bool PausedQueueRecord::Update(const std::function<void(std::vector<PausedQueue>&)>& change) const {
-    const std::string folder = FolderOf(m_path);
-    if (!OwnFolder(folder)) return false;
+std::string PausedQueueRecord::Path() const {
+    return Folder(RuntimeFolder::LookOnly).Path() + "/" + RECORD_NAME;
+}
+
+bool PausedQueueRecord::Update(const std::function<void(std::vector<PausedQueue>&)>& change,
+                               std::string* problem) const {
+    const RuntimeFolder folder = Folder(RuntimeFolder::Create);
+    std::string why;
     // The lock has a file of its own: the record itself is replaced on every write.
-    const int lock = open((m_path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (lock < 0) return false;
+    const int lock = folder.OpenFile(std::string(RECORD_NAME) + ".lock", O_RDWR | O_CREAT, why);
+    if (lock < 0) {
+        if (problem != nullptr) *problem = why;
+        return false;
+    }
     while (flock(lock, LOCK_EX) != 0 && errno == EINTR) {
     }
-    std::vector<PausedQueue> entries = Parse(ReadRecord(m_path));
-    const std::string before = Format(entries);
-    change(entries);
-    const std::string after = Format(entries);
-    const bool written = after == before || WriteFileAtomically(m_path, after, FileAccess::OwnerOnly) == 0;
+    const std::optional<std::string> text = ReadRecord(folder, problem);
+    bool written = false;
+    if (text) {
+        std::vector<PausedQueue> entries = Parse(*text);
+        const std::string before = Format(entries);
+        change(entries);
+        const std::string after = Format(entries);
+        const int error = after == before ? 0 : folder.ReplaceFile(RECORD_NAME, after);
+        written = error == 0;
+        if (!written && problem != nullptr)
+            *problem = folder.Path() + "/" + RECORD_NAME + " cannot be written: " + std::strerror(error);
+    }
     close(lock);
     return written;
 }
 
-bool PausedQueueRecord::Add(const PausedQueue& entry) const {
-    return Update([&](std::vector<PausedQueue>& entries) { entries.push_back(entry); });
+bool PausedQueueRecord::Add(const PausedQueue& entry, std::string* problem) const {
+    return Update([&](std::vector<PausedQueue>& entries) { entries.push_back(entry); }, problem);
 }
 
 bool PausedQueueRecord::Remove(const std::string& server, const std::vector<std::string>& queues) const {
-    const pid_t self = getpid();
+    const PausedQueue self = ThisProcessPaused(server, {});
     return Update([&](std::vector<PausedQueue>& entries) {
         std::erase_if(entries, [&](const PausedQueue& entry) {
-            if (entry.pid != self || entry.server != server) return false;
+            if (entry.pid != self.pid || entry.started != self.started || entry.server != server)
+                return false;
             for (const std::string& queue : queues)
                 if (entry.queue == queue) return true;
             return false;
@@ -142,6 +151,14 @@ bool PausedQueueRecord::Remove(const std::string& server, const std::vector<std:
     });
 }
 
-std::vector<PausedQueue> PausedQueueRecord::Entries() const { return Parse(ReadRecord(m_path)); }
+std::vector<PausedQueue> PausedQueueRecord::Entries(std::string* problem) const {
+    const RuntimeFolder folder = Folder(RuntimeFolder::LookOnly);
+    // A folder not made yet holds no record.
+    if (!folder.Usable()) {
+        if (problem != nullptr) *problem = folder.Problem();
+        return {};
+    }
+    return Parse(ReadRecord(folder, problem).value_or(std::string()));
+}
 
 }  // namespace corvane

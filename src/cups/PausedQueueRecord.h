@@ -1,8 +1,9 @@
 #pragma once
-// What this user's Corvane processes have paused: one line per queue with the process that
-// paused it, kept in $XDG_RUNTIME_DIR/corvane/ so that a run after one that died (SIGKILL, a
-// crash, a power cut of the session) can resume exactly the queues it left paused, and
-// never one that someone else paused or that a living Corvane still holds.
+// What this user's Corvane processes have paused: one line per pause (the queue, its
+// scheduler, the pausing process and its start time), kept in the private runtime folder
+// (base/RuntimeFolder.h) so that a run after one that died (SIGKILL, a crash, a power cut of
+// the session) can resume exactly the queues it left paused, and never one that someone else
+// paused or that a living Corvane still holds.
 
 #include <sys/types.h>
 
@@ -10,6 +11,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "base/RuntimeFolder.h"
 
 namespace corvane {
 
@@ -26,28 +29,31 @@ PausedQueue ThisProcessPaused(const std::string& server, const std::string& queu
 // Whether the process that made the entry is still running.
 bool OwnerIsAlive(const PausedQueue& entry);
 
-// The record's file: $XDG_RUNTIME_DIR/corvane/paused-queues; without that variable (or with
-// one that is not an absolute path) /tmp/corvane-UID/, a folder that must be this user's own
-// and nobody else's.
-std::string PausedQueueRecordPath();
-
 class PausedQueueRecord {
 public:
-    explicit PausedQueueRecord(std::string path = PausedQueueRecordPath()) : m_path(std::move(path)) {}
+    // The record in the runtime folder the environment gives.
+    PausedQueueRecord() = default;
+    // The record in `folder` (tests), trusted on the same terms.
+    explicit PausedQueueRecord(std::string folder) : m_folder(std::move(folder)) {}
 
     // Lets `change` rewrite the entries under the record's lock (other processes wait), then
-    // writes them back; false when the record cannot be read or written.
-    bool Update(const std::function<void(std::vector<PausedQueue>&)>& change) const;
+    // writes them back; false, with the reason in `problem`, when the record cannot be read or
+    // written: its folder or a file in it is not this user's alone.
+    bool Update(const std::function<void(std::vector<PausedQueue>&)>& change,
+                std::string* problem = nullptr) const;
 
-    bool Add(const PausedQueue& entry) const;
+    bool Add(const PausedQueue& entry, std::string* problem = nullptr) const;
     // Drops this process's entries for `queues` on `server`.
     bool Remove(const std::string& server, const std::vector<std::string>& queues) const;
-    std::vector<PausedQueue> Entries() const;
+    // Nothing, with the reason in `problem`, when the record is there but not to be trusted.
+    std::vector<PausedQueue> Entries(std::string* problem = nullptr) const;
 
-    const std::string& Path() const { return m_path; }
+    // The record's file, for messages.
+    std::string Path() const;
 
 private:
-    std::string m_path;
+    RuntimeFolder Folder(RuntimeFolder::Creation creation) const;
+    std::string m_folder;  // empty: the environment's
 };
 
 }  // namespace corvane

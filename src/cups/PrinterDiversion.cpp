@@ -1,8 +1,10 @@
 #include "cups/PrinterDiversion.h"
 
+#include <errno.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <mutex>
 #include <string_view>
 
@@ -37,6 +39,13 @@ std::mutex& DiversionMutex() {
     return mutex;
 }
 
+std::function<void(const std::string&)>& Notice() {
+    static std::function<void(const std::string&)> notice = [](const std::string& text) {
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, text.c_str());
+    };
+    return notice;
+}
+
 std::string SchedulerName() {
     const CupsLibrary* cups = LoadCupsLibrary();
     const char* server = cups != nullptr ? cups->cupsServer() : nullptr;
@@ -58,7 +67,9 @@ bool SchedulerGone(const std::string& server) {
 // True when it resumed a queue.
 bool ResumeLeftPausedLocked() {
     const PausedQueueRecord record;
-    const std::vector<PausedQueue> entries = record.Entries();
+    std::string problem;
+    const std::vector<PausedQueue> entries = record.Entries(&problem);
+    if (!problem.empty()) Notice()("queues a stopped run left paused are not resumed: " + problem);
     const bool anyOrphan = std::any_of(entries.begin(), entries.end(),
                                        [](const PausedQueue& entry) { return !OwnerIsAlive(entry); });
     if (!anyOrphan) return false;
@@ -85,10 +96,12 @@ bool ResumeLeftPausedLocked() {
 // lock for good: nothing may pause again.
 bool ResumeOwnOnStop() {
     DiversionMutex().lock();
-    const pid_t self = getpid();
+    // This process's pauses by their whole identity: a pid alone could be anyone's.
+    const PausedQueue self = ThisProcessPaused(SchedulerName(), {});
     std::vector<std::string> own;
     for (const PausedQueue& entry : PausedQueueRecord().Entries()) {
-        if (entry.pid == self) own.push_back(entry.queue);
+        if (entry.pid == self.pid && entry.started == self.started && entry.server == self.server)
+            own.push_back(entry.queue);
     }
     if (own.empty()) return false;
     ResumeLocked(own);
@@ -129,7 +142,12 @@ std::vector<std::string> DivertPrinterPorts(const std::string& device) {
         // The guard's thread is started only now: a process that pauses nothing needs none.
         InstallStopSignalGuard(ResumeOwnOnStop);
         // Entered first: a run killed between the two still has it resumed by the next one.
-        record.Add(ThisProcessPaused(server, queue.name));
+        std::string problem;
+        if (!record.Add(ThisProcessPaused(server, queue.name), &problem)) {
+            Notice()("the print queue " + queue.name + " on " + device +
+                     " is not paused, since its pause cannot be recorded: " + problem);
+            continue;
+        }
         if (SendPrinterOperation(IPP_OP_PAUSE_PRINTER, queue.name)) {
             diverted.push_back(queue.name);
         } else {
@@ -144,6 +162,8 @@ void RestorePrinterPorts(const std::vector<std::string>& divertedPrinters) {
     const std::lock_guard lock(DiversionMutex());
     ResumeLocked(divertedPrinters);
 }
+
+void SetDiversionNotice(std::function<void(const std::string&)> notice) { Notice() = std::move(notice); }
 
 void GuardPausedQueues() {
     static std::once_flag once;

@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "app/Session.h"
+#include "base/RuntimeFolder.h"
 #include "base/Version.h"
 #include "cmdline/SharedOptions.h"
 #include "gui/CorvaneDlg.h"
@@ -189,11 +190,16 @@ int CCorvaneApp::Run(int argc, char** argv, const StartSetup& setup) {
 
 void CCorvaneApp::InitInstance(const StartSetup& setup) {
     CSingleInstanceLock lock;
-    if (!lock.Acquire(setup.lockPath.empty() ? CSingleInstanceLock::DefaultPath() : setup.lockPath)) {
+    const RuntimeFolder runtime = setup.runtimeFolder.empty()
+                                      ? RuntimeFolder::Find(RuntimeFolder::Create)
+                                      : RuntimeFolder::At(setup.runtimeFolder, RuntimeFolder::Create);
+    if (!lock.Acquire(runtime)) {
         // Another copy runs: nothing is shown, and that copy is not brought forward.
         m_exitCode = EXIT_ALREADY_RUNNING;
         return;
     }
+    if (!lock.Problem().empty())
+        std::cerr << "corvane: started without the one-copy lock: " << lock.Problem() << "\n";
     if (!QApplication::instance() && !DisplayAvailable(m_qtArguments)) {
         std::cerr
             << "corvane: no display to open the window on (set DISPLAY, or QT_QPA_PLATFORM=offscreen)\n";

@@ -36,7 +36,7 @@ struct CommandLine {
 // What a start may be pointed at instead of the defaults (tests, a demo).
 struct StartSetup {
     std::string applicationFolder;  // empty: ApplicationFolder()
-    std::string lockPath;           // empty: CSingleInstanceLock::DefaultPath()
+    std::string runtimeFolder;      // empty: the private runtime folder the environment gives
     corvane::DiscoveryRoots roots;
     corvane::Operator* op = nullptr;  // null: message boxes and file dialogs
 };

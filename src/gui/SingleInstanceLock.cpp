@@ -5,25 +5,19 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <filesystem>
 
-std::string CSingleInstanceLock::DefaultPath() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && runtime[0] == '/') return std::string(runtime) + "/corvane.lock";
-    // No runtime folder: the user id keeps two users of one machine apart.
-    std::error_code error;
-    std::string folder = std::filesystem::temp_directory_path(error).string();
-    if (error || folder.empty()) folder = "/tmp";
-    return folder + "/corvane-" + std::to_string(getuid()) + ".lock";
-}
+#include "base/RuntimeFolder.h"
 
 CSingleInstanceLock::~CSingleInstanceLock() { Release(); }
 
-bool CSingleInstanceLock::Acquire(const std::string& path) {
+bool CSingleInstanceLock::Acquire() {
+    return Acquire(corvane::RuntimeFolder::Find(corvane::RuntimeFolder::Create));
+}
+
+bool CSingleInstanceLock::Acquire(const corvane::RuntimeFolder& folder) {
     Release();
-    // O_NOFOLLOW: a link planted in a shared temporary folder is not followed.
-    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    m_problem.clear();
+    const int descriptor = folder.OpenFile(FILE_NAME, O_RDWR | O_CREAT, m_problem);
     if (descriptor < 0) return true;
     int locked;
     do {

@@ -3,13 +3,18 @@
 // run, and neither touches a queue that someone else paused or a living run still holds.
 // Against a private scheduler and printers that take nothing (the write waits 5 s).
 
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +24,7 @@
 #include "cups/CupsQueues.h"
 #include "cups/PausedQueueRecord.h"
 #include "protocol/WireConstants.h"
+#include "support/OtherUser.h"
 #include "support/PrivateCupsd.h"
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
@@ -112,6 +118,106 @@ TEST(StopSignalCommand, QueuesPausedByAStoppedOrKilledRunAreResumedAndNoOthers) 
     EXPECT_FALSE(Stopped("on_stopped"));
     EXPECT_TRUE(Stopped("paused_by_hand"));
     EXPECT_TRUE(record.Entries().empty());
+}
+
+// Without XDG_RUNTIME_DIR the record used to live in /tmp/corvane-UID/, a name another user
+// can take first. The private folder is this user's state folder instead.
+class PlantedRecord : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const std::string why = WhyNoOtherUser(); !why.empty()) GTEST_SKIP() << why;
+        std::filesystem::remove_all(m_shared);
+        ASSERT_TRUE(AsOtherUser([&] { return mkdir(m_shared.c_str(), 0755) == 0; }));
+    }
+    void TearDown() override { std::filesystem::remove_all(m_shared); }
+
+    const std::string m_shared = "/tmp/corvane-" + std::to_string(geteuid());
+    const TempFolder m_home{"corvane-home"};
+    const ScopedVariable m_runtime{"XDG_RUNTIME_DIR", std::nullopt};
+    const ScopedVariable m_state{"XDG_STATE_HOME", std::nullopt};
+    const ScopedVariable m_homeVariable{"HOME", m_home.Path()};
+};
+
+TEST_F(PlantedRecord, AFifoInASharedFolderStallsNoCommand) {
+    ASSERT_TRUE(AsOtherUser([&] { return mkfifo((m_shared + "/paused-queues").c_str(), 0666) == 0; }));
+    // A command still waiting after 2 s is ended by the alarm.
+    const CliRun run = RunCorvaneCli({"models"}, {}, [] { alarm(2); });
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+TEST_F(PlantedRecord, AStopResumesNoQueueAnotherUserNamedForThisProcess) {
+    std::string whyNot;
+    auto cupsd = PrivateCupsd::Start(whyNot);
+    if (!cupsd) GTEST_SKIP() << "CUPS cannot be started here: " << whyNot;
+    const StalledTerminal device;
+    ASSERT_TRUE(cupsd->AddQueue("on_device", "serial:" + device.Name()));
+    ASSERT_TRUE(cupsd->AddQueue("paused_by_admin", "serial:/dev/null"));
+    ASSERT_EQ(RunProgram({"cupsdisable", "paused_by_admin"}), 0);
+    const std::string file =
+        m_home.File("in.prn", std::string(COMMAND_PREFIX) + "PRINT DARKNESS\t:\t14\r\nEND\r\n");
+    const pid_t sender = StartSend(file, device.Name());
+    ASSERT_GT(sender, 0);
+    ASSERT_TRUE(WaitUntilStopped("on_device"));
+    // The record as the stopped process would find it, naming its pid for the admin's queue.
+    const std::string line = std::to_string(sender) + "\t1\t" + cupsServer() + "\tpaused_by_admin\n";
+    ASSERT_TRUE(AsOtherUser([&] {
+        std::ofstream(m_shared + "/paused-queues") << line << line;
+        return true;
+    }));
+    ::kill(sender, SIGTERM);
+    EXPECT_EQ(WaitFor(sender), 128 + SIGTERM);
+    EXPECT_FALSE(Stopped("on_device"));
+    EXPECT_TRUE(Stopped("paused_by_admin"));
+    EXPECT_TRUE(RunCorvaneCli({"models"}).exitCode == 0);
+    EXPECT_TRUE(Stopped("paused_by_admin"));
+}
+
+// A session folder that is a file or another user's is not used: the pause is recorded in
+// the state folder and resumed at the stop. A queue whose pause cannot be recorded anywhere
+// is not paused at all, and the command says why.
+TEST(StopSignalCommand, APauseIsRecordedPrivatelyOrNotMadeAndSaid) {
+    if (const std::string why = WhyNoOtherUser(); !why.empty()) GTEST_SKIP() << why;
+    std::string whyNot;
+    auto cupsd = PrivateCupsd::Start(whyNot);
+    if (!cupsd) GTEST_SKIP() << "CUPS cannot be started here: " << whyNot;
+    const TempFolder temp("corvane-runtime");
+    const std::string file =
+        temp.File("in.prn", std::string(COMMAND_PREFIX) + "PRINT DARKNESS\t:\t14\r\nEND\r\n");
+    const std::string theirs = temp.Path() + "/theirs";
+    std::filesystem::create_directories(theirs + "/corvane");
+    for (const std::string& folder : {theirs, theirs + "/corvane"})
+        ASSERT_EQ(chown(folder.c_str(), OtherUserId(), OtherUserId()), 0);
+    const struct {
+        std::string runtime, state;
+        bool paused;
+    } cases[] = {
+        {file, temp.Path() + "/state", true},
+        {theirs, temp.Path() + "/state", true},
+        {file, theirs, false},  // its corvane/ folder is the other user's
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.runtime + " " + c.state);
+        const ScopedVariable runtime("XDG_RUNTIME_DIR", c.runtime);
+        const ScopedVariable state("XDG_STATE_HOME", c.state);
+        const StalledTerminal device;
+        ASSERT_TRUE(cupsd->AddQueue("on_device", "serial:" + device.Name()));
+        if (c.paused) {
+            const pid_t sender = StartSend(file, device.Name());
+            ASSERT_GT(sender, 0);
+            ASSERT_TRUE(WaitUntilStopped("on_device"));
+            EXPECT_EQ(PausedQueueRecord().Entries().size(), 1u);
+            ::kill(sender, SIGTERM);
+            EXPECT_EQ(WaitFor(sender), 128 + SIGTERM);
+            EXPECT_FALSE(Stopped("on_device"));
+        } else {
+            // The stalled device makes the send fail after its write limit.
+            const CliRun run = RunCorvaneCli({"send", file, "--serial", device.Name(), "--yes"});
+            EXPECT_NE(run.err.find("on_device on " + device.Name() + " is not paused"), std::string::npos)
+                << run.err;
+            EXPECT_NE(run.err.find("belongs to user"), std::string::npos) << run.err;
+            EXPECT_FALSE(Stopped("on_device"));
+        }
+    }
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <fstream>
 
 #include "cups/PausedQueueRecord.h"
-#include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 
 namespace corvane {
@@ -18,7 +17,7 @@ namespace {
 
 TEST(PausedQueueRecord, EntriesKnowWhetherTheirProcessLives) {
     const test::TempFolder temp("corvane-record");
-    const PausedQueueRecord record(temp.Path() + "/corvane/paused-queues");
+    const PausedQueueRecord record(temp.Path() + "/corvane");
     const pid_t child = fork();
     if (child == 0) _exit(0);
     int status = 0;
@@ -54,7 +53,7 @@ TEST(PausedQueueRecord, EntriesKnowWhetherTheirProcessLives) {
 // is read at all, whose tail is not taken, not even the part of a line before the limit.
 TEST(PausedQueueRecord, ALongRecordIsReadWholeUpToItsLimit) {
     const test::TempFolder temp("corvane-record");
-    const PausedQueueRecord record(temp.Path() + "/corvane/paused-queues");
+    const PausedQueueRecord record(temp.Path() + "/corvane");
     const auto fill = [&](size_t count) {
         return record.Update([&](std::vector<PausedQueue>& entries) {
             entries.clear();
@@ -80,23 +79,23 @@ TEST(PausedQueueRecord, ALongRecordIsReadWholeUpToItsLimit) {
     EXPECT_TRUE(record.Entries().empty());
 }
 
-TEST(PausedQueueRecord, LivesInTheUsersRuntimeFolderAndTrustsNoOneElsesFolder) {
-    {
-        const test::ScopedVariable runtime("XDG_RUNTIME_DIR", std::string("/run/user/1000"));
-        EXPECT_EQ(PausedQueueRecordPath(), "/run/user/1000/corvane/paused-queues");
-    }
-    for (const char* unusable : {"", "relative/run"}) {
-        const test::ScopedVariable runtime("XDG_RUNTIME_DIR", std::string(unusable));
-        EXPECT_EQ(PausedQueueRecordPath(), "/tmp/corvane-" + std::to_string(geteuid()) + "/paused-queues");
-    }
+TEST(PausedQueueRecord, ARecordThatCannotBeTrustedIsNeitherReadNorWrittenAndSaysWhy) {
     const test::TempFolder temp("corvane-record");
     const std::string open = temp.Path() + "/open";
     std::filesystem::create_directory(open);
     chmod(open.c_str(), 0777);
-    EXPECT_FALSE(PausedQueueRecord(open + "/paused-queues").Add(ThisProcessPaused("s", "q")));
-    std::filesystem::create_symlink(temp.Path(), temp.Path() + "/link");
-    EXPECT_FALSE(PausedQueueRecord(temp.Path() + "/link/paused-queues").Add(ThisProcessPaused("s", "q")));
-    EXPECT_TRUE(PausedQueueRecord(temp.Path() + "/own/paused-queues").Add(ThisProcessPaused("s", "q")));
+    std::string problem;
+    EXPECT_FALSE(PausedQueueRecord(open).Add(ThisProcessPaused("s", "q"), &problem));
+    EXPECT_NE(problem.find("others may write"), std::string::npos) << problem;
+
+    const std::string own = temp.Path() + "/own";
+    ASSERT_TRUE(PausedQueueRecord(own).Add(ThisProcessPaused("s", "q")));
+    std::filesystem::remove(own + "/paused-queues");
+    ASSERT_EQ(mkfifo((own + "/paused-queues").c_str(), 0600), 0);
+    problem.clear();
+    EXPECT_TRUE(PausedQueueRecord(own).Entries(&problem).empty());
+    EXPECT_NE(problem.find("not a regular file"), std::string::npos) << problem;
+    EXPECT_FALSE(PausedQueueRecord(own).Add(ThisProcessPaused("s", "q")));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <iterator>
 
 #include "app/InterfaceTable.h"
+#include "base/RuntimeFolder.h"
 #include "gui/CorvaneApp.h"
 #include "gui/CorvaneDlg.h"
 #include "gui/IpAddressEdit.h"
@@ -92,7 +93,7 @@ TEST(CorvaneApp, OptionsPreselectTheModelAndTheConnection) {
         SCOPED_TRACE(c.options.front());
         StartSetup setup;
         setup.applicationFolder = folder.Path() + "/";
-        setup.lockPath = folder.Path() + "/corvane.lock";
+        setup.runtimeFolder = folder.Path() + "/runtime";
         setup.roots = {folder.Path() + "/sys", folder.Path() + "/dev", folder.Path() + "/proc"};
         std::vector<std::string> words = {"corvane"};
         words.insert(words.end(), c.options.begin(), c.options.end());
@@ -139,7 +140,7 @@ protected:
             process->waitForFinished();
         }
     }
-    std::string LockPath() const { return m_runtime + "/corvane.lock"; }
+    std::string RuntimeFolderPath() const { return m_runtime + "/corvane"; }
 
     const test::TempFolder m_temp{"corvane-app"};
     const std::string m_runtime = m_temp.Path();
@@ -168,7 +169,7 @@ TEST_F(CorvaneProcess, ASecondCopyEndsAtOnceWithTenAndAKilledOneBlocksNothing) {
     first->kill();  // SIGKILL
     first->waitForFinished();
     CSingleInstanceLock after;
-    EXPECT_TRUE(after.Acquire(LockPath()));
+    EXPECT_TRUE(after.Acquire(RuntimeFolder::At(RuntimeFolderPath(), RuntimeFolder::LookOnly)));
 }
 
 // A display number no X server serves: neither its socket file nor its abstract socket exists.

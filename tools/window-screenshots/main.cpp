@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     QTemporaryDir applicationFolder;
     StartSetup setup;
     setup.applicationFolder = applicationFolder.path().toStdString() + "/";
-    setup.lockPath = setup.applicationFolder + "corvane.lock";
+    setup.runtimeFolder = setup.applicationFolder + "runtime";
 
     QTimer::singleShot(0, [] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
