@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/TextHelpers.h"
+#include "model/CarriedText.h"
 
 namespace corvane {
 
@@ -73,7 +74,9 @@ std::optional<std::string> SetItemText(Session& session, const OfferedItem& item
     const PageRow& row = page.Row(item.row);
     const RowState& state = page.State(item.row);
     const PrinterModel model = session.CurrentModel();
-    text = Trimmed(text);
+    // A free text is taken as given: its blanks are part of it.
+    const bool freeText = TakesFreeText(row.entry);
+    if (!freeText) text = Trimmed(text);
 
     if (row.ipAddressBox) {
         if (!IsDottedIPv4(text)) return std::string("four numbers 0-255 joined by dots (192.168.0.50)");
@@ -99,8 +102,10 @@ std::optional<std::string> SetItemText(Session& session, const OfferedItem& item
         const size_t blank = text.rfind(' ');
         const std::string_view last = blank == std::string_view::npos ? text : text.substr(blank + 1);
         choice = FindChoice(*side, last);
-        if (choice)
-            edit = blank == std::string_view::npos ? std::string_view{} : Trimmed(text.substr(0, blank));
+        if (choice) {
+            edit = blank == std::string_view::npos ? std::string_view{} : text.substr(0, blank);
+            if (!freeText) edit = Trimmed(edit);
+        }
         if (!choice && blank != std::string_view::npos)
             return "a value, then one of " + ChoicesText(*side) + " or nothing";
     } else if (!row.fixedUnitLabel.empty() && text.size() > row.fixedUnitLabel.size() &&

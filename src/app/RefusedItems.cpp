@@ -4,6 +4,7 @@
 #include "app/ItemDescription.h"
 #include "base/TextEncoding.h"
 #include "base/TextHelpers.h"
+#include "model/CarriedText.h"
 
 namespace corvane {
 
@@ -32,6 +33,13 @@ std::string ValueInText(const std::string& text, std::string_view name) {
     return {};
 }
 
+std::optional<std::string> UncarriedItemReason(const Session& session, int entry) {
+    if (!TakesFreeText(entry)) return std::nullopt;
+    const auto reason = UncarriedTextReason(session.Catalogue().items[static_cast<size_t>(entry)].value);
+    if (!reason) return std::nullopt;
+    return std::string(*reason);
+}
+
 std::string RefusedItemsReason(const Session& session, bool advancedIncluded) {
     std::string reason;
     for (const ItemDescription& description : DescribeItems(session)) {
@@ -39,11 +47,16 @@ std::string RefusedItemsReason(const Session& session, bool advancedIncluded) {
         const SettingsPage& page = PageOf(session, item);
         if (!advancedIncluded && &page == &session.Advanced()) continue;
         if (session.Catalogue().items[static_cast<size_t>(item.entry)].invalid != 1) continue;
-        const std::string value = IsCredentialEntry(item.entry)
-                                      ? std::string("****")
+        const std::optional<std::string> uncarried = UncarriedItemReason(session, item.entry);
+        // A text refused for its blanks is shown as it is, not as the line reads it.
+        const std::string& itemValue = session.Catalogue().items[static_cast<size_t>(item.entry)].value;
+        const std::string value = IsCredentialEntry(item.entry) ? std::string("****")
+                                  : uncarried
+                                      ? Latin1ToUtf8(itemValue)
                                       : Latin1ToUtf8(ValueInText(session.Catalogue().text, item.name));
         if (!reason.empty()) reason += "\n";
-        reason += item.name + " \"" + value + "\": " + Latin1ToUtf8(AllowedText(description));
+        reason +=
+            item.name + " \"" + value + "\": " + uncarried.value_or(Latin1ToUtf8(AllowedText(description)));
     }
     return reason;
 }

@@ -13,6 +13,7 @@
 #include "base/AtomicFileWriter.h"
 #include "base/TextEncoding.h"
 #include "base/TextHelpers.h"
+#include "model/CarriedText.h"
 #include "pages/CurrentModel.h"
 #include "profile/ApplicationFolder.h"
 
@@ -204,6 +205,7 @@ bool Session::PrepareConfigurationText() {
     }
     WriteConfiguration(m_catalogue, Writer());
     m_parser.ParseListing(m_catalogue, PARSE_CHECK, Language());
+    MarkUncarriedTexts(m_catalogue);
     bool valid = true;
     for (SettingsPage* page : SettingsPages())
         if (InPlay(*page)) valid = page->VerifySelected(m_catalogue) && valid;

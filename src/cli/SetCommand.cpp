@@ -6,12 +6,14 @@
 
 #include "app/ItemDescription.h"
 #include "app/ItemText.h"
+#include "app/RefusedItems.h"
 #include "base/TextEncoding.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/ConfigurationRead.h"
 #include "cli/ImportChecks.h"
 #include "cmdline/TerminalText.h"
+#include "model/CarriedText.h"
 
 namespace corvane::cli {
 
@@ -61,12 +63,16 @@ std::optional<std::string> Apply(CliSession& session, const SharedOptions& optio
     }
     const std::optional<std::string> bytes = Utf8ToLatin1(assignment.value);
     if (!bytes) return Shown(*item, assignment.value) + ": only Latin-1 characters reach the printer";
-    // A rule that checks only the length would let a tab or a line end through, and either
-    // splits the item's line in the file that is written.
+    // A free text goes whole or not at all; any other value with a tab or a line end would
+    // split the item's line in the file that is written.
     const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; };
-    if (std::any_of(bytes->begin(), bytes->end(), isControl))
+    if (TakesFreeText(item->entry)) {
+        if (const auto reason = UncarriedTextReason(*bytes))
+            return Shown(*item, assignment.value) + " refused: " + std::string(*reason);
+    } else if (std::any_of(bytes->begin(), bytes->end(), isControl)) {
         return Shown(*item, assignment.value) +
                " refused: a control character (a tab, a line end) would break its line";
+    }
     const std::optional<std::string> refusal = SetItemText(session, *item, *bytes);
     if (!refusal) return std::nullopt;
     std::string allowed = Latin1ToUtf8(*refusal);
@@ -92,8 +98,10 @@ std::vector<std::string> RuleRefusals(const Session& session, const std::vector<
             const std::optional<OfferedItem> named = FindOfferedItem(offered, assignment.name);
             if (named && named->entry == entry) value = assignment.value;
         }
-        refusals.push_back(Shown(description.item, value) + " refused: " + description.item.name + " takes " +
-                           Latin1ToUtf8(AllowedText(description)));
+        const std::string why =
+            UncarriedItemReason(session, entry)
+                .value_or(description.item.name + " takes " + Latin1ToUtf8(AllowedText(description)));
+        refusals.push_back(Shown(description.item, value) + " refused: " + why);
     }
     return refusals;
 }

@@ -16,10 +16,12 @@ constexpr bool IsSeparator(char c) { return SEPARATOR_BYTES[static_cast<unsigned
 
 void ListingLine::Split(std::string_view line) {
     m_line = line;
+    m_textStart = line.size();
     fieldCount = 0;
     size_t position = 0;
     while (true) {
         while (position < line.size() && IsSeparator(line[position])) ++position;
+        if (fieldCount == 1) m_textStart = position;
         if (position >= line.size() || line[position] == ';') return;
         const size_t start = position;
         while (position < line.size() && !IsSeparator(line[position])) ++position;

@@ -26,6 +26,14 @@ struct ListingLine {
         return m_line.substr(m_spans[k].start, m_spans[k].length);
     }
 
+    // A free text as the value: from the first character after the separators behind the
+    // name up to the first tab, CR or LF, or the end of the line. Commas, colons, semicolons
+    // and blanks belong to it, which the fields would cut or end at.
+    std::string_view Text() const {
+        const std::string_view rest = m_line.substr(m_textStart);
+        return rest.substr(0, rest.find_first_of("\t\r\n"));
+    }
+
     // Cuts `line` at ",", ":", tab, CR and LF. Runs of separators count as one, leading
     // ones are ignored, blanks belong to the fields, and a field that begins with ";" ends
     // the line (the rest is a comment).
@@ -37,6 +45,7 @@ private:
         uint32_t length = 0;
     };
     std::string_view m_line;
+    std::size_t m_textStart = 0;
     std::array<Span, LISTING_FIELD_CAPACITY> m_spans{};
 };
 

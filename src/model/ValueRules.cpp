@@ -263,13 +263,13 @@ bool ApplyValueRule(int ruleIndex, const ListingLine& line, const RuleContext& c
         }
         case R::IPv4Address: return ReadAddress(line, 4, range, stored);
         case R::IPv6Address: return ReadAddress(line, 16, range, stored);
-        case R::Text: return AcceptText(line.Field(1), rule, true, stored);
+        case R::Text: return AcceptText(line.Text(), rule, true, stored);
         case R::UpperText:
             // Upper case changes neither the length nor what is printable.
-            if (!AcceptText(line.Field(1), rule, true, stored)) return false;
+            if (!AcceptText(line.Text(), rule, true, stored)) return false;
             for (char& c : stored.text) c = ToUpperAscii(c);
             return true;
-        case R::UncheckedText: return AcceptText(line.Field(1), rule, false, stored);
+        case R::UncheckedText: return AcceptText(line.Text(), rule, false, stored);
         case R::Digits: {
             // Digits and blanks only: what the decimals check would also let through.
             uint32_t digits = 0;

@@ -29,9 +29,9 @@ enum class RuleReading : uint8_t {
     KeyboardLock,   // "ON" or "OFF"
     IPv4Address,    // exactly 5 fields, parts in ranges[0]
     IPv6Address,    // exactly 17 fields, parts in ranges[0]
-    Text,           // field 1 as written, text check up to maxLength
-    UpperText,      // field 1 in upper case, text check up to maxLength
-    UncheckedText,  // field 1 as written, only its length checked
+    Text,           // the line's text as written, text check up to maxLength
+    UpperText,      // the line's text in upper case, text check up to maxLength
+    UncheckedText,  // the line's text as written, only its length checked
     Digits,         // field 1, no decimals, ReadDigits, ranges[0]
     SymbolSet,      // field 1 as written, one of the symbol-set codes
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Ansible module against ten simulated printers on loopback: the first run changes all
 # ten, an identical second run changes none, and check mode with diff shows the differences
-# without sending anything.
+# without sending anything; a host name with separators reaches the printers whole, and one
+# no line carries is refused.
 #   tests/integrations/ansible-module.sh CORVANE_CLI CORVANE_PRINTER_SIM
 set -euo pipefail
 cli=$(realpath "$1")
@@ -42,7 +43,7 @@ cat >"$work/site.yml" <<YAML
         cli: "$cli"
         items:
           PRINT DARKNESS: "{{ darkness | default(15) }}"
-          HOST NAME: "{{ inventory_hostname }}"
+          HOST NAME: "{{ host_name | default(inventory_hostname + ':7;a,b') }}"
 YAML
 
 run() {  # run PLAYBOOK-ARGS...: the recap's changed count summed over all hosts
@@ -59,6 +60,10 @@ configured_after() { tail -c +"$(($2 + 1))" "$work/record$1" 2>/dev/null | grep 
 
 first=$(run)
 [ "$first" -eq 10 ] || { cat "$work/out"; echo "first run: $first changed, expected 10"; exit 1; }
+for i in $(seq 0 9); do
+  grep -aq "HOST NAME"$'\t:\t'"printer$i:7;a,b"$'\r' "$work/record$i" \
+    || { echo "printer$i was not sent its whole host name"; exit 1; }
+done
 second=$(run)
 [ "$second" -eq 0 ] || { cat "$work/out"; echo "second run: $second changed, expected 0"; exit 1; }
 mapfile -t before < <(sizes)
@@ -68,4 +73,7 @@ grep -q 'PRINT DARKNESS: 20' "$work/out" || { cat "$work/out"; echo "check run s
 for i in $(seq 0 9); do
   [ "$(configured_after "$i" "${before[$i]}")" -eq 0 ] || { echo "check mode configured printer$i"; exit 1; }
 done
-echo "ansible module: 10 changed, then 0, check mode sent nothing"
+# A value no line carries is refused with the reason, not trimmed.
+if (run -e 'host_name=" lead"') >/dev/null; then echo "a host name with a leading blank was taken"; exit 1; fi
+grep -q 'a blank at its start' "$work/out" || { cat "$work/out"; echo "the refusal gives no reason"; exit 1; }
+echo "ansible module: 10 changed, then 0, check mode sent nothing, a blank-led text refused"

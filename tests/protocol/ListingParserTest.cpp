@@ -252,6 +252,25 @@ TEST(ListingParser, ValueRulesWriteTheirOutputForms) {
     });
 }
 
+// A free text runs from the first character after the name's separators to a tab or the line
+// end: separators and a leading ";" inside it are its own. Other items still split.
+TEST(ListingParser, FreeTextsAreReadWholeToTheLineEnd) {
+    ExpectItems({
+        {"WLAN PSK\t:\tcorp:Secret-2027", 10, 86, 0, 0, "corp:Secret-2027"},
+        {"HOST NAME\t:\tline:7", 10, 55, 0, 0, "line:7"},
+        {"EAP PASSWORD\t:\tpass,word", 10, 89, 0, 0, "pass,word"},
+        {"EAP USER NAME\t:\t;secret", 10, 88, 0, 0, ";secret"},
+        {"WLAN SSID\t:\thttp://x ; y,z", 10, 79, 0, 0, "http://x ; y,z"},
+        {"WLAN WEP KEY 4\t:\ta:b\tignored", 10, 85, 0, 0, "a:b"},
+        {"HOST NAME:,:\tafter-separators", 10, 55, 0, 0, "after-separators"},
+        {"SERIAL NUMBER\t:\tsn:1,2", 10, 134, 0, 0, "SN:1,2"},
+        {"HOST NAME\t:\t", 10, 55, 0, 0, ""},
+        {"HOST NAME\t:\t" + std::string(29, 'h') + ":::", 10, 55, 1, 0, ""},
+        {"PRINT DARKNESS\t:\t10;5", 0, 2, 1, 0, "0"},
+        {"IPV4 ADDRESS\t:\t192,168,0,1,;x", 10, 51, 0, 0, "192.168.0.1"},
+    });
+}
+
 TEST(ListingParser, TargetsDependOnTheModel) {
     struct Case {
         std::string line;
