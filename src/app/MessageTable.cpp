@@ -49,6 +49,22 @@ std::string_view ReportText(const ReportDefinition& report, UiLanguage language)
     return language == UiLanguage::Japanese ? report.japaneseText : report.englishText;
 }
 
+// clang-format off
+const std::array<StatusDefinition, STATUS_TEXT_COUNT> STATUS_TEXTS = {{
+    {StatusText::Sent,             "Sent %1 bytes to %2 at %3.",            "%2 へ %1 バイトを送信しました（%3）。"},
+    {StatusText::Received,         "Received %1 from %2: %3 items.",        "%2 から%1を受信しました：%3 項目。"},
+    {StatusText::SendCancelled,    "Send cancelled after %1 of %2 bytes.",  "送信をキャンセルしました（%2 バイト中 %1 バイト送信済み）。"},
+    {StatusText::ReceiveCancelled, "Receive cancelled: nothing changed.",   "受信をキャンセルしました：変更はありません。"},
+    {StatusText::Imported,         "Imported %1: %2 items.",                "%1 をインポートしました：%2 項目。"},
+    {StatusText::Exported,         "Exported to %1.",                       "%1 にエクスポートしました。"},
+    {StatusText::Restored,         "Restored the defaults of %1.",          "%1 の初期値に戻しました。"},
+    {StatusText::SendFailed,       "Send failed: code %1.",                 "送信できませんでした：code %1。"},
+    {StatusText::ReceiveFailed,    "Receive failed: code %1.",              "受信できませんでした：code %1。"},
+    {StatusText::ImportFailed,     "Import failed: code %1.",               "インポートできませんでした：code %1。"},
+    {StatusText::ExportFailed,     "Export failed: code %1.",               "エクスポートできませんでした：code %1。"},
+}};
+// clang-format on
+
 const MessageDefinition* FindMessage(int32_t resource) {
     const int32_t english = resource - (resource & 1);
     for (const MessageDefinition& message : MESSAGES) {
@@ -81,6 +97,27 @@ std::string_view ResourceText(int32_t resource) {
     const MessageDefinition* message = FindMessage(resource);
     if (!message) return {};
     return MessageText(*message, (resource & 1) ? UiLanguage::Japanese : UiLanguage::English);
+}
+
+std::string StatusLineText(StatusText which, UiLanguage language,
+                           std::initializer_list<std::string_view> values) {
+    std::string_view pattern;
+    for (const StatusDefinition& status : STATUS_TEXTS)
+        if (status.which == which)
+            pattern = language == UiLanguage::Japanese ? status.japanese : status.english;
+    // "%1" to "%9" take the values in order; a value is never read as a pattern itself.
+    std::string text;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const size_t number =
+            i + 1 < pattern.size() && pattern[i] == '%' ? static_cast<size_t>(pattern[i + 1] - '1') : 9;
+        if (number < values.size()) {
+            text += *(values.begin() + number);
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
 }
 
 }  // namespace corvane

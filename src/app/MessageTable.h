@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "model/PrinterModel.h"
@@ -96,5 +98,33 @@ extern const std::array<ReportDefinition, REPORT_COUNT> REPORTS;
 
 const ReportDefinition& FindReport(ReportKind kind);
 std::string_view ReportText(const ReportDefinition& report, UiLanguage language);
+
+// The status line under the command buttons: what the last command did, never in a box.
+enum class StatusText : uint8_t {
+    Sent,              // bytes, target, time
+    Received,          // scope, target, items
+    SendCancelled,     // bytes written, bytes of the frame
+    ReceiveCancelled,  //
+    Imported,          // file, items
+    Exported,          // file
+    Restored,          // model
+    SendFailed,        // code
+    ReceiveFailed,     // code
+    ImportFailed,      // code
+    ExportFailed,      // code
+};
+
+struct StatusDefinition {
+    StatusText which;
+    std::string_view english;  // "%1" to "%3" stand for the values, in the order listed above
+    std::string_view japanese;
+};
+
+constexpr int STATUS_TEXT_COUNT = 11;
+extern const std::array<StatusDefinition, STATUS_TEXT_COUNT> STATUS_TEXTS;
+
+// The status text in a language with its values put in.
+std::string StatusLineText(StatusText which, UiLanguage language,
+                           std::initializer_list<std::string_view> values);
 
 }  // namespace corvane

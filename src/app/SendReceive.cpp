@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/CommandStatus.h"
 #include "app/FailureReasons.h"
 #include "app/Session.h"
 #include "app/SettingsFile.h"
@@ -32,6 +33,7 @@ TransferRequest Session::RequestOnConnection(TransferKind kind) {
 }
 
 std::optional<TransferRequest> Session::PrepareSend() {
+    BeginCommand(StatusText::SendFailed);
     // Model, clear, the pre-send check and the re-shown pages are Export's first step too.
     if (!PrepareExport()) return std::nullopt;
     if (!Ask(MSG_CONFIRM_SEND)) return std::nullopt;
@@ -39,6 +41,7 @@ std::optional<TransferRequest> Session::PrepareSend() {
 }
 
 std::optional<TransferRequest> Session::PrepareReceive() {
+    BeginCommand(StatusText::ReceiveFailed);
     m_catalogue.model = ListModel();
     // A printer driver cannot be read from.
     if (!CanAnswer(m_connection.Current().portType)) {
@@ -54,8 +57,13 @@ std::optional<TransferRequest> Session::PrepareReceive() {
 
 bool Session::Finish(const TransferRequest& request, const TransferResult& result) {
     if (request.kind == TransferKind::Receive) return FinishReceive(request, result);
-    if (result.error != 0) ShowErrorCode(result.error, result.reason);
-    return result.error == 0;
+    if (result.error != 0) {
+        ShowErrorCode(result.error, result.reason);
+        return false;
+    }
+    SetStatus(StatusText::Sent,
+              {GroupedNumber(request.frame.size()), TargetText(request.connection), ClockTime()});
+    return true;
 }
 
 bool Session::FinishReceive(const TransferRequest& request, const TransferResult& result) {
@@ -85,7 +93,15 @@ bool Session::FinishReceive(const TransferRequest& request, const TransferResult
             return false;
         }
         const bool shown = m_informationPage.ShowInformation(m_catalogue);
-        if (!shown) ShowErrorCode(ERROR_ACQUISITION);
+        if (!shown) {
+            ShowErrorCode(ERROR_ACQUISITION);
+        } else {
+            int counters = 0;
+            for (int k = 0; k < INFORMATION_ITEM_COUNT; ++k)
+                counters += !m_catalogue.items[static_cast<size_t>(FIRST_INFORMATION_ITEM + k)].value.empty();
+            SetStatus(StatusText::Received, {m_scopeNames[SCOPE_INFORMATION], TargetText(request.connection),
+                                             std::to_string(counters)});
+        }
         m_operator.Repaint();
         return shown;
     }
@@ -122,9 +138,13 @@ bool Session::FinishReceive(const TransferRequest& request, const TransferResult
     for (SettingsPage* page : SettingsPages())
         if (Receives(*page, request.scope)) valid = page->ShowItems(m_catalogue, model) && valid;
     m_operator.Repaint();
-    if (!valid)
+    if (!valid) {
         ShowErrorCode(ERROR_ACQUISITION, "the answer holds values the model does not take (shown in red)");
-    return valid;
+        return false;
+    }
+    SetStatus(StatusText::Received, {m_scopeNames[static_cast<size_t>(request.scope)],
+                                     TargetText(request.connection), std::to_string(SelectedItemCount())});
+    return true;
 }
 
 void Session::OnSendConfiguration() {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "app/CommandStatus.h"
 #include "app/CredentialMask.h"
 #include "app/NumberedMessages.h"
 #include "app/RefusedItems.h"
@@ -88,7 +89,25 @@ MessageAnswer Session::ShowMessage(int32_t resource, MessageStyle style, std::st
 }
 
 void Session::ShowErrorCode(int32_t errorNumber, std::string_view reason) {
+    const MessageDefinition* message = FindError(errorNumber);
+    if (message && m_failureStatus) SetStatus(*m_failureStatus, {std::to_string(message->code)});
     corvane::ShowErrorCode(m_operator, Language(), errorNumber, reason);
+}
+
+void Session::BeginCommand(StatusText failure) {
+    m_statusLine.clear();
+    m_failureStatus = failure;
+}
+
+int Session::SelectedItemCount() const {
+    int count = 0;
+    for (int entry = 0; entry < ENTRY_COUNT; ++entry)
+        count += m_catalogue.items[static_cast<size_t>(entry)].selected == 1;
+    return count;
+}
+
+void Session::SetStatus(StatusText which, std::initializer_list<std::string_view> values) {
+    m_statusLine = StatusLineText(which, Language(), values);
 }
 
 bool Session::Ask(int32_t englishResource, std::string_view appended) {
@@ -142,10 +161,12 @@ int Session::OnSelchangeTab(int position) {
 // ---- Restore defaults and exit ----
 
 void Session::OnRestoreDefaults() {
+    m_statusLine.clear();
     if (!Ask(MSG_CONFIRM_RESTORE)) return;
     m_catalogue.Clear();
     const PrinterModel model = CurrentModel();
     for (SettingsPage* page : SettingsPages()) page->RestoreDefaults(model);
+    SetStatus(StatusText::Restored, {m_connection.Current().modelName});
 }
 
 bool Session::ConfirmExit() {
@@ -268,10 +289,12 @@ bool Session::ExportTo(const std::string& path) {
         ShowErrorCode(ERROR_EXPORT, path + ": " + WriteErrorText(path, error));
         return false;
     }
+    SetStatus(StatusText::Exported, {ShownPath(path, HomeFolder())});
     return true;
 }
 
 void Session::OnExport() {
+    BeginCommand(StatusText::ExportFailed);
     if (!PrepareExport()) return;
     const std::optional<std::string> path = m_operator.ChooseFile(SettingsFileDialog(FileDialogKind::Save));
     if (!path) return;
@@ -280,6 +303,7 @@ void Session::OnExport() {
 }
 
 bool Session::OnImport() {
+    BeginCommand(StatusText::ImportFailed);
     const std::optional<std::string> path = m_operator.ChooseFile(SettingsFileDialog(FileDialogKind::Open));
     if (!path) return false;
     RememberLocation(*path);
@@ -347,6 +371,9 @@ bool Session::ImportSettings(const std::string& path, std::string lines) {
     bool valid = true;
     for (SettingsPage* page : SettingsPages()) valid = page->ShowItems(m_catalogue, model) && valid;
     if (!valid) ShowErrorCode(ERROR_INVALID_ITEM, RefusedItemsReason(*this, true));
+    // Imported also when some values show in red: the pages hold the file now.
+    SetStatus(StatusText::Imported,
+              {ShownPath(ShownFileName(path), HomeFolder()), std::to_string(SelectedItemCount())});
     return true;
 }
 

@@ -141,6 +141,9 @@ public:
     const std::string& ApplicationFolder() const { return m_applicationFolder; }
     // The catalogue: a row's red mark is its item's `invalid` (SettingsPage::IsMarked).
     const ConfigCatalogue& Catalogue() const { return m_catalogue; }
+    // The status line: what the last command did, in the interface language. Empty from the
+    // start of a command until it ends, and after one the person declined.
+    const std::string& StatusLine() const { return m_statusLine; }
     // What the printer answered at the last Receive that read.
     const std::string& ReceiveArea() const { return m_receiveArea; }
 
@@ -167,6 +170,12 @@ private:
     bool ImportFile(const std::string& path);
     void RememberLocation(const std::string& path);
     bool ConfirmExit();
+    // A command starts: the status line is cleared, and a numbered error from here on
+    // leaves `failure` with its code there.
+    void BeginCommand(StatusText failure);
+    void SetStatus(StatusText which, std::initializer_list<std::string_view> values = {});
+    // How many configuration items the catalogue holds as read: a file's or an answer's.
+    int SelectedItemCount() const;
 
     Operator& m_operator;
     uint16_t m_language = 0;
@@ -186,6 +195,8 @@ private:
     std::string m_sendArea;     // sized to what is sent or written
     std::string m_receiveArea;  // what the printer answered
     bool m_probe = true;
+    std::string m_statusLine;
+    std::optional<StatusText> m_failureStatus;  // of the command under way
     StandardPage m_standardPage;
     AdvancedPage m_advancedPage;
     InformationPage m_informationPage;

@@ -156,6 +156,16 @@ void CCorvaneDlg::ShowState() {
     m_verifyAfterSend->setChecked(connection.Current().verifyAfterSend);
     m_tabs->setCurrentIndex(m_session.Tab());
     m_pages->setCurrentIndex(m_session.Tab());
+    ShowStatusLine();
+}
+
+void CCorvaneDlg::ShowStatusLine() {
+    const QString text = FromUtf8(m_session.StatusLine());
+    const int room = m_statusLine->contentsRect().width() - 2 * m_statusLine->margin();
+    const QString shown =
+        room > 0 ? m_statusLine->fontMetrics().elidedText(text, Qt::ElideMiddle, room) : text;
+    m_statusLine->setText(shown);
+    m_statusLine->setToolTip(shown == text ? QString() : text);
 }
 
 void CCorvaneDlg::RedrawPages() {
@@ -254,6 +264,8 @@ void CCorvaneDlg::StartTransfer(const std::optional<TransferRequest>& request) {
         return;
     }
     m_readingBack = false;
+    // The last command's line goes as this one starts.
+    ShowStatusLine();
     m_runner->Start(*request);
 }
 

@@ -25,6 +25,7 @@ constexpr int CONTROL_SCOPE = 178;
 constexpr int CONTROL_VERIFY_AFTER_SEND = 179;
 constexpr int CONTROL_TABS = 180;
 constexpr int CONTROL_CHECK_ALL = 190;
+constexpr int CONTROL_STATUS_LINE = 191;
 
 class QButtonGroup;
 class QCheckBox;
@@ -103,6 +104,8 @@ private:
     // The Session's state into the widgets, their signals blocked.
     void ShowState();
     void RedrawPages();
+    // The Session's status line, cut to the window's width (the whole text in its tip).
+    void ShowStatusLine();
     void StartTransfer(const std::optional<corvane::TransferRequest>& request);
     void EndCommand();
 
@@ -126,6 +129,7 @@ private:
     QCheckBox* m_verifyAfterSend = nullptr;           // 179
     std::optional<corvane::ReadBackPlan> m_readBack;  // the Send under way is to be read back
     bool m_readingBack = false;                       // the transfer running is that read-back
+    QLabel* m_statusLine = nullptr;                   // 191
     CDlgTabStandard* m_standard = nullptr;
     CDlgTabAdvanced* m_advanced = nullptr;
     CDlgTabInformation* m_information = nullptr;

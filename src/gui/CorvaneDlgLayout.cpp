@@ -192,9 +192,21 @@ void CCorvaneDlg::BuildWidgets() {
     controlsColumn->addStretch(1);
     controlsColumn->addLayout(commands);
 
-    auto* window = new QHBoxLayout(this);
-    window->addLayout(pagesColumn, 1);
-    window->addLayout(controlsColumn);
+    // What the last command did, under everything: read after every command, never modal.
+    m_statusLine = Add(CONTROL_STATUS_LINE, new QLabel(this));
+    m_statusLine->setTextFormat(Qt::PlainText);
+    m_statusLine->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_statusLine->setMargin(2);
+    // A long path never widens the window: the text is cut to fit instead.
+    m_statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_statusLine->setMinimumHeight(m_statusLine->sizeHint().height());
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(pagesColumn, 1);
+    columns->addLayout(controlsColumn);
+    auto* window = new QVBoxLayout(this);
+    window->addLayout(columns);
+    window->addWidget(m_statusLine);
     // Fixed at what the layout and the system font ask for.
     window->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -19,6 +19,7 @@ std::string WithSeparator(std::string folder) {
 
 // /usr and everything below it belong to the package manager, whoever runs the program.
 bool IsUnderUsr(const std::string& folder) { return folder == "/usr" || folder.starts_with("/usr/"); }
+}  // namespace
 
 std::string HomeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
@@ -26,7 +27,6 @@ std::string HomeFolder() {
         return entry->pw_dir;
     return {};
 }
-}  // namespace
 
 std::string ChooseApplicationFolder(const std::string& programFolder, bool programFolderWritable,
                                     const std::string& xdgConfigHome, const std::string& home) {

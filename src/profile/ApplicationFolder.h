@@ -16,6 +16,9 @@ std::string ApplicationFolder();
 std::string ChooseApplicationFolder(const std::string& programFolder, bool programFolderWritable,
                                     const std::string& xdgConfigHome, const std::string& home);
 
+// The user's home folder ($HOME, else the password database); empty when neither says.
+std::string HomeFolder();
+
 // Creates the folder (and its parents) when it is missing; false when it cannot be had.
 bool EnsureFolder(const std::string& folder);
 
