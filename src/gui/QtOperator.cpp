@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -16,6 +18,9 @@ using corvane::MessageIcon;
 using corvane::FromUtf8;
 
 namespace {
+
+// A reason of more lines than this is a list: it goes under the box's details.
+constexpr int MAX_REASON_LINES_IN_VIEW = 3;
 
 // A wait cursor belongs to file work, not to a question: it is lifted while a box or a file
 // dialog is up and put back afterwards.
@@ -78,7 +83,16 @@ MessageAnswer CQtOperator::ShowMessageBox(const corvane::MessageBoxRequest& requ
     // Imported lines may hold "<" or "&": never rich text.
     box.setTextFormat(Qt::PlainText);
     box.setText(BoxText(request.text));
-    if (!request.reason.empty()) box.setDetailedText(BoxText(request.reason));
+    // Why, in view under the numbered text; only a long list waits behind "Show Details...".
+    const QString reason = BoxText(request.reason);
+    if (reason.count(QLatin1Char('\n')) + 1 > MAX_REASON_LINES_IN_VIEW) {
+        box.setDetailedText(reason);
+    } else if (!reason.isEmpty()) {
+        box.setInformativeText(reason);
+        // A host name or a file's line may hold "<" too: plain as the text above it.
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            label->setTextFormat(Qt::PlainText);
+    }
     QMessageBox::StandardButton proceed = QMessageBox::Ok;
     QMessageBox::StandardButton decline = QMessageBox::Ok;
     switch (request.style.buttons) {
@@ -92,6 +106,14 @@ MessageAnswer CQtOperator::ShowMessageBox(const corvane::MessageBoxRequest& requ
     box.setStandardButtons(proceed | decline);
     box.setDefaultButton(proceed);
     box.setEscapeButton(decline);
+    // Once the details are open their button has the focus: Return still means the default.
+    if (auto* buttons = box.findChild<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : buttons->buttons()) {
+            auto* push = qobject_cast<QPushButton*>(button);
+            if (push && buttons->buttonRole(button) == QDialogButtonBox::ActionRole)
+                push->setAutoDefault(false);
+        }
+    }
     const int pressed = box.exec();
     switch (pressed) {
         case QMessageBox::Ok: return MessageAnswer::Ok;

@@ -147,10 +147,9 @@ void CTransferRunner::OnWorkerDone() {
     m_worker.join();
     m_cancel.reset();
     m_soFar.reset();
-    if (m_progress) {
-        m_progress->hide();
-        m_progress->deleteLater();
-    }
+    // Gone at once: its own delayed show would still fire inside the box that follows, since
+    // a later delete waits for this event loop, not the box's.
+    delete m_progress;
     // Taken first: `done` may start the next work.
     const std::function<void()> done = std::move(m_done);
     m_done = nullptr;

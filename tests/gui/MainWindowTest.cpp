@@ -8,7 +8,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -29,6 +31,7 @@
 #include "gui/ComSettingsDlg.h"
 #include "gui/CorvaneDlg.h"
 #include "gui/IpAddressEdit.h"
+#include "gui/QtOperator.h"
 #include "gui/TransferRunner.h"
 #include "model/PagePlacement.h"
 #include "protocol/WireConstants.h"
@@ -77,8 +80,9 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    void Open(uint16_t language = ENGLISH) {
-        m_session = std::make_unique<Session>(m_operator, language, m_folder + "/");
+    // `person` null: the scripted operator answers.
+    void Open(uint16_t language = ENGLISH, Operator* person = nullptr) {
+        m_session = std::make_unique<Session>(person ? *person : m_operator, language, m_folder + "/");
         // Discovery looks at an empty tree: the lists hold only what a test puts there.
         m_session->StartWithProfile({m_folder + "/sys", m_folder + "/dev", m_folder + "/proc"});
         m_window = std::make_unique<CCorvaneDlg>(*m_session);
@@ -589,6 +593,111 @@ TEST_F(MainWindowTest, ProgressBoxCountsTheBytesOfAnAnswerAsTheyArrive) {
     progress->findChild<QPushButton*>()->click();
     ASSERT_TRUE(finished.wait(2000));
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_RECEIVE, BOX_ACQUISITION}));
+}
+
+// After every command the status line says what it did, in the interface language, and it
+// is cleared as the next command starts.
+TEST_F(MainWindowTest, StatusLineSaysWhatTheLastCommandDid) {
+    const struct {
+        uint16_t language;
+        const char* sent;
+        const char* received;
+        const char* exported;
+        const char* failed;
+    } cases[] = {
+        {ENGLISH, "^Sent 37 bytes to 127\\.0\\.0\\.1:(\\d+) at \\d\\d:\\d\\d:\\d\\d\\.$",
+         "^Received ALL from 127\\.0\\.0\\.1:\\d+: (\\d+) items\\.$", "^Exported to (.+)\\.$",
+         "^Send failed: code 23\\.$"},
+        {JAPANESE, "^127\\.0\\.0\\.1:(\\d+) へ 37 バイトを送信しました（\\d\\d:\\d\\d:\\d\\d）。$",
+         "^127\\.0\\.0\\.1:\\d+ から全てを受信しました：(\\d+) 項目。$", "^(.+) にエクスポートしました。$",
+         "^送信できませんでした：code 23。$"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Open(c.language);
+        auto printer = StartPrinter();
+        ASSERT_TRUE(printer);
+        auto* status = Get<QLabel>(CONTROL_STATUS_LINE);
+        EXPECT_EQ(status->text(), QString());
+        const auto matched = [&](const char* pattern) {
+            const QRegularExpressionMatch match =
+                QRegularExpression(QString::fromUtf8(pattern)).match(status->text());
+            EXPECT_TRUE(match.hasMatch()) << status->text().toStdString();
+            return match.captured(1);
+        };
+
+        TypeDarkness(QStringLiteral("15"));
+        Command(CONTROL_SEND);
+        ASSERT_EQ(DarknessFrame("15").size(), 37u);
+        EXPECT_EQ(matched(c.sent), QString::number(printer->Port()));
+
+        Get<QComboBox>(CONTROL_SCOPE)->setCurrentIndex(SCOPE_ALL);
+        m_operator.proceed = {true};
+        QSignalSpy finished(m_window.get(), &CCorvaneDlg::CommandFinished);
+        Get<QPushButton>(CONTROL_RECEIVE)->click();
+        EXPECT_EQ(status->text(), QString()) << "cleared while the next command runs";
+        ASSERT_TRUE(finished.wait(10000));
+        int ticked = 0;
+        for (const QCheckBox* tick : m_window->findChild<QStackedWidget*>()->findChildren<QCheckBox*>())
+            ticked += tick->isChecked();
+        EXPECT_EQ(matched(c.received).toInt(), ticked) << "the items the pages show ticked";
+
+        TypeDarkness(QStringLiteral("12"));
+        m_operator.fileToSave = m_folder + "/site.prn";
+        Command(CONTROL_EXPORT);
+        EXPECT_EQ(matched(c.exported).toStdString(), m_folder + "/site.prn");
+
+        TypeDarkness(QStringLiteral("99"));
+        Command(CONTROL_SEND);
+        matched(c.failed);
+        TearDown();
+    }
+}
+
+// A transfer that failed at once: its box shows why in view, and no progress box turns up over
+// it later (the progress box's own delayed show is 4 s); Return closes it.
+TEST_F(MainWindowTest, AFailedReceiveShowsItsReasonAndNeverAProgressBoxOverIt) {
+    CQtOperator boxes(QStringLiteral("Corvane"));
+    Open(ENGLISH, &boxes);
+    boxes.SetParent(m_window.get());
+    auto printer = StartPrinter();
+    ASSERT_TRUE(printer);
+    const int port = printer->Port();
+    printer.reset();  // nobody listens there now
+
+    std::vector<QString> texts;
+    QString reason;
+    bool progressSeen = false;
+    bool openAfterReturn = true;
+    const auto answerBox = [&](QMessageBox* box) {
+        texts.push_back(box->text());
+        if (box->icon() != QMessageBox::Critical) {
+            box->defaultButton()->click();  // the question
+            return;
+        }
+        reason = box->informativeText();
+        QTest::qWait(5000);
+        for (const QProgressDialog* progress : m_window->findChildren<QProgressDialog*>())
+            progressSeen = progressSeen || progress->isVisible();
+        QTest::keyClick(box, Qt::Key_Return);
+        openAfterReturn = box->isVisible();
+        if (openAfterReturn) box->done(QMessageBox::Ok);
+    };
+    test::WhenModal<QMessageBox>([&](QMessageBox* question) {
+        answerBox(question);
+        test::WhenModal<QMessageBox>(answerBox, question);
+    });
+    QSignalSpy finished(m_window.get(), &CCorvaneDlg::CommandFinished);
+    Get<QPushButton>(CONTROL_RECEIVE)->click();
+    if (finished.isEmpty()) {
+        ASSERT_TRUE(finished.wait(15000));
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1], QStringLiteral("code : 30\nOpen port error."));
+    EXPECT_EQ(reason, QStringLiteral("127.0.0.1:%1: connection refused").arg(port));
+    EXPECT_FALSE(progressSeen) << "a progress box over the message of a transfer that had ended";
+    EXPECT_FALSE(openAfterReturn);
+    EXPECT_EQ(Get<QLabel>(CONTROL_STATUS_LINE)->text(), QStringLiteral("Receive failed: code 30."));
 }
 
 TEST_F(MainWindowTest, JapaneseSecondModelEntryIsModelTwo) {

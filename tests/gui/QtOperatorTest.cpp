@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,6 +25,8 @@ struct SeenBox {
     QString title;
     QString text;
     QString details;
+    QString informative;
+    Qt::TextFormat informativeFormat = Qt::AutoText;
     Qt::TextFormat format = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
@@ -38,6 +41,9 @@ MessageAnswer Answer(const MessageBoxRequest& request, Qt::Key key, SeenBox& see
         seen.title = box->windowTitle();
         seen.text = box->text();
         seen.details = box->detailedText();
+        seen.informative = box->informativeText();
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            seen.informativeFormat = label->textFormat();
         seen.format = box->textFormat();
         seen.icon = box->icon();
         seen.buttons = box->standardButtons();
@@ -84,24 +90,60 @@ TEST(QtOperator, MessageBoxesTakeIconAndButtonsFromTheStyleAndProceedOnlyOnOkOrY
     }
 }
 
-TEST(QtOperator, TextIsPlainWithLineBreaksAndTheReasonGoesUnderDetails) {
+TEST(QtOperator, TextIsPlainWithLineBreaksAndTheReasonInViewUnlessItIsAList) {
     MessageBoxRequest request;
     request.resource = 206;
     // The import question with a faulty line that looks like markup.
     request.text = "code : 21\r\nInvalid data error. Are you sure to continue to import?\n3:<b>PRINT & SPEED";
     request.style = {MessageIcon::Error, MessageButtons::YesNo};
-    request.reason = "connection refused";
-    SeenBox seen;
-    Answer(request, Qt::Key_Escape, seen);
-    EXPECT_EQ(seen.format, Qt::PlainText);
-    EXPECT_EQ(seen.text,
-              QStringLiteral(
-                  "code : 21\nInvalid data error. Are you sure to continue to import?\n3:<b>PRINT & SPEED"));
-    EXPECT_EQ(seen.details, QStringLiteral("connection refused"));
+    const struct {
+        const char* reason;
+        const char* inView;
+        const char* details;
+    } cases[] = {
+        {"127.0.0.1:9199: <b>connection refused", "127.0.0.1:9199: <b>connection refused", ""},
+        {"", "", ""},
+        {"A \"1\": 0-30\nB \"2\": 0-30\nC \"3\": 0-30\nD \"4\": 0-30", "",
+         "A \"1\": 0-30\nB \"2\": 0-30\nC \"3\": 0-30\nD \"4\": 0-30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        request.reason = c.reason;
+        SeenBox seen;
+        Answer(request, Qt::Key_Escape, seen);
+        EXPECT_EQ(seen.format, Qt::PlainText);
+        EXPECT_EQ(seen.text, QStringLiteral("code : 21\nInvalid data error. Are you sure to continue to "
+                                            "import?\n3:<b>PRINT & SPEED"));
+        EXPECT_EQ(seen.informative, QString::fromUtf8(c.inView));
+        if (*c.inView) {
+            EXPECT_EQ(seen.informativeFormat, Qt::PlainText);
+        }
+        EXPECT_EQ(seen.details, QString::fromUtf8(c.details));
+    }
+}
 
-    request.reason.clear();
-    Answer(request, Qt::Key_Escape, seen);
-    EXPECT_TRUE(seen.details.isEmpty());
+// With the list open, its button has the focus; Return still presses the default button.
+TEST(QtOperator, ReturnPressesOkAlsoOnceTheDetailsAreOpen) {
+    MessageBoxRequest request;
+    request.resource = 210;
+    request.text = "code : 23\r\nError. Please check the item(s) in red.";
+    request.reason = "A\nB\nC\nD\nE";
+    CQtOperator person(QStringLiteral("corvane"));
+    bool detailsOpened = false;
+    bool openAfterReturn = true;
+    WhenModal<QMessageBox>([&detailsOpened, &openAfterReturn](QMessageBox* box) {
+        for (QPushButton* button : box->findChildren<QPushButton*>()) {
+            if (box->standardButton(button) != QMessageBox::NoButton) continue;
+            button->click();
+            detailsOpened = true;
+            QTest::keyClick(button, Qt::Key_Return);
+        }
+        openAfterReturn = box->isVisible();
+        if (openAfterReturn) box->reject();
+    });
+    EXPECT_EQ(person.ShowMessageBox(request), MessageAnswer::Ok);
+    EXPECT_TRUE(detailsOpened);
+    EXPECT_FALSE(openAfterReturn) << "Return toggled the details instead of pressing OK";
 }
 
 TEST(QtOperator, FileDialogsOpenInTheRememberedFolderWithTheFiltersAndAddPrn) {
