@@ -5,6 +5,7 @@
 #include "app/ItemText.h"
 #include "model/ModelTraits.h"
 #include "model/ValueRules.h"
+#include "pages/Ipv6Forms.h"
 
 namespace corvane {
 
@@ -168,9 +169,9 @@ std::string AllowedText(const ItemDescription& description) {
         case ItemKind::IpAddress:
             return description.item.entry == IPV6_ADDRESS_ENTRY ||
                            description.item.entry == IPV6_GATEWAY_ENTRY
-                       ? "eight groups of four hexadecimal digits joined by colons in set "
-                         "(FE80:0000:0000:0000:0000:0000:0000:0001), sixteen numbers 0-255 joined by "
-                         "commas in settings files (254,128,0,...,1)"
+                       ? std::string(IPV6_FORMS_TEXT) +
+                             " in set, sixteen numbers 0-255 joined by commas in settings files "
+                             "(254,128,0,...,1)"
                        : "four numbers 0-255, joined by dots in set (192.168.0.50) and by commas in "
                          "settings files (192,168,0,50)";
     }

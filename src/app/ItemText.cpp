@@ -4,6 +4,7 @@
 
 #include "base/TextHelpers.h"
 #include "model/CarriedText.h"
+#include "pages/Ipv6Forms.h"
 
 namespace corvane {
 
@@ -116,6 +117,7 @@ std::optional<std::string> SetItemText(Session& session, const OfferedItem& item
     }
     const auto limit = static_cast<size_t>(row.textLimit);
     if (edit.size() > limit) return "at most " + std::to_string(limit) + " characters";
+    if (row.ipv6GroupForm && !GroupFormToByteForm(edit)) return std::string(IPV6_FORMS_TEXT);
     if (choice) {
         if (row.unitList != NO_LIST)
             session.Standard().ChooseUnit(item.row, *choice);

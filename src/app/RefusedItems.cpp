@@ -40,6 +40,19 @@ std::optional<std::string> UncarriedItemReason(const Session& session, int entry
     return std::string(*reason);
 }
 
+namespace {
+
+// The refused value as the person gave it. The line's reading would show a text without the
+// blanks it was refused for, and an IPv6 address that is none goes as an empty value.
+std::string RefusedValue(const Session& session, const OfferedItem& item, bool uncarried) {
+    const SettingsPage& page = PageOf(session, item);
+    if (uncarried) return session.Catalogue().items[static_cast<size_t>(item.entry)].value;
+    if (page.Row(item.row).ipv6GroupForm) return page.State(item.row).editText;
+    return ValueInText(session.Catalogue().text, item.name);
+}
+
+}  // namespace
+
 std::string RefusedItemsReason(const Session& session, bool advancedIncluded) {
     std::string reason;
     for (const ItemDescription& description : DescribeItems(session)) {
@@ -48,12 +61,9 @@ std::string RefusedItemsReason(const Session& session, bool advancedIncluded) {
         if (!advancedIncluded && &page == &session.Advanced()) continue;
         if (session.Catalogue().items[static_cast<size_t>(item.entry)].invalid != 1) continue;
         const std::optional<std::string> uncarried = UncarriedItemReason(session, item.entry);
-        // A text refused for its blanks is shown as it is, not as the line reads it.
-        const std::string& itemValue = session.Catalogue().items[static_cast<size_t>(item.entry)].value;
-        const std::string value = IsCredentialEntry(item.entry) ? std::string("****")
-                                  : uncarried
-                                      ? Latin1ToUtf8(itemValue)
-                                      : Latin1ToUtf8(ValueInText(session.Catalogue().text, item.name));
+        const std::string value = IsCredentialEntry(item.entry)
+                                      ? std::string("****")
+                                      : Latin1ToUtf8(RefusedValue(session, item, uncarried.has_value()));
         if (!reason.empty()) reason += "\n";
         reason +=
             item.name + " \"" + value + "\": " + uncarried.value_or(Latin1ToUtf8(AllowedText(description)));

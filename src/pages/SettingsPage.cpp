@@ -86,8 +86,11 @@ void SettingsPage::CollectRow(int row, ConfigItem& item) const {
         }
     }
     if (definition.unitList != NO_LIST) item.unit = state.unitList.SelectedText();
+    // A text that is no IPv6 address goes as an empty value, which the check refuses: never as
+    // typed, where sixteen numbers between colons would pass for the byte form.
     if (definition.editBox)
-        item.value = definition.ipv6GroupForm ? GroupFormToByteForm(state.editText) : state.editText;
+        item.value =
+            definition.ipv6GroupForm ? GroupFormToByteForm(state.editText).value_or("") : state.editText;
     if (definition.ipAddressBox) item.value = FormatIpFields(state.ipFields);
 }
 
@@ -119,7 +122,11 @@ void SettingsPage::ShowSentValues(ConfigCatalogue& catalogue) {
         RowState& state = MutableState(r);
         state.checked = true;
         if (!definition.editBox) continue;
-        if (definition.ipv6GroupForm) item.value = ByteFormToGroupForm(item.value);
+        if (definition.ipv6GroupForm) {
+            // A refused address stays in the box as typed, to be corrected.
+            if (item.invalid == 1) continue;
+            item.value = ByteFormToGroupForm(item.value);
+        }
         state.editText = item.value;
     }
 }

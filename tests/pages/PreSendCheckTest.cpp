@@ -129,4 +129,40 @@ TEST(PreSendCheck, LoadedCommandShowsWhatWasCollected) {
     }
 }
 
+// The IPv6 boxes take any textual form of an address; what is no address is marked and stays
+// in the box as typed.
+TEST(PreSendCheck, TypedIpv6AddressesAreSentAsTheirBytesOrMarked) {
+    constexpr int IPV6_ADDRESS_ROW = 62;
+    constexpr int IPV6_GATEWAY_ROW = 64;
+    struct Case {
+        const char* typed;
+        const char* line;   // what the command carries; null: refused
+        const char* shown;  // the box afterwards
+    };
+    const Case cases[] = {
+        {"::1", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "0000:0000:0000:0000:0000:0000:0000:0001"},
+        {"FE80::1", "254,128,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "fe80:0000:0000:0000:0000:0000:0000:0001"},
+        {"1:2:3:4:5:6:7:8:9", nullptr, "1:2:3:4:5:6:7:8:9"},
+        {"0:1:2:3:4:5:6:7:8:9:10:11:12:13:14:15", nullptr, "0:1:2:3:4:5:6:7:8:9:10:11:12:13:14:15"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        for (const int row : {IPV6_ADDRESS_ROW, IPV6_GATEWAY_ROW}) {
+            Pages pages(UiLanguage::English, 10);
+            ConfigCatalogue catalogue;
+            ListingParser parser;
+            pages.standard.SetEditText(row, c.typed);
+            pages.standard.SetChecked(row, true);
+            CollectAndCheck(pages, catalogue, parser, 10, UiLanguage::English);
+            EXPECT_EQ(pages.standard.VerifySelected(catalogue), c.line != nullptr);
+            if (c.line) {
+                EXPECT_NE(catalogue.text.find(std::string("\t:\t") + c.line + "\r\n"), std::string::npos)
+                    << catalogue.text;
+            }
+            pages.standard.ShowSentValues(catalogue);
+            EXPECT_EQ(pages.standard.State(row).editText, c.shown);
+        }
+    }
+}
+
 }  // namespace corvane::test

@@ -342,7 +342,7 @@ TEST(StandardPage, ShowSentValuesRetickAndShowIpv6InGroupForm) {
     page.ShowSentValues(catalogue);
     EXPECT_EQ(catalogue.items[62].value, "fe80:0000:0000:0000:0000:0000:0000:00ab");
     EXPECT_EQ(page.State(62).editText, "fe80:0000:0000:0000:0000:0000:0000:00ab");
-    EXPECT_EQ(page.State(64).editText, "fe80:0000:0100:0000:0000:0000:0000:0000");  // "::" does not survive
+    EXPECT_EQ(page.State(64).editText, "fe80:0000:0000:0000:0000:0000:0000:0001");  // "::" written out
     EXPECT_EQ(page.State(57).editText, "60");
     for (const int row : {57, 62, 64}) EXPECT_TRUE(page.State(row).checked);
     EXPECT_FALSE(page.State(56).checked);
