@@ -1,6 +1,6 @@
 #include "model/ModelTraits.h"
 
-#include <array>
+#include "model/PerModel.h"
 
 namespace corvane {
 
@@ -8,26 +8,25 @@ namespace {
 
 using enum RibbonEndChoices;
 
-// Columns: Zebra emulation, LCD standby, ignores language flags, wide head, rewinder, fixed
-// sensor pairs, later cal levels, FIX REFLECT items, ribbon end choices, speeds TT, speeds DT.
+// One row for each model, in model order.
 // clang-format off
-constexpr std::array<ModelTraits, MODEL_COUNT> MODEL_TRAITS{{
-    {false, false, false, false, false, false, false, true,  NormalSlow,        5, 5},  // 0 LP-100
-    {true,  false, false, false, false, false, false, false, NormalSlow,        5, 5},  // 1
-    {false, false, false, false, false, false, false, false, NormalSlow,        5, 5},  // 2 LP-200
-    {true,  false, false, false, false, false, false, false, NormalSlow,        5, 5},  // 3
-    {false, false, false, false, false, false, false, false, QuickNormalSlow,   3, 5},  // 4 LP-300
-    {true,  false, false, false, false, false, false, false, QuickNormalSlow,   3, 5},  // 5
-    {false, false, false, false, true,  true,  true,  false, NormalSlowNoQuick, 9, 9},  // 6 LP-400
-    {true,  false, false, false, true,  true,  true,  false, NormalSlowNoQuick, 9, 9},  // 7
-    {false, false, false, true,  false, false, false, false, QuickNormalSlow,   5, 5},  // 8 LP-350
-    {true,  false, false, true,  false, false, false, false, QuickNormalSlow,   5, 5},  // 9
-    {false, true,  true,  false, false, false, true,  false, NormalSlowNoQuick, 5, 7},  // 10 LP-500
-    {true,  true,  true,  false, false, false, true,  false, NormalSlowNoQuick, 5, 7},  // 11
-}};
+constexpr PerModel<ModelTraits> MODEL_TRAITS = ByModel<ModelTraits>({
+    {.fixReflectItems = true, .ribbonEndChoices = NormalSlow, .speedsTT = 5, .speedsDT = 5},  // 0 LP-100
+    {.zebraEmulation = true, .ribbonEndChoices = NormalSlow, .speedsTT = 5, .speedsDT = 5},  // 1 LP-100Z
+    {.ribbonEndChoices = NormalSlow, .speedsTT = 5, .speedsDT = 5},  // 2 LP-200
+    {.zebraEmulation = true, .ribbonEndChoices = NormalSlow, .speedsTT = 5, .speedsDT = 5},  // 3 LP-200Z
+    {.ribbonEndChoices = QuickNormalSlow, .speedsTT = 3, .speedsDT = 5},  // 4 LP-300
+    {.zebraEmulation = true, .ribbonEndChoices = QuickNormalSlow, .speedsTT = 3, .speedsDT = 5},  // 5 LP-300Z
+    {.rewinder = true, .fixedSensorPairs = true, .laterCalLevels = true, .ribbonEndChoices = NormalSlowNoQuick, .speedsTT = 9, .speedsDT = 9},  // 6 LP-400
+    {.zebraEmulation = true, .rewinder = true, .fixedSensorPairs = true, .laterCalLevels = true, .ribbonEndChoices = NormalSlowNoQuick, .speedsTT = 9, .speedsDT = 9},  // 7 LP-400Z
+    {.wideHead = true, .ribbonEndChoices = QuickNormalSlow, .speedsTT = 5, .speedsDT = 5},  // 8 LP-350
+    {.zebraEmulation = true, .wideHead = true, .ribbonEndChoices = QuickNormalSlow, .speedsTT = 5, .speedsDT = 5},  // 9 LP-350Z
+    {.lcdStandby = true, .ignoresLanguageFlags = true, .laterCalLevels = true, .ribbonEndChoices = NormalSlowNoQuick, .speedsTT = 5, .speedsDT = 7},  // 10 LP-500
+    {.zebraEmulation = true, .lcdStandby = true, .ignoresLanguageFlags = true, .laterCalLevels = true, .ribbonEndChoices = NormalSlowNoQuick, .speedsTT = 5, .speedsDT = 7},  // 11 LP-500Z
+});
 // clang-format on
 
-constexpr ModelTraits NO_TRAITS{false, false, false, false, false, false, false, false, NormalSlow, 5, 5};
+constexpr ModelTraits NO_TRAITS{};
 
 }  // namespace
 

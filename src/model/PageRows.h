@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "base/FixedText.h"
+#include "model/PerModel.h"
 #include "model/PrinterModel.h"
+#include "model/RowPlacement.h"
 
 namespace corvane {
 
@@ -16,9 +18,6 @@ constexpr int ADVANCED_ROW_COUNT = 46;
 
 // A row's list box is absent.
 constexpr int8_t NO_LIST = -1;
-
-template <typename T>
-using PerModel = std::array<T, MODEL_COUNT>;
 
 // The rows' texts are held in the rows (the tables hold no pointers). The longest default
 // text is an IPv6 address in group form.
@@ -32,29 +31,31 @@ enum class ListTarget : uint8_t {
     Unit,       // the entry's text into `unit` (USB serial number ON/OFF)
 };
 
+// One row, written by field name; a field a row does not name has the value written here.
 struct PageRow {
+    int16_t entry = 0;  // catalogue entry (and item) the row shows
     // Controls. Every row has exactly one main value control; Advanced rows 36, 37 (list box
     // + edit box + up-down) and 41 (list box + edit box) are the exceptions with two.
-    int8_t valueList;  // number of the page's choice list its value list box shows, or NO_LIST
-    int8_t unitList;   // number of the page's choice list its unit list box shows, or NO_LIST
-    bool upDown;       // an up-down control attached to the edit box
-    bool editBox;
-    bool ipv6GroupForm;  // edit text converted between group and byte form (IPv6 rows)
-    bool masked;         // edit text shown masked (keys, pass phrase, password)
-    bool ipAddressBox;
-    ListTarget listTarget;
-    int16_t textLimit;             // edit box text limit in characters; 0 without edit box
-    UnitLabelText fixedUnitLabel;  // static unit text beside the edit box ("DOTS", "V", …)
+    int8_t valueList = NO_LIST;  // number of the page's choice list its value list box shows
+    int8_t unitList = NO_LIST;   // number of the page's choice list its unit list box shows
+    bool upDown = false;         // an up-down control attached to the edit box
+    bool editBox = false;
+    bool ipv6GroupForm = false;  // edit text converted between group and byte form (IPv6 rows)
+    bool masked = false;         // edit text shown masked (keys, pass phrase, password)
+    bool ipAddressBox = false;
+    ListTarget listTarget = ListTarget::Value;
+    int16_t textLimit = 0;           // edit box text limit in characters; 0 without edit box
+    UnitLabelText fixedUnitLabel{};  // static unit text beside the edit box ("DOTS", "V", …)
     // Model data.
-    int16_t entry;         // catalogue entry (and item) the row shows
-    int32_t unitDefault;   // unit list position restored (0, "INCH")
-    int32_t rangeMinimum;  // up-down range; both 0 without up-down
-    int32_t rangeMaximum;
-    PerModel<int32_t> defaultChoice;  // value list position restored, per model
-    PerModel<RowText> defaultText;    // edit box text restored, per model
-    PerModel<int32_t> available;      // 1 when the model supports the item
-    int32_t offInEnglishUi;
-    int32_t offInJapaneseUi;
+    int32_t unitDefault = 0;   // unit list position restored (0, "INCH")
+    int32_t rangeMinimum = 0;  // up-down range; both 0 without up-down
+    int32_t rangeMaximum = 0;
+    PerModel<int32_t> defaultChoice{};  // value list position restored, per model
+    PerModel<RowText> defaultText{};    // edit box text restored, per model
+    ModelSet available;                 // the models that support the item
+    int32_t offInEnglishUi = 0;
+    int32_t offInJapaneseUi = 0;
+    RowPlacement placement;  // where the row stands on its page
 };
 
 extern const std::array<PageRow, STANDARD_ROW_COUNT> StandardRows;
@@ -72,6 +73,18 @@ bool RowEnabled(const PageRow& row, PrinterModel model, UiLanguage language);
 // The check box caption for a model: the entry's label (the same in both languages), except
 // that the standby row reads "LCD Standby" on the models that call the item so.
 std::string_view CheckBoxLabel(const PageRow& row, PrinterModel model, UiLanguage language);
+
+// A default the same on every model: a list position, an edit text.
+constexpr PerModel<int32_t> EveryModelChoice(int32_t position) {
+    PerModel<int32_t> all{};
+    all.fill(position);
+    return all;
+}
+consteval PerModel<RowText> EveryModelText(std::string_view text) {
+    PerModel<RowText> all{};
+    all.fill(RowText(text));
+    return all;
+}
 
 // Rows of the Standard page that the page rebuilds at run time.
 constexpr int PRINT_SPEED_ROW = 1;
