@@ -26,6 +26,7 @@ CLI::App* AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult
 CLI::App* AddItemsCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
 CLI::App* AddSetCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
 CLI::App* AddDiffCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+CLI::App* AddDiscoverCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
 
 // Builds the whole command line of corvane-cli; main and the tests share it.
 int RunCli(int argc, char** argv);

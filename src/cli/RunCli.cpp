@@ -40,6 +40,7 @@ constexpr Command COMMANDS[] = {
     {"items",              AddItemsCommand},
     {"set",                AddSetCommand},
     {"diff",               AddDiffCommand},
+    {"discover",           AddDiscoverCommand},
 };
 // clang-format on
 

@@ -9,9 +9,6 @@ namespace corvane::cli {
 
 namespace {
 
-// "LP-100Z (Zebra® Emulation)" is "LP-100Z" for short.
-std::string ShortName(const std::string& name) { return name.substr(0, name.find(" (")); }
-
 std::optional<int> WholeNumber(const std::string& text) {
     int number = -1;
     const char* end = text.data() + text.size();
@@ -21,6 +18,8 @@ std::optional<int> WholeNumber(const std::string& text) {
 }
 
 }  // namespace
+
+std::string ShortName(const std::string& name) { return name.substr(0, name.find(" (")); }
 
 void AddSharedOptions(CLI::App* command, SharedOptions& options, unsigned which) {
     if (which & OPTION_MODEL) {

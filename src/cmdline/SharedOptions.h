@@ -47,6 +47,9 @@ enum SharedOption : unsigned {
 
 void AddSharedOptions(CLI::App* command, SharedOptions& options, unsigned which);
 
+// "LP-100Z (Zebra® Emulation)" is "LP-100Z" for short: what --model takes without blanks.
+std::string ShortName(const std::string& name);
+
 // A model-list name as listed, its short name ("LP-100Z", any case) or a number; in Japanese
 // the number must be even (n is list position n / 2) and the name one of the six native
 // families.

@@ -74,9 +74,16 @@ std::vector<TargetLine> TargetLines(std::string_view bytes) {
         if (end == std::string_view::npos) end = bytes.size();
         std::string_view line = bytes.substr(start, end - start);
         start = end + 1;
-        while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
         while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
         if (line.empty() || line.front() == '#') continue;
+        // A line may end in a comment: "#" after a blank (a target never holds a blank).
+        for (size_t hash = line.find('#'); hash != std::string_view::npos; hash = line.find('#', hash + 1)) {
+            if (IsBlank(line[hash - 1])) {
+                line = line.substr(0, hash);
+                break;
+            }
+        }
+        while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
         lines.push_back({number, std::string(line)});
     }
     return lines;

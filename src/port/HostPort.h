@@ -49,7 +49,7 @@ struct TargetLine {
 };
 
 // The printer lines of a --targets file: one a line ("\n" or "\r\n"), blank lines and lines
-// beginning with "#" left out.
+// beginning with "#" left out, and a "# comment" after a blank cut off.
 std::vector<TargetLine> TargetLines(std::string_view bytes);
 
 }  // namespace corvane

@@ -52,6 +52,15 @@ public:
         return printer;
     }
 
+    // TCP on `host` and `port` (a test's own network namespace may give it any address).
+    static std::unique_ptr<SimulatedPrinter> StartTcpAt(const std::string& host, int port,
+                                                        std::vector<std::string> options = {}) {
+        options.insert(options.begin(), {"--host", host, "--port", std::to_string(port)});
+        auto printer = Start(options);
+        if (printer) printer->m_port = port;
+        return printer;
+    }
+
     // A pseudo-terminal; with a link path the simulator also links it there.
     static std::unique_ptr<SimulatedPrinter> StartPty(std::vector<std::string> options = {},
                                                       const std::string& link = {}) {
