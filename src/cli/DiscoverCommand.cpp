@@ -38,7 +38,8 @@ void CheckHostText(const std::string& text) {
     if (IsIpv6Address(text)) return;
     const HostPortParse parsed = ParseHostPort(text);
     if (!parsed.value || parsed.value->host != text)
-        throw UsageError(shown + ": give a network (192.168.0.0/24), an address or a host name; the port is --port");
+        throw UsageError(shown +
+                         ": give a network (192.168.0.0/24), an address or a host name; the port is --port");
 }
 
 // What to look at, in address order: the IPv4 addresses of every network and address named
@@ -53,7 +54,8 @@ std::vector<ScanTarget> ScanTargets(const DiscoverOptions& options) {
     if (options.networks.empty()) {
         const std::vector<Ipv4Range> own = OwnIpv4Networks();
         if (own.empty())
-            throw UsageError("this machine has no IPv4 network but loopback: name one, such as 192.168.0.0/24");
+            throw UsageError(
+                "this machine has no IPv4 network but loopback: name one, such as 192.168.0.0/24");
         for (const Ipv4Range& range : own) addRange(range);
     }
     for (const std::string& text : options.networks) {
@@ -74,12 +76,15 @@ std::vector<ScanTarget> ScanTargets(const DiscoverOptions& options) {
     }
     std::vector<ScanTarget> targets;
     targets.reserve(addresses.size() + named.size());
-    for (const auto& [address, identify] : addresses) targets.push_back({DottedAddress(address), port, identify});
+    for (const auto& [address, identify] : addresses)
+        targets.push_back({DottedAddress(address), port, identify});
     targets.insert(targets.end(), named.begin(), named.end());
     return targets;
 }
 
-std::string ModelText(const FoundHost& found) { return found.printer ? ShortName(ModelName(found.model)) : "-"; }
+std::string ModelText(const FoundHost& found) {
+    return found.printer ? ShortName(ModelName(found.model)) : "-";
+}
 
 // "net:HOST:PORT<TAB>model<TAB>serial number", "-" for what is not known; a host that took the
 // connection but did not answer as a printer is marked so in a fourth field.
@@ -92,10 +97,13 @@ std::string FoundLine(const ScanTarget& target, const FoundHost& found, bool jso
         return FormatFleetLine(line, false);
     }
     nlohmann::ordered_json object{{"target", name}, {"host", target.host}, {"port", target.port}};
-    object["printer"] = found.identified ? nlohmann::ordered_json(found.printer) : nlohmann::ordered_json(nullptr);
+    object["printer"] =
+        found.identified ? nlohmann::ordered_json(found.printer) : nlohmann::ordered_json(nullptr);
     object["model"] = found.printer ? nlohmann::ordered_json(found.model) : nlohmann::ordered_json(nullptr);
-    object["model_name"] = found.printer ? nlohmann::ordered_json(ModelName(found.model)) : nlohmann::ordered_json(nullptr);
-    object["serial_number"] = found.printer ? nlohmann::ordered_json(serial) : nlohmann::ordered_json(nullptr);
+    object["model_name"] =
+        found.printer ? nlohmann::ordered_json(ModelName(found.model)) : nlohmann::ordered_json(nullptr);
+    object["serial_number"] =
+        found.printer ? nlohmann::ordered_json(serial) : nlohmann::ordered_json(nullptr);
     return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
@@ -106,7 +114,8 @@ std::string TargetsFile(const std::vector<ScanTarget>& targets, const std::vecto
     for (size_t i = 0; i < targets.size(); ++i) {
         if (!found[i].accepted || (found[i].identified && !found[i].printer)) continue;
         text += FoundTargetText(targets[i].host, targets[i].port);
-        if (found[i].printer) text += " # " + ModelText(found[i]) + " " + OneLine(Latin1ToUtf8(found[i].serialNumber));
+        if (found[i].printer)
+            text += " # " + ModelText(found[i]) + " " + OneLine(Latin1ToUtf8(found[i].serialNumber));
         text += "\n";
     }
     return text;
@@ -122,10 +131,11 @@ CLI::App* AddDiscoverCommand(CLI::App& app, SharedOptions& options, CommandResul
         "serial number. Nothing is ever configured");
     auto discover = std::make_shared<DiscoverOptions>();
     command
-        ->add_option("NETWORK", discover->networks,
-                     "IPv4 networks (192.168.0.0/24, at most a /16), addresses or host names; default this "
-                     "machine's own IPv4 networks, each up to its nearest /22. An address or name given on its "
-                     "own is identified")
+        ->add_option(
+            "NETWORK", discover->networks,
+            "IPv4 networks (192.168.0.0/24, at most a /16), addresses or host names; default this "
+            "machine's own IPv4 networks, each up to its nearest /22. An address or name given on its "
+            "own is identified")
         ->type_name("NETWORK");
     command->add_option("--port", discover->port, "The printer port to try; default 9100")
         ->check(CLI::Range(1, 65535).description(""))

@@ -30,7 +30,7 @@ std::optional<TransferResult> Receive(Session& session, int32_t scope, CancelTok
     session.OnSelchangeScope(scope);
     const std::optional<TransferRequest> request = session.PrepareReceive();
     if (!request) return std::nullopt;
-    TransferResult result = Transfer(*request, session.Port(), cancel);
+    TransferResult result = Transfer(*request, cancel);
     if (result.error != 0) return std::nullopt;
     if (scope == SCOPE_INFORMATION && !session.Finish(*request, result)) return std::nullopt;
     return result;

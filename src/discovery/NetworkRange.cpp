@@ -48,15 +48,16 @@ NetworkParse ParseIpv4Network(std::string_view text) {
     const std::optional<uint32_t> address =
         slash == std::string_view::npos ? std::nullopt : DottedValue(text.substr(0, slash));
     const std::string_view length = slash == std::string_view::npos ? "" : text.substr(slash + 1);
-    const bool digits =
-        !length.empty() && length.size() <= 2 && length.find_first_not_of("0123456789") == std::string_view::npos;
+    const bool digits = !length.empty() && length.size() <= 2 &&
+                        length.find_first_not_of("0123456789") == std::string_view::npos;
     const int prefix = digits ? static_cast<int>(ReadLeadingInteger(std::string(length))) : -1;
     if (!address || prefix < 0 || prefix > 32)
         return {std::nullopt, "not an IPv4 network: give ADDRESS/PREFIX such as 192.168.0.0/24"};
     if (prefix < 16)
-        return {std::nullopt, "a /" + std::to_string(prefix) +
-                                  " is more than the 65 536 addresses a discovery looks at: name /16 networks or "
-                                  "smaller"};
+        return {std::nullopt,
+                "a /" + std::to_string(prefix) +
+                    " is more than the 65 536 addresses a discovery looks at: name /16 networks or "
+                    "smaller"};
     return {HostsOf(*address, prefix), {}};
 }
 
@@ -69,11 +70,14 @@ std::vector<Ipv4Range> OwnIpv4Networks() {
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) return ranges;
     for (const ifaddrs* entry = interfaces; entry != nullptr; entry = entry->ifa_next) {
-        if (entry->ifa_addr == nullptr || entry->ifa_netmask == nullptr || entry->ifa_addr->sa_family != AF_INET)
+        if (entry->ifa_addr == nullptr || entry->ifa_netmask == nullptr ||
+            entry->ifa_addr->sa_family != AF_INET)
             continue;
         if ((entry->ifa_flags & IFF_UP) == 0 || (entry->ifa_flags & IFF_LOOPBACK) != 0) continue;
-        const uint32_t address = ntohl(reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr);
-        const uint32_t mask = ntohl(reinterpret_cast<const sockaddr_in*>(entry->ifa_netmask)->sin_addr.s_addr);
+        const uint32_t address =
+            ntohl(reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr);
+        const uint32_t mask =
+            ntohl(reinterpret_cast<const sockaddr_in*>(entry->ifa_netmask)->sin_addr.s_addr);
         const Ipv4Range range = OwnNetworkRange(address, PrefixOfMask(mask));
         const bool seen = std::any_of(ranges.begin(), ranges.end(), [&](const Ipv4Range& known) {
             return known.first == range.first && known.count == range.count;

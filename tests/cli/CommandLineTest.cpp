@@ -122,7 +122,8 @@ TEST(CommandLine, ATargetsFileSkipsBlankLinesAndComments) {
     const std::string file =
         temp.File("in.prn", std::string(COMMAND_PREFIX) + "PRINT DARKNESS\t:\t99\r\nEND\r\n");
     const std::string targets =
-        temp.File("targets.txt", "# the first floor\n\n  127.0.0.1:1  \r\n\t# the second\nnet:127.0.0.2:1 # LP-500 SN1\r\n");
+        temp.File("targets.txt",
+                  "# the first floor\n\n  127.0.0.1:1  \r\n\t# the second\nnet:127.0.0.2:1 # LP-500 SN1\r\n");
     // The file's value is refused, so nothing is sent: the targets were read and accepted.
     const CliRun run = RunCorvaneCli({"send", file, "--targets", targets, "--yes"});
     EXPECT_EQ(run.exitCode, 1) << run.err;

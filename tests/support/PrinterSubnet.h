@@ -43,7 +43,8 @@ public:
         inet_pton(AF_INET, address.c_str(), &where.sin_addr);
         const int on = 1;
         setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        m_listening = bind(m_fd, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0 && listen(m_fd, 64) == 0;
+        m_listening =
+            bind(m_fd, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0 && listen(m_fd, 64) == 0;
         if (m_listening) m_thread = std::thread([this] { Serve(); });
     }
     ~NonPrinterListener() {
@@ -116,11 +117,12 @@ public:
         for (int i = 0; i < 20; ++i) {
             // Spread over the network, out of order of their models.
             SubnetPrinter printer{"10.77.0." + std::to_string(7 + i * 11), (i * 5) % 12,
-                                  "SN" + std::to_string(4711 + i), m_temp.Path() + "/record" + std::to_string(i)};
+                                  "SN" + std::to_string(4711 + i),
+                                  m_temp.Path() + "/record" + std::to_string(i)};
             auto simulator = testing::SimulatedPrinter::StartTcpAt(
                 printer.address, 9100,
-                {"--model", std::to_string(printer.model), "--serial-number", printer.serialNumber, "--record",
-                 printer.record});
+                {"--model", std::to_string(printer.model), "--serial-number", printer.serialNumber,
+                 "--record", printer.record});
             if (!simulator) return false;
             m_simulators.push_back(std::move(simulator));
             m_printers.push_back(printer);
