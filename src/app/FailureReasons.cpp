@@ -5,7 +5,9 @@
 
 #include "app/CredentialMask.h"
 #include "base/TextEncoding.h"
+#include "base/TextHelpers.h"
 #include "model/ConfigCatalogue.h"
+#include "model/ListingLine.h"
 #include "port/NetTransport.h"
 #include "port/PrinterPort.h"
 #include "port/ReachabilityProbe.h"
@@ -88,6 +90,9 @@ std::string WriteFailureReason(PortType kind, int32_t result) {
                                     : "the printer took no data for " + Seconds(WRITE_TIMEOUT_MS) +
                                           " (the write's time limit)";
         case PORT_DEVICE_NOT_CONNECTED: return "the printer reset or dropped the connection";
+        case PORT_LINE_NOT_QUIET:
+            return "the line never went quiet before the request: bytes kept arriving (another device or "
+                   "program may be sending on it)";
         case PORT_CONNECTION_RESET:
             return "the printer reset the connection after acknowledging every byte: it dropped them "
                    "unread (busy, restarting, or taken by another job)";
@@ -113,6 +118,18 @@ std::string UnfinishedAnswerReason(bool closedByPrinter) {
     if (closedByPrinter) return "the printer closed the connection before the answer's \"END\" line";
     return "the answer has no \"END\" line: the read's time limit (" + Seconds(READ_TIMEOUT_MS) +
            ") ended it";
+}
+
+std::string MisalignedAnswerReason(std::string_view received) {
+    // The first line may be cut anywhere; the one after it is whole.
+    const std::vector<std::string> lines = SplitText(received.substr(0, 2 * LISTING_LINE_CAPACITY), "\r\n");
+    bool listing = false;
+    for (size_t k = 0; k < lines.size() && k < 2; ++k)
+        listing = listing || lines[k] == "END" || lines[k].find("\t:\t") != std::string::npos;
+    if (listing)
+        return "the answer begins with listing lines instead of the two prefix lines: the rest of an earlier "
+               "answer may still have been arriving";
+    return "the answer begins with neither of the two prefix lines";
 }
 
 std::string UnrecognisedLineReason(std::string_view lineNumber, std::string_view lineText, PrinterModel model,

@@ -27,6 +27,10 @@ std::string ReadFailureReason(int32_t result);
 // limit ended the read.
 std::string UnfinishedAnswerReason(bool closedByPrinter);
 
+// An answer whose start is neither of the two prefix lines: when it begins with listing lines,
+// the rest of an earlier answer is the likely cause.
+std::string MisalignedAnswerReason(std::string_view received);
+
 // An answer line that no item of `model` reads: its number and text, and the models that
 // read it (or that none does).
 std::string UnrecognisedLineReason(std::string_view lineNumber, std::string_view lineText, PrinterModel model,

@@ -113,7 +113,7 @@ bool Session::FinishReceive(const TransferRequest& request, const TransferResult
         if (!AlignPrefixLines(m_catalogue.text)) {
             ShowErrorCode(ERROR_ACQUISITION, result.received.empty()
                                                  ? "the printer sent nothing"
-                                                 : "the answer begins with neither of the two prefix lines");
+                                                 : MisalignedAnswerReason(result.received));
             return false;
         }
     }

@@ -38,6 +38,11 @@ TransferResult Spool(const TransferRequest& request) {
 TransferResult Exchange(const TransferRequest& request, PrinterPort& port) {
     uint32_t written = 0;
     const PortType kind = port.Kind();
+    // The answer read must be the one to this request.
+    if (request.kind == TransferKind::Receive) {
+        const int32_t discarded = port.DiscardStaleInput();
+        if (discarded != PORT_OK) return Failed(ERROR_TRANSFER, WriteFailureReason(kind, discarded));
+    }
     const int32_t wrote =
         port.Write(request.frame.data(), static_cast<uint32_t>(request.frame.size()), &written);
     if (wrote != PORT_OK) return Failed(ERROR_TRANSFER, WriteFailureReason(kind, wrote));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cmdline/TerminalText.h"
+#include "port/QuietLine.h"
 
 namespace corvane::cli {
 
@@ -114,9 +115,12 @@ ShownMessage StopOr(const CliOperator& person, const std::string& otherwise) {
     return stop ? *stop : ShownMessage{0, otherwise, {}, MessageAnswer::Ok};
 }
 
-std::string FleetProgressText(size_t done, size_t count, size_t failed, size_t waiting) {
-    return std::to_string(done) + " of " + std::to_string(count) + " done, " + std::to_string(failed) +
-           " failed, " + std::to_string(waiting) + " waiting on a connection";
+std::string FleetProgressText(size_t done, size_t count, size_t failed, size_t waiting, size_t quieting) {
+    std::string text = std::to_string(done) + " of " + std::to_string(count) + " done, " +
+                       std::to_string(failed) + " failed, " + std::to_string(waiting) +
+                       " waiting on a connection";
+    if (quieting > 0) text += ", " + std::to_string(quieting) + " waiting for the line to be quiet";
+    return text;
 }
 
 bool RunFleet(size_t count, int jobs, bool progress, const std::function<FleetOutcome(size_t)>& work) {
@@ -139,7 +143,8 @@ bool RunFleet(size_t count, int jobs, bool progress,
     // Under `printing`.
     const auto showStatus = [&] {
         if (!status) return;
-        const std::string text = CLEAR_LINE + FleetProgressText(done, count, failed, running);
+        const std::string text =
+            CLEAR_LINE + FleetProgressText(done, count, failed, running, PortsWaitingForQuietLine());
         std::fputs(text.c_str(), stderr);
         std::fflush(stderr);
     };

@@ -54,7 +54,7 @@ const ShownMessage* StopOf(const CliOperator& person);
 // What stopped the printer, or `otherwise` when the person was shown nothing that says.
 ShownMessage StopOr(const CliOperator& person, const std::string& otherwise);
 
-// The status line's text.
-std::string FleetProgressText(size_t done, size_t count, size_t failed, size_t waiting);
+// The status line's text; `quieting` of the `waiting` wait for their serial line to be quiet.
+std::string FleetProgressText(size_t done, size_t count, size_t failed, size_t waiting, size_t quieting = 0);
 
 }  // namespace corvane::cli

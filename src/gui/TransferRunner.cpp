@@ -60,6 +60,9 @@ QString CTransferRunner::ProgressText(const TransferRequest& request, UiLanguage
                                                 : QStringLiteral(" から受信しています…"))
                             : (sending ? QStringLiteral("Sending to ") : QStringLiteral("Receiving from ")) +
                                   target + QStringLiteral("…");
+    if (soFar.phase == corvane::TransferPhase::WaitingForQuietLine)
+        return text + (japanese ? QStringLiteral(" 回線が静かになるのを待っています")
+                                : QStringLiteral(" waiting for the line to be quiet"));
     // Counts only once the port has them: a raw job for the spooler never has.
     if (sending && soFar.toWrite > 0) {
         const QString written = Number(soFar.written, language);

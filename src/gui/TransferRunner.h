@@ -35,7 +35,8 @@ public:
     void Cancel();
 
     // What the box says while the request runs: "Sending to 192.168.0.50:9100…", and once the
-    // port counts them "… 1,152 of 2,793 bytes" or "… 812 bytes" received.
+    // port counts them "… 1,152 of 2,793 bytes" or "… 812 bytes" received, or "… waiting for
+    // the line to be quiet" before a request over a serial line.
     static QString ProgressText(const corvane::TransferRequest& request, corvane::UiLanguage language,
                                 const corvane::TransferProgress::Counts& soFar = {});
     // "192.168.0.50:9100", "/dev/ttyUSB0": where a connection leads.

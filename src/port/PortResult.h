@@ -16,6 +16,7 @@ constexpr int32_t PORT_MORE_DATA = 234;              // the answer does not fit 
 constexpr int32_t PORT_TIMEOUT = 1460;               // a USB chunk or a network send made no progress
 constexpr int32_t PORT_DEVICE_NOT_CONNECTED = 1167;  // network: not writable, or a send/receive failed
 constexpr int32_t PORT_CANCELLED = 1223;             // the transfer was cancelled; the port is closed
+constexpr int32_t PORT_LINE_NOT_QUIET = 1117;        // serial: bytes kept arriving before a request
 constexpr int32_t PORT_CONNECTION_RESET = 10054;     // network: reset after every byte was acknowledged
 
 // Why the last Open of the printer port failed: what the message's details say.

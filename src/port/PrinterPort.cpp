@@ -10,6 +10,7 @@
 #include "port/NetAddress.h"
 #include "port/NetTransport.h"
 #include "port/PortWait.h"
+#include "port/QuietLine.h"
 #include "port/ReachabilityProbe.h"
 #include "port/SerialSettings.h"
 
@@ -51,6 +52,7 @@ bool PrinterPort::OpenConnection(const ConnectionSettings& settings) {
         case PORT_COM:
             if (!ApplySerialSettings(m_handle, settings)) return Fail(OpenFailure::SerialSettings, errno);
             m_baudRate = settings.baudRate;
+            m_quietLineTime = QuietLineTime(settings);
             m_deviceReadTimeout = m_limits.readTimeoutMs;
             m_deviceWriteTimeout = m_limits.writeTimeoutMs;
             break;
@@ -116,6 +118,7 @@ bool PrinterPort::CloseDevice() {
     m_deviceReadTimeout = 0;
     m_deviceWriteTimeout = 0;
     m_baudRate = 0;
+    m_quietLineTime = {};
     m_deviceName.clear();
     m_kind = PORT_NONE;
     return closed;
@@ -212,6 +215,19 @@ int32_t PrinterPort::WriteOpenPort(const char* data, uint32_t count, uint32_t* w
             return SendTcp(m_socket, data, count, written, m_netSendTimeout, m_cancel, m_progress);
         default: return PORT_INVALID_HANDLE;
     }
+}
+
+int32_t PrinterPort::DiscardStaleInput() {
+    if (IsCancelled(m_cancel)) return CloseCancelled();
+    if (m_kind == PORT_NET) return m_socket >= 0 ? PORT_OK : PORT_INVALID_HANDLE;
+    if (m_handle < 0) return PORT_INVALID_HANDLE;
+    if (m_kind != PORT_COM) {
+        DiscardReady(m_handle);
+        return PORT_OK;
+    }
+    const int32_t result =
+        DiscardUntilQuiet(m_handle, m_quietLineTime, QuietLineLimitMs(m_baudRate), m_cancel, m_progress);
+    return result == PORT_CANCELLED ? CloseCancelled() : result;
 }
 
 int32_t PrinterPort::FinishSend() {

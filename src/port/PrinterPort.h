@@ -2,6 +2,7 @@
 // The printer port: one object that opens a COM, LPT or USB device or a TCP connection for
 // one operator command, writes the framed bytes, reads the answer, and closes again.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,6 +61,12 @@ public:
     // Writes `count` bytes; `written` receives how many the device or socket accepted.
     int32_t Write(const char* data, uint32_t count, uint32_t* written);
 
+    // Before writing a request: drops what an earlier answer left. A serial port discards its
+    // input until the line has been quiet for ten character times (QuietLine.h); a parallel or
+    // USB device drops what is ready. PORT_CANCELLED on a cancel, PORT_LINE_NOT_QUIET when the
+    // line never goes quiet; PORT_OK at once for the network, whose connection is new.
+    int32_t DiscardStaleInput();
+
     // Ends a send after its last Write. A network printer is told that the job has ended and
     // given PEER_CLOSE_WAIT_MS to close its side (FinishTcpSend): PORT_CONNECTION_RESET when
     // it resets the connection instead. A device's write has already waited until the line
@@ -105,9 +112,10 @@ private:
     std::string m_deviceName;
     int m_socket = -1;
     uint32_t m_baudRate = 0;
-    bool m_writeUnfinished = false;     // the last device write gave up: drop its rest at close
-    uint32_t m_deviceReadTimeout = 0;   // COM and LPT, ms
-    uint32_t m_deviceWriteTimeout = 0;  // COM and LPT, ms
+    std::chrono::microseconds m_quietLineTime{0};  // COM
+    bool m_writeUnfinished = false;                // the last device write gave up: drop its rest at close
+    uint32_t m_deviceReadTimeout = 0;              // COM and LPT, ms
+    uint32_t m_deviceWriteTimeout = 0;             // COM and LPT, ms
     uint32_t m_usbReadTimeout = 0;
     uint32_t m_usbWriteTimeout = 0;
     uint32_t m_netReceiveTimeout = 0;

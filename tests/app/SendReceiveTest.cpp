@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "ScriptedOperator.h"
 #include "StalledTerminal.h"
 #include "app/Session.h"
+#include "app/Transfer.h"
 #include "port/PortWait.h"
 #include "port/PrinterPort.h"
 #include "protocol/WireConstants.h"
@@ -136,6 +139,70 @@ TEST_F(SendReceiveTest, ASlowSerialLineIsReadToItsEnd) {
     EXPECT_GT(lineMs, 1000);
     EXPECT_GE(elapsedMs, lineMs);
     EXPECT_LT(elapsedMs, lineMs + 150);
+}
+
+// A receive cancelled while a slow line still carries its answer, and another at once: the rest
+// of the first answer is not the second's. The second waits, saying so, until the line is quiet.
+TEST_F(SendReceiveTest, AReceiveRightAfterACancelledOneReadsItsOwnAnswer) {
+    auto printer = SimulatedPrinter::StartPty({"--baud", "19200"});
+    ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
+    UseSerial(printer->DevicePath());
+    m_session->OnSelchangeScope(SCOPE_STANDARD);
+    m_operator.proceed = {true, true};
+    const std::optional<TransferRequest> first = m_session->PrepareReceive();
+    ASSERT_TRUE(first);
+    CancelToken cancel;
+    std::thread canceller([&cancel] {
+        PauseMs(300);
+        cancel.Cancel();
+    });
+    const TransferResult cancelled = Transfer(*first, &cancel);
+    canceller.join();
+    EXPECT_EQ(cancelled.reason, "cancelled");
+    EXPECT_FALSE(cancelled.received.empty()) << "the answer had begun";
+
+    m_session->Standard().SetEditText(DARKNESS_ROW, "3");
+    const std::optional<TransferRequest> second = m_session->PrepareReceive();
+    ASSERT_TRUE(second);
+    TransferProgress progress;
+    std::atomic<bool> done{false};
+    bool sawQuietWait = false;
+    std::thread watcher([&] {
+        while (!done) {
+            sawQuietWait |= progress.Now().phase == TransferPhase::WaitingForQuietLine;
+            PauseMs(1);
+        }
+    });
+    const TransferResult answer = Transfer(*second, nullptr, &progress);
+    done = true;
+    watcher.join();
+    EXPECT_TRUE(sawQuietWait);
+    EXPECT_EQ(progress.Now().phase, TransferPhase::Transferring);
+    m_operator.boxes.clear();
+    m_session->Finish(*second, answer);
+    EXPECT_EQ(m_operator.Shown(), std::vector<int32_t>{}) << answer.reason;
+    EXPECT_NE(m_session->Standard().State(DARKNESS_ROW).editText, "3") << "the printer's value is shown";
+    EXPECT_TRUE(m_session->Standard().State(DARKNESS_ROW).checked);
+}
+
+// An answer that begins with item lines is most likely the rest of an earlier one.
+TEST_F(SendReceiveTest, AnAnswerBeginningWithListingLinesSaysAnEarlierAnswerMayStillBeArriving) {
+    m_session->OnSelchangeScope(SCOPE_STANDARD);
+    m_operator.proceed = {true};
+    const std::optional<TransferRequest> request = m_session->PrepareReceive();
+    ASSERT_TRUE(request);
+    for (const std::string& received :
+         {std::string("NT SPEED\t:\t6 IPS\r\nEND\r\n"), std::string("IPS\r\nEND\r\n")}) {
+        TransferResult result;
+        result.received = received;
+        m_operator.boxes.clear();
+        m_session->Finish(*request, result);
+        ASSERT_EQ(m_operator.Shown(), (std::vector<int32_t>{BOX_ACQUISITION}));
+        EXPECT_EQ(m_operator.boxes.back().reason,
+                  "the answer begins with listing lines instead of the two prefix lines: the rest of an "
+                  "earlier answer may still have been arriving")
+            << received;
+    }
 }
 
 TEST_F(SendReceiveTest, NothingTickedOrDeclinedTouchesNoPort) {

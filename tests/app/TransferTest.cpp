@@ -230,6 +230,23 @@ TEST_F(TransferTest, ASendWaitsForThePrinterToCloseItsSide) {
     }
 }
 
+// What a device holds before the request is no part of its answer.
+TEST_F(TransferTest, AReceiveDropsWhatTheDeviceHeldBeforeTheRequest) {
+    const std::string answer = PREFIX + "PRINT DARKNESS\t:\t15\r\nEND\r\n";
+    for (const PortType kind : {PORT_COM, PORT_LPT, PORT_USB}) {
+        SCOPED_TRACE(kind);
+        test::PtyPeer pty;
+        pty.Send("SPEED\t:\t6 IPS\r\nEND\r\n");
+        pty.Play({{200, answer}});
+        TransferRequest request =
+            Request(TransferKind::Receive, kind, pty.DevicePath(kind), STANDARD_REQUEST);
+        request.roots.dev = pty.DeviceRoot();
+        const TransferResult result = Transfer(request);
+        EXPECT_EQ(result.error, 0) << result.reason;
+        EXPECT_EQ(result.received, answer);
+    }
+}
+
 // A printer that takes nothing holds a write for 5 s; a cancel ends it at once.
 TEST_F(TransferTest, ACancelEndsAStalledWriteAsAFailedWrite) {
     const test::StalledTerminal stalled;

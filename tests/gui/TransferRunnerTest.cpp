@@ -40,6 +40,17 @@ TEST(TransferRunner, ProgressTextNamesTheTargetAndTheCountsOnceKnown) {
          UiLanguage::Japanese,
          {20, 20, 1812},
          "/dev/ttyS0 から受信しています… 1,812 バイト"},
+        // Before the request: an earlier answer may still be coming in.
+        {TransferKind::Receive,
+         PORT_COM,
+         UiLanguage::English,
+         {0, 0, 0, TransferPhase::WaitingForQuietLine},
+         "Receiving from /dev/ttyS0… waiting for the line to be quiet"},
+        {TransferKind::Receive,
+         PORT_COM,
+         UiLanguage::Japanese,
+         {0, 0, 0, TransferPhase::WaitingForQuietLine},
+         "/dev/ttyS0 から受信しています… 回線が静かになるのを待っています"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
