@@ -29,8 +29,9 @@ std::optional<std::vector<ItemValue>> NormalisedItems(Session& session) {
     return TickedItems(session);
 }
 
-std::vector<ItemDifference> CompareItems(const std::vector<ItemValue>& a, const std::vector<ItemValue>& b) {
-    std::vector<ItemDifference> differences;
+ItemComparison CompareItems(const std::vector<ItemValue>& a, const std::vector<ItemValue>& b,
+                            ComparedItems which) {
+    ItemComparison comparison;
     size_t i = 0;
     size_t j = 0;
     while (i < a.size() || j < b.size()) {
@@ -40,18 +41,16 @@ std::vector<ItemDifference> CompareItems(const std::vector<ItemValue>& a, const 
         ItemDifference difference{item.entry, item.name, item.credential, std::nullopt, std::nullopt};
         if (takeA) difference.a = a[i++].text;
         if (takeB) difference.b = b[j++].text;
-        if (difference.a != difference.b) differences.push_back(std::move(difference));
+        if ((which == ComparedItems::OfA && !takeA) || (which == ComparedItems::OfB && !takeB)) continue;
+        ++comparison.compared;
+        if (difference.a != difference.b) comparison.differences.push_back(std::move(difference));
     }
-    return differences;
+    return comparison;
 }
 
 std::vector<ItemDifference> UnconfirmedItems(const std::vector<ItemValue>& sent,
                                              const std::vector<ItemValue>& received) {
-    std::vector<ItemDifference> unconfirmed;
-    for (ItemDifference& difference : CompareItems(sent, received)) {
-        if (difference.a) unconfirmed.push_back(std::move(difference));
-    }
-    return unconfirmed;
+    return CompareItems(sent, received, ComparedItems::OfA).differences;
 }
 
 int32_t ScopeHolding(const std::vector<ItemValue>& items) {

@@ -39,8 +39,23 @@ struct ItemDifference {
     std::optional<std::string> b;
 };
 
-// Every item whose text differs between the sides or that one side lacks, in catalogue order.
-std::vector<ItemDifference> CompareItems(const std::vector<ItemValue>& a, const std::vector<ItemValue>& b);
+// Which items a comparison looks at: every item either side holds, or only those one side
+// holds (a settings file against a printer, which lists every item it has).
+enum class ComparedItems : uint8_t { Every, OfA, OfB };
+
+struct ItemComparison {
+    std::vector<ItemDifference> differences;
+    size_t compared = 0;  // the items looked at
+};
+
+// Every item looked at whose text differs between the sides or that one side lacks, in
+// catalogue order.
+ItemComparison CompareItems(const std::vector<ItemValue>& a, const std::vector<ItemValue>& b,
+                            ComparedItems which);
+inline std::vector<ItemDifference> CompareItems(const std::vector<ItemValue>& a,
+                                                const std::vector<ItemValue>& b) {
+    return CompareItems(a, b, ComparedItems::Every).differences;
+}
 
 // The sent items the printer's answer does not confirm: its value differs or is missing
 // (`a` the sent value, `b` the received one).

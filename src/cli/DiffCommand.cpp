@@ -42,6 +42,15 @@ std::optional<std::array<ReadConfiguration, 2>> ReadSides(const SharedOptions& o
     return std::array<ReadConfiguration, 2>{std::move(*read[0]), std::move(*read[1])};
 }
 
+// A printer lists every item it has; against a settings file, the question is whether it holds
+// what the file sets. Two files or two printers are compared item for item.
+ComparedItems Compared(const std::array<std::string, 2>& sides) {
+    const bool printerA = HasTargetScheme(sides[0]);
+    const bool printerB = HasTargetScheme(sides[1]);
+    if (printerA == printerB) return ComparedItems::Every;
+    return printerA ? ComparedItems::OfB : ComparedItems::OfA;
+}
+
 }  // namespace
 
 CLI::App* AddDiffCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
@@ -49,7 +58,8 @@ CLI::App* AddDiffCommand(CLI::App& app, SharedOptions& options, CommandResult& r
         "diff",
         "Compare two configurations item by item, each a settings file or a printer (net:HOST[:PORT], "
         "serial:DEV[?com-set=…], lpt:DEV, usb:DEV): one line per differing item, "
-        "<name>\\t<value in A>\\t<value in B>; exit 0 when equal, 1 when they differ");
+        "<name>\\t<value in A>\\t<value in B>; a file against a printer compares the items the file "
+        "holds; exit 0 when equal, 1 when they differ");
     auto sides = std::make_shared<std::array<std::string, 2>>();
     command->add_option("A", (*sides)[0], "Settings file (- reads standard input) or printer")->required();
     command->add_option("B", (*sides)[1], "Settings file or printer")->required();
@@ -71,13 +81,14 @@ CLI::App* AddDiffCommand(CLI::App& app, SharedOptions& options, CommandResult& r
             result.exitCode = EXIT_FAILED;
             return;
         }
-        const std::vector<ItemDifference> differences = CompareItems((*read)[0].items, (*read)[1].items);
-        const std::string text = options.json ? DifferenceJson(differences) : DifferenceLines(differences);
+        const ItemComparison comparison = CompareItems((*read)[0].items, (*read)[1].items, Compared(*sides));
+        const std::string text = options.json ? DifferenceJson(comparison.differences, comparison.compared)
+                                              : DifferenceLines(comparison.differences);
         if (!WriteOutput(options, text)) {
             result.exitCode = EXIT_FAILED;
             return;
         }
-        result.exitCode = differences.empty() ? EXIT_DONE : EXIT_FAILED;
+        result.exitCode = comparison.differences.empty() ? EXIT_DONE : EXIT_FAILED;
     });
     return command;
 }

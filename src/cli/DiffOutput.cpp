@@ -32,11 +32,11 @@ nlohmann::ordered_json DifferenceArray(const std::vector<ItemDifference>& differ
     return array;
 }
 
-std::string DifferenceJson(const std::vector<ItemDifference>& differences) {
-    return nlohmann::ordered_json{{"equal", differences.empty()},
-                                  {"differences", DifferenceArray(differences)}}
-               .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-           "\n";
+std::string DifferenceJson(const std::vector<ItemDifference>& differences, std::optional<size_t> compared) {
+    nlohmann::ordered_json answer{{"equal", differences.empty()},
+                                  {"differences", DifferenceArray(differences)}};
+    if (compared) answer["compared"] = *compared;
+    return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace corvane::cli

@@ -109,7 +109,7 @@ TEST_F(TextValuesTest, EveryFreeTextTravelsWholeThroughEveryCommandAndThePrinter
             EXPECT_NE(sent.find(line), std::string::npos) << line << " not in what the printer was sent";
             EXPECT_NE(back.find(line), std::string::npos) << line << " not in what receive wrote";
         }
-        const CliRun same = RunCorvaneCli(with({"diff", Path("back.prn"), net}));
+        const CliRun same = RunCorvaneCli(with({"diff", Path("set.prn"), net}));
         EXPECT_EQ(same.exitCode, 0) << same.out << same.err;
         EXPECT_EQ(same.out, "");
     }
