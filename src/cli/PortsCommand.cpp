@@ -6,6 +6,7 @@
 
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
+#include "cmdline/TerminalText.h"
 #include "cups/CupsLibrary.h"
 #include "cups/QueueDiscovery.h"
 #include "port/DevicePorts.h"
@@ -31,8 +32,9 @@ std::string Text(const PortsFound& found) {
                   printer.detail + "\t" + (printer.isDefault ? "1" : "0"));
     }
     for (const std::string& device : found.serial) PrintLine("serial\t" + device);
-    for (const DevicePort& port : found.lpt) PrintLine("lpt\t" + port.device + "\t" + port.model);
-    for (const DevicePort& port : found.usb) PrintLine("usb\t" + port.device + "\t" + port.model);
+    // A device's model is what the printer's device ID says: shown, never obeyed.
+    for (const DevicePort& port : found.lpt) PrintLine("lpt\t" + port.device + "\t" + OneLine(port.model));
+    for (const DevicePort& port : found.usb) PrintLine("usb\t" + port.device + "\t" + OneLine(port.model));
     return text;
 }
 

@@ -12,6 +12,7 @@
 #include "cli/PageJson.h"
 #include "cli/SiteBackup.h"
 #include "cmdline/PrinterTarget.h"
+#include "cmdline/TerminalText.h"
 #include "protocol/CommandWriter.h"
 #include "protocol/WireConstants.h"
 
@@ -41,7 +42,8 @@ std::string InformationText(const Session& session, bool json) {
     nlohmann::ordered_json object;
     for (size_t i = 0; i < std::size(INFORMATION_FIELDS); ++i) {
         const std::string value = Latin1ToUtf8(session.Information().Values()[i]);
-        lines += std::string(INFORMATION_FIELDS[i].label) + ": " + value + "\n";
+        // What the printer says is shown, never obeyed by a terminal.
+        lines += std::string(INFORMATION_FIELDS[i].label) + ": " + OneLine(value) + "\n";
         object[INFORMATION_FIELDS[i].key] = value;
     }
     return json ? object.dump() + "\n" : lines;

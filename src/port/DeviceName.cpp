@@ -1,5 +1,7 @@
 #include "port/DeviceName.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -98,8 +100,14 @@ std::string ResolveDeviceName(std::string_view name) {
 bool NameTheSameDevice(const std::string& left, const std::string& right) {
     if (left.empty() || right.empty()) return false;
     if (left == right) return true;
-    std::error_code error;
-    return fs::equivalent(fs::path(left), fs::path(right), error) && !error;
+    // A device is its number, whatever node or link names it (std::filesystem::equivalent
+    // gives up on device files); other files are their inode.
+    struct stat a {
+    }, b{};
+    if (stat(left.c_str(), &a) != 0 || stat(right.c_str(), &b) != 0) return false;
+    const bool devices = S_ISCHR(a.st_mode) || S_ISBLK(a.st_mode);
+    if (devices) return (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT) && a.st_rdev == b.st_rdev;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 PortType ClassifyDeviceName(std::string_view name, std::string_view deviceRoot) {

@@ -14,7 +14,8 @@ constexpr std::string_view DEFAULT_DEVICE_ROOT = "/dev";
 // /dev/serial/by-path/..., udev's own names); the name itself when it leads nowhere.
 std::string ResolveDeviceName(std::string_view name);
 
-// True when the two names lead to the same device file (the same path, or a link to it).
+// True when the two names lead to the same device (the same device number, through any node
+// or link such as /dev/serial/by-id/...) or the same file.
 bool NameTheSameDevice(const std::string& left, const std::string& right);
 
 // COM for terminals (serial ports, USB serial adapters, Bluetooth serial, pseudo-terminals as

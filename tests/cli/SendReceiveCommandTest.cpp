@@ -116,6 +116,19 @@ TEST_F(SendReceiveCommandTest, InformationPrintsFourLines) {
     EXPECT_NE(nothing.err.find("code : 32"), std::string::npos) << nothing.err;
 }
 
+// A serial number that would retitle the terminal and clear it is shown, not obeyed; JSON
+// carries it as it came.
+TEST_F(SendReceiveCommandTest, PrinterTextWithControlCharactersIsShownEscaped) {
+    auto printer = Printer("rec.bin", {"--serial-number", "SIM\x1b]0;owned\x07\x1b[2J0001"});
+    ASSERT_TRUE(printer);
+    const CliRun text = RunCorvaneCli({"receive", "--scope", "information", "--net", Net(*printer), "--yes"});
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "Serial Number: SIM\\x1b]0;owned\\x07\\x1b[2J0001");
+    const CliRun json =
+        RunCorvaneCli({"receive", "--scope", "information", "--json", "--net", Net(*printer), "--yes"});
+    EXPECT_NE(json.out.find("SIM\\u001b]0;owned\\u0007\\u001b[2J0001"), std::string::npos) << json.out;
+}
+
 TEST_F(SendReceiveCommandTest, FailuresShowTheirCode) {
     const CliRun closed = RunCorvaneCli({"receive", "--scope", "all", "--net", "127.0.0.1:1", "--yes"});
     EXPECT_EQ(closed.exitCode, 1);

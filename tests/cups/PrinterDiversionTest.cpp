@@ -1,6 +1,8 @@
 // Pausing the queues on a device while we hold it, against a private scheduler.
 
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -71,6 +73,31 @@ TEST(PrinterDiversion, PausesTheQueuesOnTheDeviceAndResumesThem) {
     EXPECT_FALSE(stopped["on_device"]);
     EXPECT_FALSE(stopped["on_device_too"]);
     EXPECT_TRUE(stopped["already_paused"]);
+}
+
+// The queue names the terminal; the operator names a stable link to it, as udev makes them
+// in /dev/serial/by-id/.
+TEST(PrinterDiversion, ALinkToTheQueuesTerminalFindsTheQueue) {
+    std::string whyNot;
+    auto cupsd = test::PrivateCupsd::Start(whyNot);
+    if (!cupsd) GTEST_SKIP() << "CUPS cannot be started here: " << whyNot;
+    int master = -1;
+    int terminal = -1;
+    char name[256];
+    ASSERT_EQ(openpty(&master, &terminal, name, nullptr, nullptr), 0);
+    const test::TempFolder byId("corvane-by-id");
+    const std::string link = byId.Path() + "/usb-Maker_LP-300_0001-if00-port0";
+    std::filesystem::create_symlink(name, link);
+    EXPECT_TRUE(DeviceUriNamesDevice(std::string("serial:") + name + "?baud=9600", link));
+    ASSERT_TRUE(cupsd->AddQueue("on_terminal", std::string("serial:") + name));
+
+    const std::vector<std::string> diverted = DivertPrinterPorts(link);
+    EXPECT_EQ(diverted, (std::vector<std::string>{"on_terminal"}));
+    EXPECT_TRUE(StoppedByName()["on_terminal"]);
+    RestorePrinterPorts(diverted);
+    EXPECT_FALSE(StoppedByName()["on_terminal"]);
+    close(terminal);
+    close(master);
 }
 
 TEST(PrinterDiversion, NoSchedulerMeansNothingToDivert) {
