@@ -1,6 +1,7 @@
 #include "base/AtomicFileWriter.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,13 +41,18 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A link planted in /tmp by someone else must not redirect our write: the folder is sticky
-// and world-writable, and neither we nor the folder's owner made the link.
-bool ProtectedLink(const std::string& folder, uid_t linkOwner) {
+// A name someone else made in a sticky world-writable folder such as /tmp: neither we nor
+// the folder's owner. Such a link is not followed and such a file or FIFO not opened: the
+// kernel's protected_symlinks, protected_regular and protected_fifos rules, kept here
+// whatever the system sets them to (root passes them otherwise).
+bool ForeignInStickyFolder(const struct stat& folder, uid_t entryOwner) {
+    const bool sticky = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return sticky && entryOwner != geteuid() && entryOwner != folder.st_uid;
+}
+
+bool ProtectedEntry(const std::string& folder, uid_t entryOwner) {
     struct stat info {};
-    if (stat(folder.c_str(), &info) != 0) return false;
-    const bool sticky = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & S_IWOTH) != 0;
-    return sticky && linkOwner != geteuid() && linkOwner != info.st_uid;
+    return stat(folder.c_str(), &info) == 0 && ForeignInStickyFolder(info, entryOwner);
 }
 
 // Where the write goes: a name that is finally written, or a descriptor of ours.
@@ -69,7 +75,7 @@ int FollowLinks(std::string path, Destination& destination) {
             return 0;
         }
         const std::string folder = FolderOf(path);
-        if (ProtectedLink(folder, link.st_uid)) return EACCES;
+        if (ProtectedEntry(folder, link.st_uid)) return EACCES;
         std::vector<char> content(static_cast<size_t>(link.st_size > 0 ? link.st_size : PATH_MAX) + 1);
         const ssize_t length = readlink(path.c_str(), content.data(), content.size());
         if (length < 0) return errno;
@@ -101,13 +107,25 @@ int WriteInPlace(int fd, std::string_view bytes) {
     return result;
 }
 
-int ReplaceRegularFile(const std::string& target, std::string_view bytes, FileAccess access,
-                       const struct stat* existing) {
-    const std::string folder = FolderOf(target);
-    const size_t slash = target.rfind('/');
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (base.empty()) return EISDIR;
+// A new name in the folder for the file that is renamed over `base`: made by us alone.
+int CreateTemporary(int folderFd, const std::string& base, std::string& name) {
+    static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[6];
+        if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -1;
+        name = "." + base + ".";
+        for (const unsigned char r : random) name.push_back(LETTERS[r % (sizeof LETTERS - 1)]);
+        // 0600 until the mode is set: a credential is never readable by others.
+        const int fd =
+            openat(folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
 
+int ReplaceRegularFile(int folderFd, const std::string& base, std::string_view bytes, FileAccess access,
+                       const struct stat* existing) {
     mode_t mode = 0;
     if (existing) {
         mode = existing->st_mode & 0777;
@@ -115,12 +133,8 @@ int ReplaceRegularFile(const std::string& target, std::string_view bytes, FileAc
     } else {
         mode = access == FileAccess::OwnerOnly ? 0600 : 0666 & ~CurrentUmask();
     }
-
-    std::string name = (folder == "/" ? std::string() : folder) + "/." + base + ".XXXXXX";
-    std::vector<char> temporary(name.begin(), name.end());
-    temporary.push_back('\0');
-    // mkostemp creates the file 0600, so a credential is never readable by others.
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary;
+    const int fd = CreateTemporary(folderFd, base, temporary);
     if (fd < 0) return errno;
     int result = 0;
     // The replaced file's owner and group stay where the system lets us keep them (root
@@ -131,21 +145,52 @@ int ReplaceRegularFile(const std::string& target, std::string_view bytes, FileAc
     if (result == 0) result = WriteAll(fd, bytes);
     if (result == 0 && fsync(fd) != 0) result = errno;
     if (close(fd) != 0 && result == 0) result = errno;
-    if (result == 0 && rename(temporary.data(), target.c_str()) != 0) result = errno;
+    if (result == 0 && renameat(folderFd, temporary.c_str(), folderFd, base.c_str()) != 0) result = errno;
     if (result != 0) {
-        unlink(temporary.data());
+        unlinkat(folderFd, temporary.c_str(), 0);
         return result;
     }
     // Make the rename itself durable; a failure here no longer endangers either file.
-    const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        fsync(folderFd);
-        close(folderFd);
-    }
+    fsync(folderFd);
     return 0;
 }
 
 }  // namespace
+
+int WriteFileInFolder(int folderFd, const std::string& name, std::string_view bytes, FileAccess access,
+                      ExistingEntry allowed) {
+    if (name.empty() || name.find('/') != std::string::npos) return EISDIR;
+    struct stat folder {};
+    if (fstat(folderFd, &folder) != 0) return errno;
+    struct stat existing {};
+    if (fstatat(folderFd, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT) return errno;
+        return ReplaceRegularFile(folderFd, name, bytes, access, nullptr);
+    }
+    if (S_ISDIR(existing.st_mode)) return EISDIR;
+    if (S_ISLNK(existing.st_mode)) return ELOOP;
+    const bool fileOrFifo = S_ISREG(existing.st_mode) || S_ISFIFO(existing.st_mode);
+    if (fileOrFifo && ForeignInStickyFolder(folder, existing.st_uid)) return EACCES;
+    if (S_ISREG(existing.st_mode)) return ReplaceRegularFile(folderFd, name, bytes, access, &existing);
+    if (allowed == ExistingEntry::RegularOnly) return EEXIST;
+
+    const int fd = openat(folderFd, name.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat opened {};
+    if (fstat(fd, &opened) != 0) {
+        const int error = errno;
+        close(fd);
+        return error;
+    }
+    // Swapped since the look: the same rules for what is there now.
+    const bool foreign =
+        (S_ISREG(opened.st_mode) || S_ISFIFO(opened.st_mode)) && ForeignInStickyFolder(folder, opened.st_uid);
+    if (foreign || S_ISREG(opened.st_mode)) {
+        close(fd);
+        return foreign ? EACCES : ReplaceRegularFile(folderFd, name, bytes, access, &opened);
+    }
+    return WriteInPlace(fd, bytes);
+}
 
 int WriteFileAtomically(const std::string& path, std::string_view bytes, FileAccess access) {
     if (path.empty()) return ENOENT;
@@ -159,35 +204,28 @@ int WriteFileAtomically(const std::string& path, std::string_view bytes, FileAcc
         return WriteAll(*destination.descriptor, bytes);
     }
     const std::string& target = destination.path;
-
-    struct stat existing {};
-    if (lstat(target.c_str(), &existing) != 0) return ReplaceRegularFile(target, bytes, access, nullptr);
-    if (S_ISDIR(existing.st_mode)) return EISDIR;
-    if (S_ISREG(existing.st_mode)) return ReplaceRegularFile(target, bytes, access, &existing);
-
-    const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return errno;
-    struct stat opened {};
-    if (fstat(fd, &opened) != 0) {
-        const int error = errno;
-        close(fd);
-        return error;
-    }
-    if (S_ISREG(opened.st_mode)) {
-        // Swapped for a plain file since the look: that one is replaced, never overwritten.
-        close(fd);
-        return ReplaceRegularFile(target, bytes, access, &opened);
-    }
-    return WriteInPlace(fd, bytes);
+    const size_t slash = target.rfind('/');
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (base.empty()) return EISDIR;
+    const int folderFd = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) return errno;
+    const int result = WriteFileInFolder(folderFd, base, bytes, access, ExistingEntry::AnyKind);
+    close(folderFd);
+    return result;
 }
 
 std::string WriteErrorText(const std::string& path, int error) {
-    struct stat link {};
-    if (error == EACCES && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) &&
-        ProtectedLink(FolderOf(path), link.st_uid)) {
-        return "a link someone else made in the shared folder " + FolderOf(path) +
-               " is not followed; write somewhere else or remove the link";
+    struct stat entry {};
+    const bool there = lstat(path.c_str(), &entry) == 0;
+    const std::string folder = FolderOf(path);
+    if (error == EACCES && there && ProtectedEntry(folder, entry.st_uid)) {
+        const char* what = S_ISLNK(entry.st_mode) ? "a link" : S_ISFIFO(entry.st_mode) ? "a FIFO" : "a file";
+        return std::string(what) + " someone else made in the shared folder " + folder + " is not " +
+               (S_ISLNK(entry.st_mode) ? "followed" : "written") + "; write somewhere else or remove it";
     }
+    if (error == ELOOP && there && S_ISLNK(entry.st_mode))
+        return "a symbolic link is not written through here";
+    if (error == EEXIST && there) return "what is there is not a regular file, and only one is written here";
     return std::strerror(error);
 }
 

@@ -19,15 +19,30 @@ enum class FileAccess {
 //   set-id bits) and, where allowed, its owner and group. OwnerOnly never widens them.
 // - A symbolic link is written through to its target and stays a link. A link in a sticky
 //   world-writable folder is followed only when the caller or the folder's owner owns it
-//   (the kernel's rule for protected links), else EACCES.
+//   (the kernel's rule for protected links), else EACCES; the same for a file or FIFO there
+//   (protected regular files and FIFOs).
 // - An existing target that is not a regular file (a device, a FIFO) is opened and written
 //   in place; a folder gives EISDIR.
 // - A descriptor of this process named by its link ("/dev/stdout", "/dev/fd/N") is written
 //   as it stands, at its offset; it stays open.
 int WriteFileAtomically(const std::string& path, std::string_view bytes, FileAccess access);
 
-// What a person is told when WriteFileAtomically(path, …) answered `error`: the system's text,
-// or for a link it would not follow, why.
+// What may already be at the name WriteFileInFolder writes.
+enum class ExistingEntry {
+    AnyKind,      // as WriteFileAtomically: a device or FIFO is written in place
+    RegularOnly,  // a regular file is replaced; anything else but nothing at all is EEXIST
+};
+
+// Writes `name` in the folder open as `folderFd`, the name looked up relative to it and never
+// followed as a link (ELOOP). In a sticky world-writable folder (/tmp), a file or FIFO that
+// neither the caller nor the folder's owner owns is never opened, replaced or written
+// (EACCES), whatever fs.protected_regular and fs.protected_fifos say. Otherwise as
+// WriteFileAtomically.
+int WriteFileInFolder(int folderFd, const std::string& name, std::string_view bytes, FileAccess access,
+                      ExistingEntry allowed);
+
+// What a person is told when WriteFileAtomically(path, …) or WriteFileInFolder answered
+// `error`: the system's text, or for a name it would not follow or write, why.
 std::string WriteErrorText(const std::string& path, int error);
 
 }  // namespace corvane

@@ -2,16 +2,16 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
+
+#include "base/AtomicFileWriter.h"
 
 namespace corvane {
 
@@ -153,34 +153,7 @@ int RuntimeFolder::OpenFile(const std::string& name, int flags, std::string& pro
 
 int RuntimeFolder::ReplaceFile(const std::string& name, std::string_view bytes) const {
     if (!Usable()) return EACCES;
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
-        unsigned int random = 0;
-        if (getrandom(&random, sizeof random, 0) != sizeof random)
-            random = static_cast<unsigned>(getpid() + attempt);
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".%08x", random);
-        temporary = "." + name + suffix;
-        fd = openat(m_fd, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST) return errno;
-    }
-    if (fd < 0) return EEXIST;
-    int result = 0;
-    for (size_t done = 0; result == 0 && done < bytes.size();) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno != EINTR) result = errno;
-        if (n > 0) done += static_cast<size_t>(n);
-    }
-    if (result == 0 && fsync(fd) != 0) result = errno;
-    if (close(fd) != 0 && result == 0) result = errno;
-    if (result == 0 && renameat(m_fd, temporary.c_str(), m_fd, name.c_str()) != 0) result = errno;
-    if (result != 0) {
-        unlinkat(m_fd, temporary.c_str(), 0);
-        return result;
-    }
-    fsync(m_fd);
-    return 0;
+    return WriteFileInFolder(m_fd, name, bytes, FileAccess::OwnerOnly, ExistingEntry::RegularOnly);
 }
 
 std::string PrivateRuntimeFolderPath(std::string* problem) {

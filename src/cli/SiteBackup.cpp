@@ -1,7 +1,11 @@
 #include "cli/SiteBackup.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <set>
 
@@ -29,8 +33,25 @@ std::optional<std::string> ReceivedFile(CliSession& session) {
     return session.BuildSendArea();
 }
 
+// The folder, opened once: every file is then made relative to it, so that no link on the
+// way can send one somewhere else.
+class OpenFolder {
+public:
+    explicit OpenFolder(const std::string& path)
+        : m_fd(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~OpenFolder() {
+        if (m_fd >= 0) close(m_fd);
+    }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+    int Descriptor() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
 FleetOutcome BackUpOne(const SharedOptions& options, const PrinterTarget& target, int32_t scope,
-                       const std::string& path) {
+                       const OpenFolder& folder, const std::string& name, const std::string& path) {
     CliOperator person(options.yes, options.json);
     person.SetEcho(false);
     std::unique_ptr<CliSession> session = ReceiveConfiguration(person, options, target, scope);
@@ -41,9 +62,13 @@ FleetOutcome BackUpOne(const SharedOptions& options, const PrinterTarget& target
                              options.json);
     }
     const FileAccess access = session->HoldsCredential() ? FileAccess::OwnerOnly : FileAccess::Shared;
-    if (const int error = WriteFileAtomically(path, *bytes, access); error != 0) {
+    // A name in the folder is a new file or a regular one: never a link, FIFO or device that
+    // someone put there, nor a file of someone else's in a shared folder.
+    if (const int error =
+            WriteFileInFolder(folder.Descriptor(), name, *bytes, access, ExistingEntry::RegularOnly);
+        error != 0) {
         const ShownMessage failure{
-            0, "cannot write " + path + ": " + std::strerror(error), {}, MessageAnswer::Ok};
+            0, "cannot write " + path + ": " + WriteErrorText(path, error), {}, MessageAnswer::Ok};
         return FailedOutcome(target.label, failure, options.json);
     }
     return {FormatFleetLine({target.label, "ok", {path}, {{"file", path}}}, options.json), false};
@@ -52,6 +77,7 @@ FleetOutcome BackUpOne(const SharedOptions& options, const PrinterTarget& target
 }  // namespace
 
 std::string BackupFileName(const std::string& targetLabel) {
+    constexpr size_t LONGEST_STEM = BACKUP_NAME_LIMIT - 4;  // ".prn"
     std::string name;
     for (const char c : targetLabel) {
         const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -60,6 +86,14 @@ std::string BackupFileName(const std::string& targetLabel) {
     }
     // A name of dots alone would be the folder or its parent.
     if (name.find_first_not_of('.') == std::string::npos) name = "_" + name;
+    if (name.size() > LONGEST_STEM) {
+        // Cut, and told apart from others cut the same way by a hash of the whole target.
+        uint32_t hash = 2166136261u;  // FNV-1a
+        for (const unsigned char c : targetLabel) hash = (hash ^ c) * 16777619u;
+        char tail[10];
+        std::snprintf(tail, sizeof tail, "-%08x", hash);
+        name = name.substr(0, LONGEST_STEM - 9) + tail;
+    }
     return name + ".prn";
 }
 
@@ -67,16 +101,22 @@ int BackUpSite(const SharedOptions& options, const std::vector<PrinterTarget>& t
                int jobs, const std::string& folder) {
     if (folder.empty() || folder == "-" || !IsFolder(folder))
         throw UsageError("receive from several printers writes one file each: -o must name a folder");
+    const OpenFolder opened(folder);
+    if (opened.Descriptor() < 0)
+        throw UsageError("-o " + folder + " cannot be opened: " + std::strerror(errno));
+    std::vector<std::string> names;
     std::vector<std::string> paths;
     std::set<std::string> taken;
     for (const PrinterTarget& target : targets) {
         const std::string name = BackupFileName(target.label);
         if (!taken.insert(name).second)
             throw UsageError("two printers would share the file " + name + ": name each printer once");
+        names.push_back(name);
         paths.push_back(folder + (folder.back() == '/' ? "" : "/") + name);
     }
-    const bool failed = RunFleet(targets.size(), jobs, !options.json,
-                                 [&](size_t i) { return BackUpOne(options, targets[i], scope, paths[i]); });
+    const bool failed = RunFleet(targets.size(), jobs, !options.json, [&](size_t i) {
+        return BackUpOne(options, targets[i], scope, opened, names[i], paths[i]);
+    });
     return failed ? EXIT_FAILED : EXIT_DONE;
 }
 

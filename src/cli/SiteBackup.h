@@ -10,8 +10,13 @@
 
 namespace corvane::cli {
 
+// Longest name BackupFileName gives: with the temporary name beside it well inside the file
+// systems' 255 bytes.
+constexpr size_t BACKUP_NAME_LIMIT = 200;
+
 // "127.0.0.1:9100" -> "127.0.0.1_9100.prn": the target with every character but letters,
-// digits, ".", "-" and "_" as "_".
+// digits, ".", "-" and "_" as "_". A longer name than BACKUP_NAME_LIMIT is cut and ends in a
+// short hash of the whole target ("…-1a2b3c4d.prn"), so every printer still gets a file.
 std::string BackupFileName(const std::string& targetLabel);
 
 // Receives `scope` from every printer, `jobs` at a time, into `folder`; a result line per

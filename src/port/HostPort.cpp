@@ -67,6 +67,8 @@ HostPortParse ParseHostPort(std::string_view text) {
 }
 
 std::vector<TargetLine> TargetLines(std::string_view bytes) {
+    // A byte-order mark some editors put first is no part of the first line.
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     std::vector<TargetLine> lines;
     size_t start = 0;
     for (int number = 1; start < bytes.size(); ++number) {

@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "base/AtomicFileWriter.h"
+#include "support/OtherUser.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
 
@@ -204,6 +205,38 @@ TEST_F(AtomicFileWriterTest, ALinkPlantedInAStickyFolderIsNotFollowed) {
     ASSERT_EQ(chown(sticky.c_str(), 0, 0), 0);
     EXPECT_EQ(WriteFileAtomically(planted, "by my link", FileAccess::Shared), 0);
     EXPECT_EQ(Read(victim), "by my link");
+}
+
+// The kernel's protected_regular and protected_fifos rules, kept for root and whatever the
+// system sets them to: what another user made in /tmp is not ours to open.
+TEST_F(AtomicFileWriterTest, AFileOrFifoAnotherUserPlantedInAStickyFolderIsNeverWritten) {
+    if (const std::string why = test::WhyNoOtherUser(); !why.empty()) GTEST_SKIP() << why;
+    const fs::path sticky = m_folder / "tmp";
+    fs::create_directory(sticky);
+    chmod(sticky.c_str(), 01777);
+    chmod(m_folder.c_str(), 0755);
+    const fs::path fifo = sticky / "out.prn";
+    const fs::path file = sticky / "backup.prn";
+    ASSERT_TRUE(test::AsOtherUser([&] {
+        std::ofstream(file) << "planted";
+        return mkfifo(fifo.c_str(), 0666) == 0 && chmod(file.c_str(), 0666) == 0;
+    }));
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    for (const fs::path& planted : {fifo, file}) {
+        SCOPED_TRACE(planted);
+        EXPECT_EQ(WriteFileAtomically(planted, "WLAN PSK\t:\tsecret", FileAccess::OwnerOnly), EACCES);
+        EXPECT_NE(WriteErrorText(planted, EACCES).find("someone else made in the shared folder"),
+                  std::string::npos);
+    }
+    char byte = 0;
+    EXPECT_LE(read(reader, &byte, 1), 0);
+    close(reader);
+    EXPECT_EQ(Read(file), "planted");
+    // The folder's owner's file is written as before.
+    ASSERT_EQ(chown(sticky.c_str(), test::OtherUserId(), test::OtherUserId()), 0);
+    EXPECT_EQ(WriteFileAtomically(file, "by the owner's leave", FileAccess::Shared), 0);
+    EXPECT_EQ(Read(file), "by the owner's leave");
 }
 
 TEST_F(AtomicFileWriterTest, AReplacedFileKeepsItsOwner) {

@@ -2,7 +2,10 @@
 // open, LPT only while it opens. Against a private scheduler and a pseudo-terminal.
 
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <map>
 
 #include "cups/CupsQueues.h"
@@ -29,6 +32,13 @@ TEST(PrinterPortDiversion, ComQueuesPausedWhileOpenLptQueuesOnlyDuringTheOpen) {
     test::PtyPeer pty;
     const std::string com = pty.DevicePath(PORT_COM);
     const std::string lpt = pty.DevicePath(PORT_LPT);
+    // The parallel port a device of its own: both links lead to one terminal otherwise.
+    int lptMaster = -1;
+    int lptTerminal = -1;
+    char lptName[256];
+    ASSERT_EQ(openpty(&lptMaster, &lptTerminal, lptName, nullptr, nullptr), 0);
+    std::filesystem::remove(lpt);
+    std::filesystem::create_symlink(lptName, lpt);
     ASSERT_TRUE(cupsd->AddQueue("on_com", "serial:" + com + "?baud=9600"));
     ASSERT_TRUE(cupsd->AddQueue("on_lpt", "parallel:" + lpt));
     ASSERT_TRUE(cupsd->AddQueue("locked_on_com", "serial:" + com, {"-o", "printer-op-policy=locked"}));
@@ -54,6 +64,8 @@ TEST(PrinterPortDiversion, ComQueuesPausedWhileOpenLptQueuesOnlyDuringTheOpen) {
     EXPECT_EQ(port.DivertedPrinters(), std::vector<std::string>{"on_missing"});
     EXPECT_FALSE(Stopped("on_missing"));
     port.Close(PORT_COM);
+    close(lptTerminal);
+    close(lptMaster);
 }
 
 }  // namespace
