@@ -369,8 +369,10 @@ bool Session::ImportSettings(const std::string& path, std::string lines) {
     m_checkAllItems = false;
     const PrinterModel model = CurrentModel();
     bool valid = true;
-    for (SettingsPage* page : SettingsPages()) valid = page->ShowItems(m_catalogue, model) && valid;
-    if (!valid) ShowErrorCode(ERROR_INVALID_ITEM, RefusedItemsReason(*this, true));
+    // A value is refused only where it would be sent: the Advanced page takes part once unlocked.
+    for (SettingsPage* page : SettingsPages())
+        valid = (page->ShowItems(m_catalogue, model) || !InPlay(*page)) && valid;
+    if (!valid) ShowErrorCode(ERROR_INVALID_ITEM, RefusedItemsReason(*this, m_advancedEnabled == 1));
     // Imported also when some values show in red: the pages hold the file now.
     SetStatus(StatusText::Imported,
               {ShownPath(ShownFileName(path), HomeFolder()), std::to_string(SelectedItemCount())});

@@ -197,7 +197,8 @@ bool SettingsPage::ShowRow(int row, const ConfigCatalogue& catalogue) {
 bool SettingsPage::ShowSelectedRows(const ConfigCatalogue& catalogue) {
     bool result = true;
     for (int r = 0; r < RowCount(); ++r)
-        if (ItemOf(Row(r), catalogue).selected == 1 && !ShowRow(r, catalogue)) result = false;
+        if (ItemOf(Row(r), catalogue).selected == 1 && !ShowRow(r, catalogue) && State(r).enabled)
+            result = false;
     return result;
 }
 

@@ -30,8 +30,9 @@ public:
     virtual void ApplyModel(PrinterModel model) = 0;
     // Every row back to model m's defaults, all ticks cleared. Items are not touched.
     virtual void RestoreDefaults(PrinterModel model) = 0;
-    // After a Receive or Import: shows every selected item in its row. False when a shown
-    // item is invalid.
+    // After a Receive or Import: shows every selected item in its row. False when the item
+    // of an enabled row is invalid: a row the model does not offer is never sent, so its
+    // value is not the operator's concern.
     virtual bool ShowItems(const ConfigCatalogue& catalogue, PrinterModel model) = 0;
     // What the operator chooses in a row's value list, with the handler that choice runs.
     virtual void ChooseValue(int row, int32_t position, PrinterModel model) = 0;
@@ -92,7 +93,7 @@ protected:
     // an invalid item leaves the edit box empty. False when the item is invalid.
     bool ShowRow(int row, const ConfigCatalogue& catalogue);
 
-    // Every row whose item is selected through ShowRow; false when any was invalid.
+    // Every row whose item is selected through ShowRow; false when any enabled one was invalid.
     bool ShowSelectedRows(const ConfigCatalogue& catalogue);
 
 private:

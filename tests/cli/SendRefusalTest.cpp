@@ -131,5 +131,40 @@ TEST_F(SendRefusalTest, AdvancedItemsNeedTheUnlockOrAreSkippedOutLoud) {
     EXPECT_NE(unlocked.out.find("MACH TEAR POS\t:\t5\tDOTS\r\n"), std::string::npos);
 }
 
+// A value in an item that is left out is neither checked nor reported: the exit status says
+// what happened to what was written or sent.
+TEST_F(SendRefusalTest, ARefusedValueInALeftOutItemIsNotReported) {
+    auto printer = Printer();
+    ASSERT_TRUE(printer);
+    const std::string longName(40, 'h');
+    const struct {
+        const char* model;
+        std::string lines;
+    } cases[] = {
+        {"LP-100", "HOST NAME\t:\t" + longName + "\r\n"},  // not offered by the model
+        {"LP-500", "MACH HOR POS\t:\t40\tDOTS\r\n"},       // an Advanced item without --advanced
+    };
+    size_t recorded = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const std::string file = File("left-out.prn", "PRINT DARKNESS\t:\t14\r\n" + c.lines);
+        const std::string kept = PREFIX + "PRINT DARKNESS\t:\t14\r\nEND\r\n";
+        const CliRun checked = RunCorvaneCli({"check", file, "--model", c.model, "--skip-unavailable"});
+        EXPECT_EQ(checked.exitCode, 0) << checked.err;
+        EXPECT_EQ(checked.out, kept);
+        EXPECT_EQ(checked.err.find("code : 23"), std::string::npos) << checked.err;
+        const CliRun sent = RunCorvaneCli(
+            {"send", file, "--model", c.model, "--yes", "--skip-unavailable", "--net", Net(*printer)});
+        EXPECT_EQ(sent.exitCode, 0) << sent.err;
+        EXPECT_EQ(sent.err.find("code : 23"), std::string::npos) << sent.err;
+        recorded += kept.size();
+        ASSERT_TRUE(testing::WaitForFileSize(m_recording, recorded));
+        // Kept in, the same value stops both.
+        const CliRun refused = RunCorvaneCli({"check", file, "--model", "LP-500", "--advanced"});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_EQ(refused.out, "");
+    }
+}
+
 }  // namespace
 }  // namespace corvane::test
