@@ -5,10 +5,9 @@
 
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include "app/Operator.h"
-
-class QWidget;
 
 class CQtOperator : public corvane::Operator {
 public:

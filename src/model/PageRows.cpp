@@ -34,7 +34,7 @@ bool RowEnabled(const PageRow& row, PrinterModel model, UiLanguage language) {
     return off != 1;
 }
 
-std::string_view CheckBoxLabel(const PageRow& row, PrinterModel model, UiLanguage /*language*/) {
+std::string_view CheckBoxLabel(const PageRow& row, PrinterModel model) {
     if (row.entry == STANDBY_MODE_ENTRY && TraitsOf(model).lcdStandby) {
         return "LCD Standby";
     }

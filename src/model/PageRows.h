@@ -70,9 +70,10 @@ int AdvancedRowOfEntry(int entry);
 // interface language, except on models 10 and 11, which ignore the language flags.
 bool RowEnabled(const PageRow& row, PrinterModel model, UiLanguage language);
 
-// The check box caption for a model: the entry's label (the same in both languages), except
-// that the standby row reads "LCD Standby" on the models that call the item so.
-std::string_view CheckBoxLabel(const PageRow& row, PrinterModel model, UiLanguage language);
+// The check box caption for a model: the entry's label, except that the standby row reads
+// "LCD Standby" on the models that call the item so. The page texts are English in either
+// interface language, so the caption takes none.
+std::string_view CheckBoxLabel(const PageRow& row, PrinterModel model);
 
 // A default the same on every model: a list position, an edit text.
 constexpr PerModel<int32_t> EveryModelChoice(int32_t position) {

@@ -159,7 +159,7 @@ void SettingsPage::ApplyAvailability(PrinterModel model) {
     for (int r = 0; r < RowCount(); ++r) {
         RowState& state = MutableState(r);
         state.enabled = RowEnabled(Row(r), model, m_language);
-        state.label = std::string(CheckBoxLabel(Row(r), model, m_language));
+        state.label = std::string(CheckBoxLabel(Row(r), model));
     }
 }
 

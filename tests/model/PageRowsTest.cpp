@@ -272,14 +272,12 @@ TEST(PageRows, RowsShowTheirCatalogueEntriesWithTheCatalogueLabels) {
         const int entry = r >= 14 && r <= 18 ? PAGE_ORDER[r - 14] : r;
         EXPECT_EQ(StandardRows[r].entry, entry) << "row " << r;
         EXPECT_EQ(StandardRowOfEntry(entry), r);
-        EXPECT_EQ(CheckBoxLabel(StandardRows[r], 0, UiLanguage::English), ENTRY_DEFINITIONS[entry].label)
-            << "row " << r;
+        EXPECT_EQ(CheckBoxLabel(StandardRows[r], 0), ENTRY_DEFINITIONS[entry].label) << "row " << r;
     }
     for (int r = 0; r < ADVANCED_ROW_COUNT; ++r) {
         EXPECT_EQ(AdvancedRows[r].entry, 93 + r);
         EXPECT_EQ(AdvancedRowOfEntry(93 + r), r);
-        EXPECT_EQ(CheckBoxLabel(AdvancedRows[r], 0, UiLanguage::English), ENTRY_DEFINITIONS[93 + r].label)
-            << "row " << r;
+        EXPECT_EQ(CheckBoxLabel(AdvancedRows[r], 0), ENTRY_DEFINITIONS[93 + r].label) << "row " << r;
     }
     for (int outside : {-1, 139}) {
         EXPECT_EQ(StandardRowOfEntry(outside), -1);
@@ -520,12 +518,8 @@ TEST(PageRows, CheckBoxLabels) {
                           {STANDBY_MODE_ROW, 11, "LCD Standby"},
                           {71, 10, "Web Monitor"},
                           {50, 0, "USB 2.0 Hi Speed"}};
-    for (const Case& c : cases) {
-        for (UiLanguage language : {UiLanguage::English, UiLanguage::Japanese}) {
-            EXPECT_EQ(CheckBoxLabel(StandardRows[c.row], c.model, language), c.label);
-        }
-    }
-    EXPECT_EQ(CheckBoxLabel(AdvancedRows[19], 10, UiLanguage::English), "Fix Reflect Sensitivity");
+    for (const Case& c : cases) EXPECT_EQ(CheckBoxLabel(StandardRows[c.row], c.model), c.label);
+    EXPECT_EQ(CheckBoxLabel(AdvancedRows[19], 10), "Fix Reflect Sensitivity");
 }
 
 }  // namespace
