@@ -30,11 +30,12 @@ std::vector<std::string> Devices(const std::vector<DevicePort>& ports) {
 
 // The driver printer to choose for a stored PRT (or no) interface, if any.
 std::optional<std::string> PreferredPrinter(const ConnectionLists& lists, const std::string& stored) {
-    if (Contains(lists.printers, stored)) return stored;
-    for (const std::string& printer : lists.printers) {
+    const std::vector<std::string>& printers = lists.Entries(PORT_PRT);
+    if (Contains(printers, stored)) return stored;
+    for (const std::string& printer : printers) {
         if (printer.compare(0, MAKER_PRINTER_PREFIX.size(), MAKER_PRINTER_PREFIX) == 0) return printer;
     }
-    if (!lists.defaultPrinter.empty() && Contains(lists.printers, lists.defaultPrinter))
+    if (!lists.defaultPrinter.empty() && Contains(printers, lists.defaultPrinter))
         return lists.defaultPrinter;
     return std::nullopt;
 }
@@ -78,29 +79,29 @@ void ConnectionChoice::WriteProfileChanges(ProfileKeySet keys) const {
 
 void ConnectionChoice::FillPortLists(const DiscoveryRoots& roots) {
     m_roots = roots;
-    m_lists.serialPorts = ListSerialPorts(roots);
-    SortLikeList(m_lists.serialPorts);
-    m_lists.lptPorts = Devices(ListLptPorts(roots));
-    m_lists.usbPorts = Devices(ListUsbPorts(roots));
-    m_controls.comName = FirstOf(m_lists.serialPorts);
-    m_controls.lptName = FirstOf(m_lists.lptPorts);
-    m_controls.usbName = FirstOf(m_lists.usbPorts);
+    std::vector<std::string>& serialPorts = m_lists.Entries(PORT_COM);
+    serialPorts = ListSerialPorts(roots);
+    SortLikeList(serialPorts);
+    m_lists.Entries(PORT_LPT) = Devices(ListLptPorts(roots));
+    m_lists.Entries(PORT_USB) = Devices(ListUsbPorts(roots));
+    for (const PortType type : {PORT_COM, PORT_LPT, PORT_USB})
+        m_controls.PortName(type) = FirstOf(m_lists.Entries(type));
 }
 
 void ConnectionChoice::FillPrinterList(const PrinterList& printers) {
-    m_lists.printers.clear();
+    std::vector<std::string>& names = m_lists.Entries(PORT_PRT);
+    names.clear();
     m_lists.printerPorts.clear();
     m_lists.printerKinds.clear();
     for (const PrinterInfo& printer : printers.printers) {
-        m_lists.printers.push_back(printer.name);
+        names.push_back(printer.name);
         m_lists.printerPorts[printer.name] = printer.detail;
         m_lists.printerKinds[printer.name] = printer.portType;
     }
-    SortLikeList(m_lists.printers);
+    SortLikeList(names);
     m_lists.defaultPrinter = printers.defaultPrinter;
-    m_controls.driverName = FirstOf(m_lists.printers);
-    m_controls.printerDetail =
-        m_lists.printers.empty() ? std::string() : m_lists.printerPorts[m_lists.printers.front()];
+    m_controls.PortName(PORT_PRT) = FirstOf(names);
+    m_controls.printerDetail = names.empty() ? std::string() : m_lists.printerPorts[names.front()];
 }
 
 void ConnectionChoice::FillPrinterList() { FillPrinterList(ListPrinters()); }
@@ -114,19 +115,19 @@ void ConnectionChoice::ApplyStoredConnection(const HostResolver& resolve) {
     switch (row->portType) {
         case PORT_PRT:
             if (const auto printer = PreferredPrinter(m_lists, m_current.portName)) {
-                m_controls.driverName = *printer;
+                m_controls.PortName(PORT_PRT) = *printer;
                 m_controls.printerDetail = m_lists.printerPorts[*printer];
                 m_driverPortType = PrinterKind(*printer);
                 m_current.portName = *printer;
-                m_controls.driverTooltip = *printer;
+                m_controls.Tooltip(PORT_PRT) = *printer;
             }
             break;
         case PORT_NET:
             if (IsDottedIPv4(m_current.portName)) {
-                m_controls.ipAddress = m_current.portName;
+                m_controls.PortName(PORT_NET) = m_current.portName;
             } else if (const auto address =
                            m_current.portName.empty() ? std::nullopt : resolve(m_current.portName)) {
-                m_controls.ipAddress = *address;
+                m_controls.PortName(PORT_NET) = *address;
                 m_current.portName = *address;
             } else {
                 m_current.portName = DEFAULT_NET_ADDRESS;
@@ -141,12 +142,13 @@ void ConnectionChoice::ApplyStoredConnection(const HostResolver& resolve) {
             // A device list: the stored entry when it is still there, else the first stays.
             // A stored name for a listed device (ttyUSB0 where the list has its by-id link)
             // takes that entry's place: the person chose that name.
-            for (std::string& entry : m_lists.*row->entries) {
+            std::vector<std::string>& entries = m_lists.entries[static_cast<size_t>(row->choice)];
+            for (std::string& entry : entries) {
                 if (NameTheSameDevice(entry, m_current.portName)) entry = m_current.portName;
             }
-            if (Contains(m_lists.*row->entries, m_current.portName)) {
-                m_controls.*row->portName = m_current.portName;
-                if (row->tooltip) m_controls.*row->tooltip = m_current.portName;
+            if (Contains(entries, m_current.portName)) {
+                m_controls.portNames[static_cast<size_t>(row->choice)] = m_current.portName;
+                if (row->tipped) m_controls.tooltips[static_cast<size_t>(row->choice)] = m_current.portName;
             }
             break;
     }
@@ -174,7 +176,7 @@ int ConnectionChoice::OnInterface(int choice) {
 }
 
 void ConnectionChoice::TakeControls(const InterfaceRow& row) {
-    m_current.portName = m_controls.*row.portName;
+    m_current.portName = m_controls.portNames[static_cast<size_t>(row.choice)];
     if (row.portType == PORT_PRT) m_driverPortType = PrinterKind(m_current.portName);
     if (row.portType == PORT_NET) m_current.portNumber = m_controls.portNumber;
 }
@@ -186,24 +188,33 @@ void ConnectionChoice::UpdateInterfaceControls() {
     m_enabled = row->enables;
     m_current.portType = row->portType;
     TakeControls(*row);
-    if (row->tooltip) m_controls.*row->tooltip = m_current.portName;
+    if (row->tipped) m_controls.tooltips[static_cast<size_t>(row->choice)] = m_current.portName;
 }
 
 void ConnectionChoice::ReadConnectionControls() {
     if (const InterfaceRow* row = InterfaceOfPortType(m_current.portType)) TakeControls(*row);
 }
 
+void ConnectionChoice::OnSelchangeList(int choice, const std::string& entry) {
+    const InterfaceRow* row = InterfaceOfChoice(choice);
+    if (!row || !row->listed) return;
+    const size_t index = static_cast<size_t>(choice);
+    m_controls.portNames[index] = entry;
+    // An empty list has no entry to name.
+    if (m_lists.entries[index].empty()) return;
+    if (row->portType == PORT_PRT) {
+        const auto port = m_lists.printerPorts.find(entry);
+        m_controls.printerDetail = port == m_lists.printerPorts.end() ? std::string() : port->second;
+    }
+    if (row->tipped) m_controls.tooltips[index] = entry;
+}
+
 void ConnectionChoice::OnSelchangeDriver(const std::string& printer) {
-    m_controls.driverName = printer;
-    if (m_lists.printerPorts.empty()) return;
-    const auto port = m_lists.printerPorts.find(printer);
-    m_controls.printerDetail = port == m_lists.printerPorts.end() ? std::string() : port->second;
-    m_controls.driverTooltip = printer;
+    OnSelchangeList(InterfaceOfPortType(PORT_PRT)->choice, printer);
 }
 
 void ConnectionChoice::OnSelchangeCom(const std::string& port) {
-    m_controls.comName = port;
-    if (!m_lists.serialPorts.empty()) m_controls.serialTooltip = port;
+    OnSelchangeList(InterfaceOfPortType(PORT_COM)->choice, port);
 }
 
 void ConnectionChoice::ChooseTarget(PortType type, const std::string& portName,
@@ -211,7 +222,7 @@ void ConnectionChoice::ChooseTarget(PortType type, const std::string& portName,
     const InterfaceRow* row = InterfaceOfPortType(type);
     if (!row) return;
     m_controls.interfaceChoice = row->choice;
-    m_controls.*row->portName = portName;
+    m_controls.portNames[static_cast<size_t>(row->choice)] = portName;
     if (type == PORT_NET) m_controls.portNumber = portNumber;
     UpdateInterfaceControls();
 }

@@ -85,9 +85,11 @@ public:
     // Copies what the controls of the current interface show into the current connection:
     // before the port is used and before the profile is saved.
     void ReadConnectionControls();
-    // A printer chosen in list 128: its detail in label 121 and its name as the list's tip.
+    // An entry chosen in the list of the interface of row `choice`: its name as the list's tip
+    // where the tip follows it, for a printer (list 128) also its detail in label 121.
+    void OnSelchangeList(int choice, const std::string& entry);
+    // The same for list 128 and list 129.
     void OnSelchangeDriver(const std::string& printer);
-    // A port chosen in list 129: its name as the list's tip.
     void OnSelchangeCom(const std::string& port);
     // corvane-cli's target: the interface of `type` with its control showing `portName` (and
     // for NET the port number), as a click on its radio button leaves it.

@@ -4,10 +4,8 @@
 // the choice enables. Row n is radio choice n.
 
 #include <array>
-#include <string>
-#include <vector>
+#include <cstddef>
 
-#include "app/ConnectionLists.h"
 #include "port/ConnectionSettings.h"
 
 namespace corvane {
@@ -36,25 +34,37 @@ constexpr std::array<int, 9> INTERFACE_CONTROLS = {
 // clang-format on
 
 struct InterfaceRow {
-    int choice;  // position in the radio group
-    int radio;   // its radio button
-    PortType portType;
-    int portControl;  // the control naming the port; it takes the focus on a radio click
-    std::string ConnectionControls::*portName;           // what that control shows
-    std::vector<std::string> ConnectionLists::*entries;  // its list; none for the address
-    std::string ConnectionControls::*tooltip;            // the tip following it, if any
-    std::array<int, 3> enables;                          // enabled controls; 0 pads
+    int choice = 0;  // position in the radio group, and the row's position in the table
+    int radio = 0;   // its radio button
+    PortType portType = PORT_NONE;
+    int portControl = 0;           // the control naming the port; it takes the focus on a radio click
+    bool listed = true;            // the port is chosen from a list (all but the address)
+    bool tipped = false;           // the list's tip names the chosen entry
+    std::array<int, 3> enables{};  // enabled controls; 0 pads
 };
 
 // clang-format off
 constexpr std::array<InterfaceRow, 5> INTERFACES = {{
-    {0, CONTROL_RADIO_DRIVER, PORT_PRT, CONTROL_DRIVER_LIST, &ConnectionControls::driverName, &ConnectionLists::printers,    &ConnectionControls::driverTooltip, {CONTROL_DRIVER_LIST, CONTROL_PORT_DETAIL, 0}},
-    {1, CONTROL_RADIO_COM,    PORT_COM, CONTROL_COM_LIST,    &ConnectionControls::comName,    &ConnectionLists::serialPorts, &ConnectionControls::serialTooltip, {CONTROL_COM_LIST, CONTROL_COM_DETAIL, 0}},
-    {2, CONTROL_RADIO_LPT,    PORT_LPT, CONTROL_LPT_LIST,    &ConnectionControls::lptName,    &ConnectionLists::lptPorts,    nullptr,                            {CONTROL_LPT_LIST, 0, 0}},
-    {3, CONTROL_RADIO_USB,    PORT_USB, CONTROL_USB_LIST,    &ConnectionControls::usbName,    &ConnectionLists::usbPorts,    nullptr,                            {CONTROL_USB_LIST, 0, 0}},
-    {4, CONTROL_RADIO_IP,     PORT_NET, CONTROL_IP_ADDRESS,  &ConnectionControls::ipAddress,  nullptr,                       nullptr,                            {CONTROL_IP_ADDRESS, CONTROL_PORT_NUMBER_CAPTION, CONTROL_PORT_NUMBER}},
+    {.choice = 0, .radio = CONTROL_RADIO_DRIVER, .portType = PORT_PRT, .portControl = CONTROL_DRIVER_LIST, .tipped = true,  .enables = {CONTROL_DRIVER_LIST, CONTROL_PORT_DETAIL, 0}},
+    {.choice = 1, .radio = CONTROL_RADIO_COM,    .portType = PORT_COM, .portControl = CONTROL_COM_LIST,    .tipped = true,  .enables = {CONTROL_COM_LIST, CONTROL_COM_DETAIL, 0}},
+    {.choice = 2, .radio = CONTROL_RADIO_LPT,    .portType = PORT_LPT, .portControl = CONTROL_LPT_LIST,                     .enables = {CONTROL_LPT_LIST, 0, 0}},
+    {.choice = 3, .radio = CONTROL_RADIO_USB,    .portType = PORT_USB, .portControl = CONTROL_USB_LIST,                     .enables = {CONTROL_USB_LIST, 0, 0}},
+    {.choice = 4, .radio = CONTROL_RADIO_IP,     .portType = PORT_NET, .portControl = CONTROL_IP_ADDRESS,  .listed = false, .enables = {CONTROL_IP_ADDRESS, CONTROL_PORT_NUMBER_CAPTION, CONTROL_PORT_NUMBER}},
 }};
 // clang-format on
+
+constexpr size_t INTERFACE_COUNT = INTERFACES.size();
+
+// One value for each interface, by its row.
+template <typename T>
+using PerInterface = std::array<T, INTERFACE_COUNT>;
+
+constexpr bool RowsAreChoices() {
+    for (size_t i = 0; i < INTERFACE_COUNT; ++i)
+        if (INTERFACES[i].choice != static_cast<int>(i)) return false;
+    return true;
+}
+static_assert(RowsAreChoices(), "row n of the interface table is radio choice n");
 
 // The row of a radio choice or of a PortType; nothing for a value no interface has.
 constexpr const InterfaceRow* InterfaceOfChoice(int choice) {
@@ -66,6 +76,12 @@ constexpr const InterfaceRow* InterfaceOfPortType(PortType type) {
     for (const InterfaceRow& row : INTERFACES)
         if (row.portType == type) return &row;
     return nullptr;
+}
+
+// The row of the interface of a PortType; the first row's for a type no interface has.
+constexpr size_t InterfaceIndex(PortType type) {
+    const InterfaceRow* row = InterfaceOfPortType(type);
+    return row ? static_cast<size_t>(row->choice) : 0;
 }
 
 }  // namespace corvane

@@ -85,8 +85,11 @@ void CCorvaneDlg::ConnectHandlers() {
     connect(m_interfaces, &QButtonGroup::idClicked, this,
             [this](int radio) { OnInterface(radio - CONTROL_RADIO_DRIVER); });
     connect(m_model, &QComboBox::currentIndexChanged, this, &CCorvaneDlg::OnSelchangeModel);
-    connect(m_printers, &QComboBox::currentIndexChanged, this, &CCorvaneDlg::OnSelchangeDriver);
-    connect(m_serialPorts, &QComboBox::currentIndexChanged, this, &CCorvaneDlg::OnSelchangeCom);
+    for (const InterfaceRow& row : INTERFACES) {
+        if (row.tipped)
+            connect(m_portLists[static_cast<size_t>(row.choice)], &QComboBox::currentIndexChanged, this,
+                    [this, choice = row.choice] { OnSelchangeList(choice); });
+    }
     connect(m_scope, &QComboBox::currentIndexChanged, this, &CCorvaneDlg::OnSelchangeScope);
     connect(m_tabs, &QTabBar::currentChanged, this, &CCorvaneDlg::OnSelchangeTab);
     connect(m_checkAll, &QCheckBox::clicked, this, &CCorvaneDlg::OnCheckAll);
@@ -108,10 +111,12 @@ void CCorvaneDlg::ConnectHandlers() {
 
 void CCorvaneDlg::FillLists() {
     const ConnectionLists& lists = m_session.Connection().Lists();
-    const std::pair<QComboBox*, const std::vector<std::string>*> fills[] = {
-        {m_model, &m_session.ModelNames()}, {m_scope, &m_session.ScopeNames()},
-        {m_printers, &lists.printers},      {m_serialPorts, &lists.serialPorts},
-        {m_lptPorts, &lists.lptPorts},      {m_usbPorts, &lists.usbPorts}};
+    std::vector<std::pair<QComboBox*, const std::vector<std::string>*>> fills = {
+        {m_model, &m_session.ModelNames()}, {m_scope, &m_session.ScopeNames()}};
+    for (const InterfaceRow& row : INTERFACES) {
+        const size_t index = static_cast<size_t>(row.choice);
+        if (row.listed) fills.emplace_back(m_portLists[index], &lists.entries[index]);
+    }
     for (const auto& [list, entries] : fills) {
         const QSignalBlocker blocker(list);
         for (const std::string& entry : *entries) list->addItem(FromUtf8(entry));
@@ -121,11 +126,11 @@ void CCorvaneDlg::FillLists() {
 void CCorvaneDlg::ReadControls() {
     ConnectionControls& controls = m_session.Connection().Controls();
     controls.interfaceChoice = m_interfaces->checkedId() - CONTROL_RADIO_DRIVER;
-    controls.driverName = m_printers->currentText().toStdString();
-    controls.comName = m_serialPorts->currentText().toStdString();
-    controls.lptName = m_lptPorts->currentText().toStdString();
-    controls.usbName = m_usbPorts->currentText().toStdString();
-    controls.ipAddress = m_ipAddress->Text().toStdString();
+    for (const InterfaceRow& row : INTERFACES) {
+        const size_t index = static_cast<size_t>(row.choice);
+        controls.portNames[index] =
+            (row.listed ? m_portLists[index]->currentText() : m_ipAddress->Text()).toStdString();
+    }
     controls.portNumber = m_portNumber->text().toStdString();
 }
 
@@ -133,24 +138,27 @@ void CCorvaneDlg::ShowState() {
     const ConnectionChoice& connection = m_session.Connection();
     const ConnectionControls& controls = connection.Controls();
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (QObject* object : std::initializer_list<QObject*>{m_model, m_printers, m_serialPorts, m_lptPorts,
-                                                           m_usbPorts, m_ipAddress, m_portNumber, m_scope,
+    for (QObject* object : std::initializer_list<QObject*>{m_model, m_ipAddress, m_portNumber, m_scope,
                                                            m_tabs, m_checkAll, m_verifyAfterSend})
         blockers.push_back(std::make_unique<QSignalBlocker>(object));
+    for (QComboBox* list : m_portLists)
+        if (list) blockers.push_back(std::make_unique<QSignalBlocker>(list));
 
     m_model->setCurrentIndex(m_session.ModelPosition());
     m_scope->setCurrentIndex(m_session.ScopePosition());
     if (QAbstractButton* radio = m_interfaces->button(CONTROL_RADIO_DRIVER + controls.interfaceChoice))
         radio->setChecked(true);
-    ShowEntry(m_printers, controls.driverName);
-    ShowEntry(m_serialPorts, controls.comName);
-    ShowEntry(m_lptPorts, controls.lptName);
-    ShowEntry(m_usbPorts, controls.usbName);
-    m_ipAddress->SetAddress(DottedToAddress(controls.ipAddress));
+    for (const InterfaceRow& row : INTERFACES) {
+        const size_t index = static_cast<size_t>(row.choice);
+        if (!row.listed) {
+            m_ipAddress->SetAddress(DottedToAddress(controls.portNames[index]));
+            continue;
+        }
+        ShowEntry(m_portLists[index], controls.portNames[index]);
+        if (row.tipped) m_portLists[index]->setToolTip(FromUtf8(controls.tooltips[index]));
+    }
     m_portNumber->setText(FromUtf8(controls.portNumber));
     m_printerDetail->setText(FromUtf8(controls.printerDetail));
-    m_printers->setToolTip(FromUtf8(controls.driverTooltip));
-    m_serialPorts->setToolTip(FromUtf8(controls.serialTooltip));
     for (const int id : INTERFACE_CONTROLS) Control(id)->setEnabled(connection.IsEnabled(id));
     m_checkAll->setChecked(m_session.CheckAllItems());
     m_verifyAfterSend->setChecked(connection.Current().verifyAfterSend);
@@ -192,17 +200,11 @@ void CCorvaneDlg::OnSelchangeModel(int position) {
     RedrawPages();
 }
 
-void CCorvaneDlg::OnSelchangeDriver() {
-    if (m_session.Connection().Lists().printers.empty()) return;
+void CCorvaneDlg::OnSelchangeList(int choice) {
+    const size_t index = static_cast<size_t>(choice);
+    if (m_session.Connection().Lists().entries[index].empty()) return;
     ReadControls();
-    m_session.Connection().OnSelchangeDriver(m_printers->currentText().toStdString());
-    ShowState();
-}
-
-void CCorvaneDlg::OnSelchangeCom() {
-    if (m_serialPorts->count() == 0) return;
-    ReadControls();
-    m_session.Connection().OnSelchangeCom(m_serialPorts->currentText().toStdString());
+    m_session.Connection().OnSelchangeList(choice, m_portLists[index]->currentText().toStdString());
     ShowState();
 }
 

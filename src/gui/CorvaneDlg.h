@@ -72,8 +72,8 @@ private:
     // The handlers, one per control notification.
     void OnInterface(int choice);
     void OnSelchangeModel(int position);
-    void OnSelchangeDriver();
-    void OnSelchangeCom();
+    // An entry chosen in the list of the interface of row `choice`.
+    void OnSelchangeList(int choice);
     void OnSelchangeScope(int position);
     void OnDetail();
     void OnSendConfiguration();
@@ -113,13 +113,11 @@ private:
     CTransferRunner* m_runner = nullptr;
     std::map<int, QWidget*> m_controls;  // by identifier
 
-    QComboBox* m_model = nullptr;           // 111
-    QButtonGroup* m_interfaces = nullptr;   // 123 to 127
-    QComboBox* m_printers = nullptr;        // 128
+    QComboBox* m_model = nullptr;          // 111
+    QButtonGroup* m_interfaces = nullptr;  // 123 to 127
+    // Each interface's port control, by its row: lists 128 to 131, none for the address.
+    corvane::PerInterface<QComboBox*> m_portLists{};
     QLabel* m_printerDetail = nullptr;      // 121
-    QComboBox* m_serialPorts = nullptr;     // 129
-    QComboBox* m_lptPorts = nullptr;        // 130
-    QComboBox* m_usbPorts = nullptr;        // 131
     CIpAddressEdit* m_ipAddress = nullptr;  // 132
     QLineEdit* m_portNumber = nullptr;      // 133
     QComboBox* m_scope = nullptr;           // 178

@@ -123,14 +123,14 @@ void CCorvaneDlg::BuildWidgets() {
     for (const InterfaceRow& row : INTERFACES)
         m_interfaces->addButton(Add(row.radio, new QRadioButton(CaptionOf(row.radio, language), group)),
                                 row.radio);
-    m_printers = Add(CONTROL_DRIVER_LIST, new QComboBox(group));
+    for (const InterfaceRow& row : INTERFACES) {
+        if (row.listed)
+            m_portLists[static_cast<size_t>(row.choice)] = Add(row.portControl, new QComboBox(group));
+    }
+    m_ipAddress = Add(CONTROL_IP_ADDRESS, new CIpAddressEdit(group));
     m_printerDetail = Add(CONTROL_PORT_DETAIL, new QLabel(group));
-    m_serialPorts = Add(CONTROL_COM_LIST, new QComboBox(group));
     QPushButton* detail = button(CONTROL_COM_DETAIL);
     detail->setParent(group);
-    m_lptPorts = Add(CONTROL_LPT_LIST, new QComboBox(group));
-    m_usbPorts = Add(CONTROL_USB_LIST, new QComboBox(group));
-    m_ipAddress = Add(CONTROL_IP_ADDRESS, new CIpAddressEdit(group));
     QLabel* portCaption = label(CONTROL_PORT_NUMBER_CAPTION);
     portCaption->setParent(group);
     m_portNumber = Add(CONTROL_PORT_NUMBER, new QLineEdit(group));
@@ -143,29 +143,35 @@ void CCorvaneDlg::BuildWidgets() {
     const QFontMetrics metrics = fontMetrics();
     m_ipAddress->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("0000.0000.0000.0000")) + 16);
     m_portNumber->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("0000000")) + 12);
-    // The lists' tips name the chosen entry, also while the window is not active.
-    for (QWidget* tipped : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_printers),
-                            static_cast<QWidget*>(m_serialPorts)})
-        tipped->setAttribute(Qt::WA_AlwaysShowToolTips);
-    for (QComboBox* list : {m_printers, m_serialPorts, m_lptPorts, m_usbPorts}) {
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    for (const InterfaceRow& row : INTERFACES) {
+        QComboBox* list = m_portLists[static_cast<size_t>(row.choice)];
+        if (!list) continue;
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->setMinimumContentsLength(18);
+        // The lists' tips name the chosen entry, also while the window is not active.
+        if (row.tipped) list->setAttribute(Qt::WA_AlwaysShowToolTips);
     }
 
-    grid->addWidget(Control(CONTROL_RADIO_DRIVER), 0, 0);
-    grid->addWidget(m_printers, 0, 1, 1, 2);
-    grid->addWidget(m_printerDetail, 1, 1, 1, 2);
-    grid->addWidget(Control(CONTROL_RADIO_COM), 2, 0);
-    grid->addWidget(m_serialPorts, 2, 1);
-    grid->addWidget(detail, 2, 2);
-    grid->addWidget(Control(CONTROL_RADIO_LPT), 3, 0);
-    grid->addWidget(m_lptPorts, 3, 1, 1, 2);
-    grid->addWidget(Control(CONTROL_RADIO_USB), 4, 0);
-    grid->addWidget(m_usbPorts, 4, 1, 1, 2);
-    grid->addWidget(Control(CONTROL_RADIO_IP), 5, 0);
-    grid->addWidget(m_ipAddress, 5, 1, 1, 2, Qt::AlignLeft);
-    grid->addWidget(portCaption, 6, 0, Qt::AlignRight);
-    grid->addWidget(m_portNumber, 6, 1, Qt::AlignLeft);
+    // One line for each interface, its radio button and its port control; the printer's detail,
+    // the serial settings button and the port number sit beside the interface they belong to.
+    int line = 0;
+    for (const InterfaceRow& row : INTERFACES) {
+        grid->addWidget(Control(row.radio), line, 0);
+        if (row.portType == PORT_COM) {
+            grid->addWidget(Control(row.portControl), line, 1);
+            grid->addWidget(detail, line, 2);
+        } else {
+            grid->addWidget(Control(row.portControl), line, 1, 1, 2,
+                            row.listed ? Qt::Alignment() : Qt::AlignLeft);
+        }
+        ++line;
+        if (row.portType == PORT_PRT) grid->addWidget(m_printerDetail, line++, 1, 1, 2);
+        if (row.portType == PORT_NET) {
+            grid->addWidget(portCaption, line, 0, Qt::AlignRight);
+            grid->addWidget(m_portNumber, line++, 1, Qt::AlignLeft);
+        }
+    }
     grid->setColumnStretch(1, 1);
 
     // Scope and commands.
@@ -211,29 +217,15 @@ void CCorvaneDlg::BuildWidgets() {
     window->setSizeConstraint(QLayout::SetFixedSize);
 
     // Tab order as a person reads the window: pages, then the right column top to bottom.
-    QWidget* order[] = {m_tabs,
-                        m_pages,
-                        m_checkAll,
-                        m_model,
-                        Control(CONTROL_RADIO_DRIVER),
-                        m_printers,
-                        Control(CONTROL_RADIO_COM),
-                        m_serialPorts,
-                        detail,
-                        Control(CONTROL_RADIO_LPT),
-                        m_lptPorts,
-                        Control(CONTROL_RADIO_USB),
-                        m_usbPorts,
-                        Control(CONTROL_RADIO_IP),
-                        m_ipAddress,
-                        m_portNumber,
-                        send,
-                        m_verifyAfterSend,
-                        Control(CONTROL_IMPORT),
-                        Control(CONTROL_EXPORT),
-                        Control(CONTROL_RECEIVE),
-                        m_scope,
-                        Control(CONTROL_RESTORE_DEFAULTS),
-                        Control(CONTROL_EXIT)};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    std::vector<QWidget*> order = {m_tabs, m_pages, m_checkAll, m_model};
+    for (const InterfaceRow& row : INTERFACES) {
+        order.push_back(Control(row.radio));
+        order.push_back(Control(row.portControl));
+        if (row.portType == PORT_COM) order.push_back(detail);
+        if (row.portType == PORT_NET) order.push_back(m_portNumber);
+    }
+    order.insert(order.end(), {send, m_verifyAfterSend, Control(CONTROL_IMPORT), Control(CONTROL_EXPORT),
+                               Control(CONTROL_RECEIVE), m_scope, Control(CONTROL_RESTORE_DEFAULTS),
+                               Control(CONTROL_EXIT)});
+    for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }

@@ -79,14 +79,16 @@ protected:
 TEST_F(ConnectionChoiceTest, ListsAreFilledSortedWithTheirFirstEntriesChosen) {
     Session& session = Start(Printers({"zeta", "Alpha_net", "mid"}, "mid"));
     const ConnectionLists& lists = session.Connection().Lists();
-    EXPECT_EQ(lists.printers, (std::vector<std::string>{"Alpha_net", "mid", "zeta"}));
-    EXPECT_EQ(lists.serialPorts, (std::vector<std::string>{m_roots.dev + "/ttyS0", m_roots.dev + "/ttyS1"}));
-    EXPECT_EQ(lists.lptPorts, (std::vector<std::string>{m_roots.dev + "/lp0"}));
-    EXPECT_EQ(lists.usbPorts, (std::vector<std::string>{m_roots.dev + "/usb/lp0", m_roots.dev + "/usb/lp1"}));
+    EXPECT_EQ(lists.Entries(PORT_PRT), (std::vector<std::string>{"Alpha_net", "mid", "zeta"}));
+    EXPECT_EQ(lists.Entries(PORT_COM),
+              (std::vector<std::string>{m_roots.dev + "/ttyS0", m_roots.dev + "/ttyS1"}));
+    EXPECT_EQ(lists.Entries(PORT_LPT), (std::vector<std::string>{m_roots.dev + "/lp0"}));
+    EXPECT_EQ(lists.Entries(PORT_USB),
+              (std::vector<std::string>{m_roots.dev + "/usb/lp0", m_roots.dev + "/usb/lp1"}));
     EXPECT_EQ(lists.defaultPrinter, "mid");
     EXPECT_EQ(session.Connection().PrinterKind("Alpha_net"), PORT_NET);
-    EXPECT_EQ(session.Connection().Controls().comName, m_roots.dev + "/ttyS0");
-    EXPECT_EQ(session.Connection().Controls().usbName, m_roots.dev + "/usb/lp0");
+    EXPECT_EQ(session.Connection().Controls().PortName(PORT_COM), m_roots.dev + "/ttyS0");
+    EXPECT_EQ(session.Connection().Controls().PortName(PORT_USB), m_roots.dev + "/usb/lp0");
 }
 
 // The list names ttyS1 by its by-id link; a profile naming either keeps the name it holds.
@@ -98,9 +100,9 @@ TEST_F(ConnectionChoiceTest, AStoredSerialNameIsKeptWhicheverNameTheListUses) {
     for (const std::string& stored : {stable, m_roots.dev + "/ttyS1"}) {
         WriteProfile("[CorvaneSet]\nPORT_TYPE=COM\nPORT_NAME=" + stored + "\n");
         Session& session = Start({});
-        EXPECT_EQ(session.Connection().Controls().comName, stored);
+        EXPECT_EQ(session.Connection().Controls().PortName(PORT_COM), stored);
         EXPECT_EQ(session.Connection().Current().portName, stored);
-        const std::vector<std::string>& ports = session.Connection().Lists().serialPorts;
+        const std::vector<std::string>& ports = session.Connection().Lists().Entries(PORT_COM);
         EXPECT_NE(std::find(ports.begin(), ports.end(), stored), ports.end()) << stored;
         EXPECT_EQ(ports.size(), 2u) << "one entry per device";
         EXPECT_EQ(session.Connection().ProfileChanges(), 0u) << stored;
@@ -125,7 +127,7 @@ TEST_F(ConnectionChoiceTest, StoredDriverPrinterAndItsFallbacks) {
         WriteProfile(std::string("[CorvaneSet]\nPORT_TYPE=PRT\nPORT_NAME=") + c.storedName + "\n");
         Session& session = Start(Printers(c.printers, c.defaultPrinter));
         EXPECT_EQ(session.Connection().Controls().interfaceChoice, 0);
-        EXPECT_EQ(session.Connection().Controls().driverName, c.chosen) << c.storedName;
+        EXPECT_EQ(session.Connection().Controls().PortName(PORT_PRT), c.chosen) << c.storedName;
         EXPECT_EQ(session.Connection().Current().portName, c.chosen);
         EXPECT_EQ(session.Connection().Current().portType, PORT_PRT);
         EXPECT_EQ(session.Connection().Controls().printerDetail, std::string("detail of ") + c.chosen);
@@ -138,7 +140,7 @@ TEST_F(ConnectionChoiceTest, StoredDevicesAndNetworkAddresses) {
     Session& com = Start({});
     EXPECT_EQ(com.Connection().Controls().interfaceChoice, 1);
     EXPECT_EQ(com.Connection().Current().portName, m_roots.dev + "/ttyS1");
-    EXPECT_EQ(com.Connection().Controls().serialTooltip, m_roots.dev + "/ttyS1");
+    EXPECT_EQ(com.Connection().Controls().Tooltip(PORT_COM), m_roots.dev + "/ttyS1");
     EXPECT_EQ(com.Connection().Current().baudRate, 19200u);
 
     // A port that is gone: the first entry stays chosen.
@@ -167,7 +169,7 @@ TEST_F(ConnectionChoiceTest, StoredDevicesAndNetworkAddresses) {
         EXPECT_EQ(net.Connection().Controls().interfaceChoice, 4);
         EXPECT_EQ(net.Connection().Current().portName, c.address) << c.name;
         EXPECT_EQ(net.Connection().Current().portNumber, c.portNumber) << c.name;
-        EXPECT_EQ(net.Connection().Controls().ipAddress, c.address) << c.name;
+        EXPECT_EQ(net.Connection().Controls().PortName(PORT_NET), c.address) << c.name;
     }
 }
 
@@ -232,7 +234,7 @@ TEST_F(ConnectionChoiceTest, StartReadsTheProfileIntoModelAndControls) {
 
 TEST_F(ConnectionChoiceTest, SessionWithoutAProfileNeverWritesOne) {
     Session& session = Make();
-    session.Connection().Controls().driverName = "label_raw";
+    session.Connection().Controls().PortName(PORT_PRT) = "label_raw";
     session.Connection().UpdateInterfaceControls();
     m_operator.proceed = {true};
     ASSERT_TRUE(session.OnExit());
@@ -248,11 +250,11 @@ ConnectionChoice ChoiceWithEveryControlFilled() {
     PrinterList printers = Printers({"label_net", "label_usb"});
     connection.FillPrinterList(printers);
     ConnectionControls& controls = connection.Controls();
-    controls.driverName = "label_net";
-    controls.comName = "/dev/ttyS3";
-    controls.lptName = "/dev/lp1";
-    controls.usbName = "/dev/usb/lp2";
-    controls.ipAddress = "10.0.0.7";
+    controls.PortName(PORT_PRT) = "label_net";
+    controls.PortName(PORT_COM) = "/dev/ttyS3";
+    controls.PortName(PORT_LPT) = "/dev/lp1";
+    controls.PortName(PORT_USB) = "/dev/usb/lp2";
+    controls.PortName(PORT_NET) = "10.0.0.7";
     controls.portNumber = "9101";
     return connection;
 }
@@ -288,8 +290,8 @@ TEST_F(ConnectionChoiceTest, EachInterfaceChoiceStoresItsPortTypeAndEnablesItsCo
             EXPECT_EQ(connection->Current().portName, c.portName);
             EXPECT_EQ(connection->Current().portNumber, c.portType == PORT_NET ? "9101" : "");
             EXPECT_EQ(connection->DriverPortType(), c.portType == PORT_PRT ? PORT_NET : PORT_NONE);
-            EXPECT_EQ(connection->Controls().driverTooltip, c.driverTip);
-            EXPECT_EQ(connection->Controls().serialTooltip, c.serialTip);
+            EXPECT_EQ(connection->Controls().Tooltip(PORT_PRT), c.driverTip);
+            EXPECT_EQ(connection->Controls().Tooltip(PORT_COM), c.serialTip);
             std::vector<int> enabled;
             for (const int control : INTERFACE_CONTROLS)
                 if (connection->IsEnabled(control)) enabled.push_back(control);
@@ -315,7 +317,7 @@ TEST_F(ConnectionChoiceTest, ReadConnectionControlsTakesOnlyTheInterfaceInUse) {
     connection.OnSelchangeDriver("label_usb");
     EXPECT_EQ(connection.Current().portName, "label_net") << "not at once";
     EXPECT_EQ(connection.PortTypeToClose(), PORT_NET);
-    connection.Controls().comName = "/dev/ttyS9";
+    connection.Controls().PortName(PORT_COM) = "/dev/ttyS9";
     connection.ReadConnectionControls();
     EXPECT_EQ(connection.Current().portType, PORT_PRT);
     EXPECT_EQ(connection.Current().portName, "label_usb");
@@ -323,9 +325,9 @@ TEST_F(ConnectionChoiceTest, ReadConnectionControlsTakesOnlyTheInterfaceInUse) {
     EXPECT_EQ(connection.PortTypeToClose(), PORT_USB);
 
     connection.OnInterface(4);
-    connection.Controls().ipAddress = "10.0.0.8";
+    connection.Controls().PortName(PORT_NET) = "10.0.0.8";
     connection.Controls().portNumber = "6101";
-    connection.Controls().usbName = "/dev/usb/lp9";
+    connection.Controls().PortName(PORT_USB) = "/dev/usb/lp9";
     connection.ReadConnectionControls();
     EXPECT_EQ(connection.Current().portName, "10.0.0.8");
     EXPECT_EQ(connection.Current().portNumber, "6101");
@@ -337,8 +339,8 @@ TEST_F(ConnectionChoiceTest, SelectionChangesShowTheDetailAndTheTooltips) {
     empty.OnSelchangeDriver("gone");
     empty.OnSelchangeCom("/dev/ttyS0");
     EXPECT_EQ(empty.Controls().printerDetail, "");
-    EXPECT_EQ(empty.Controls().driverTooltip, "") << "no printer-port table, no tip";
-    EXPECT_EQ(empty.Controls().serialTooltip, "") << "an empty list, no tip";
+    EXPECT_EQ(empty.Controls().Tooltip(PORT_PRT), "") << "no printer-port table, no tip";
+    EXPECT_EQ(empty.Controls().Tooltip(PORT_COM), "") << "an empty list, no tip";
 
     ConnectionChoice connection;
     connection.FillPortLists(m_roots);
@@ -346,10 +348,10 @@ TEST_F(ConnectionChoiceTest, SelectionChangesShowTheDetailAndTheTooltips) {
     EXPECT_EQ(connection.Controls().printerDetail, "detail of label_net");
     connection.OnSelchangeDriver("label_usb");
     EXPECT_EQ(connection.Controls().printerDetail, "detail of label_usb");
-    EXPECT_EQ(connection.Controls().driverTooltip, "label_usb");
+    EXPECT_EQ(connection.Controls().Tooltip(PORT_PRT), "label_usb");
     connection.OnSelchangeCom(m_roots.dev + "/ttyS1");
-    EXPECT_EQ(connection.Controls().comName, m_roots.dev + "/ttyS1");
-    EXPECT_EQ(connection.Controls().serialTooltip, m_roots.dev + "/ttyS1");
+    EXPECT_EQ(connection.Controls().PortName(PORT_COM), m_roots.dev + "/ttyS1");
+    EXPECT_EQ(connection.Controls().Tooltip(PORT_COM), m_roots.dev + "/ttyS1");
 }
 
 }  // namespace

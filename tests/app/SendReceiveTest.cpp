@@ -51,13 +51,13 @@ protected:
     }
     void UseNet(int port) {
         m_session->Connection().Controls().interfaceChoice = 4;
-        m_session->Connection().Controls().ipAddress = "127.0.0.1";
+        m_session->Connection().Controls().PortName(PORT_NET) = "127.0.0.1";
         m_session->Connection().Controls().portNumber = std::to_string(port);
         m_session->Connection().UpdateInterfaceControls();
     }
     void UseSerial(const std::string& device) {
         m_session->Connection().Controls().interfaceChoice = 1;
-        m_session->Connection().Controls().comName = device;
+        m_session->Connection().Controls().PortName(PORT_COM) = device;
         m_session->Connection().Current().baudRate = 115200;
         m_session->Connection().Current().dataBits = 8;
         m_session->Connection().Current().flowControl = "N";
@@ -237,7 +237,7 @@ TEST_F(SendReceiveTest, UnopenablePortsGiveCode30) {
 
 TEST_F(SendReceiveTest, TheDriverInterface) {
     m_session->Connection().Controls().interfaceChoice = 0;
-    m_session->Connection().Controls().driverName = "corvane-no-such-queue";
+    m_session->Connection().Controls().PortName(PORT_PRT) = "corvane-no-such-queue";
     m_session->Connection().UpdateInterfaceControls();
     // Receive refuses before any question.
     m_operator.proceed = {true};

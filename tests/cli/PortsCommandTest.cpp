@@ -97,9 +97,9 @@ TEST_F(PortsCommand, ListsThePortsInTheWindowsOrder) {
 
     ConnectionChoice window;
     window.FillPortLists({(m_root / "sys").string(), (m_root / "dev").string(), (m_root / "proc").string()});
-    ASSERT_EQ(window.Lists().serialPorts.size(), 5u);
-    ASSERT_EQ(window.Lists().lptPorts.size(), 3u);
-    ASSERT_EQ(window.Lists().usbPorts.size(), 4u);
+    ASSERT_EQ(window.Lists().Entries(PORT_COM).size(), 5u);
+    ASSERT_EQ(window.Lists().Entries(PORT_LPT).size(), 3u);
+    ASSERT_EQ(window.Lists().Entries(PORT_USB).size(), 4u);
 
     ::setenv("CUPS_SERVER", "/nonexistent-corvane/cups.sock", 1);
     const test::CliRun text = Run(false);
@@ -113,9 +113,9 @@ TEST_F(PortsCommand, ListsThePortsInTheWindowsOrder) {
         listed[line.substr(0, tab)].push_back(
             line.substr(tab + 1, end == std::string::npos ? end : end - tab - 1));
     }
-    EXPECT_EQ(listed["serial"], window.Lists().serialPorts);
-    EXPECT_EQ(listed["lpt"], window.Lists().lptPorts);
-    EXPECT_EQ(listed["usb"], window.Lists().usbPorts);
+    EXPECT_EQ(listed["serial"], window.Lists().Entries(PORT_COM));
+    EXPECT_EQ(listed["lpt"], window.Lists().Entries(PORT_LPT));
+    EXPECT_EQ(listed["usb"], window.Lists().Entries(PORT_USB));
 }
 
 TEST_F(PortsCommand, NoSchedulerStillListsThePorts) {
