@@ -41,7 +41,9 @@ options:
       - The wanted items as a dictionary of item name to value, for example
         C(PRINT DARKNESS: 15). Names are compared without regard to case; the item names and
         allowed values are listed by C(corvane-cli items --model M).
-      - The values of credential items (WEP keys, PSK, EAP password) are never logged.
+      - Declared secret, so that Ansible logs none of it, not even when the module fails early.
+        The values of items that are not credentials (WEP keys, PSK, EAP password) are then
+        shown again in the results and the diff; a credential shows as C((hidden)).
     type: dict
   cli:
     description:
@@ -145,7 +147,9 @@ def main():
             target=dict(type="str", required=True),
             model=dict(type="str", required=True),
             src=dict(type="path"),
-            items=dict(type="dict"),
+            # Secret as a whole: Ansible logs parameters ("Invoked with ...") and shows them
+            # with a failure before the module knows which items are credentials.
+            items=dict(type="dict", no_log=True),
             cli=dict(type="path"),
         ),
         mutually_exclusive=[("src", "items")],
@@ -158,10 +162,13 @@ def main():
     target = params["target"]
 
     if params["items"]:
+        # Once the credentials are known, only their values stay masked in what is returned.
         secret = credential_names(module, cli, model)
+        kept = set(str(value) for name, value in params["items"].items()
+                   if name.upper() in secret and value not in (None, ""))
         for name, value in params["items"].items():
-            if name.upper() in secret and value not in (None, ""):
-                module.no_log_values.add(str(value))
+            if value is not None and str(value) not in kept:
+                module.no_log_values.discard(str(value))
 
     scratch = tempfile.mkdtemp(prefix="corvane-")
     try:

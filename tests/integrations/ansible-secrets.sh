@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# No credential given to the Ansible module reaches syslog or -vvv output in the clear: not
+# on a run that sends it, not when the module fails before it knows which items are secret.
+# The playbook runs in a mount namespace of its own whose /dev/log is a socket this test
+# reads, so every line the module logs is seen.
+#   tests/integrations/ansible-secrets.sh CORVANE_CLI CORVANE_PRINTER_SIM
+set -euo pipefail
+cli=$(realpath "$1")
+sim=$(realpath "$2")
+root=$(cd "$(dirname "$0")/../.." && pwd)
+command -v ansible-playbook >/dev/null || { echo "ansible-playbook is not installed (ansible-core): skipped"; exit 77; }
+[ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null || { echo "a private /dev/log needs root and mount namespaces: skipped"; exit 77; }
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+secret='Psk-0f-the-site-42'
+"$sim" --model 10 --port 0 >"$work/port" &
+pids+=($!)
+for _ in $(seq 200); do [ -s "$work/port" ] && break; sleep 0.05; done
+
+mkdir "$work/dev"
+python3 - "$work/dev/log" "$work/syslog" <<'PY' &
+import socket, sys
+listener = socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM)
+listener.bind(sys.argv[1])
+with open(sys.argv[2], "ab", buffering=0) as log:
+    while True:
+        log.write(listener.recv(65536) + b"\n")
+PY
+pids+=($!)
+for _ in $(seq 200); do [ -S "$work/dev/log" ] && break; sleep 0.05; done
+
+cat >"$work/site.yml" <<YAML
+- hosts: localhost
+  gather_facts: false
+  connection: local
+  tasks:
+    - name: a run that sends the credential
+      corvane.printer.config:
+        target: "net:127.0.0.1:$(head -n 1 "$work/port")"
+        model: "10"
+        cli: "$cli"
+        items:
+          PRINT DARKNESS: 13
+          WLAN PSK: "$secret"
+    - name: a model the module does not know ends it before it has read the credentials
+      corvane.printer.config:
+        target: "net:127.0.0.1:$(head -n 1 "$work/port")"
+        model: "LP-999"
+        cli: "$cli"
+        items:
+          WLAN PSK: "$secret"
+      ignore_errors: true
+YAML
+
+# /dev of the namespace: the few nodes Ansible needs, and the test's socket as /dev/log.
+unshare -m bash -c '
+  set -e
+  for node in null zero random urandom tty; do
+    touch "$1/dev/$node"; mount --bind "/dev/$node" "$1/dev/$node"
+  done
+  mkdir "$1/dev/shm" "$1/dev/pts"; mount --bind /dev/shm "$1/dev/shm"
+  mount --bind "$1/dev" /dev
+  ANSIBLE_COLLECTIONS_PATH="$2/integrations/ansible" ANSIBLE_NOCOLOR=1 \
+    ANSIBLE_PYTHON_INTERPRETER=/usr/bin/python3 ANSIBLE_LOCALHOST_WARNING=0 \
+    ansible-playbook -vvv -i localhost, "$1/site.yml"' _ "$work" "$root" >"$work/out" 2>&1 \
+  || { cat "$work/out"; echo "playbook failed"; exit 1; }
+sleep 0.3
+
+grep -q 'ok: \[localhost\]\|changed: \[localhost\]' "$work/out" || { cat "$work/out"; echo "the first task did not run"; exit 1; }
+grep -q 'LP-999' "$work/out" || { cat "$work/out"; echo "the second task did not fail"; exit 1; }
+grep -q 'Invoked with' "$work/syslog" || { cat "$work/syslog"; echo "nothing the module logged was seen"; exit 1; }
+for place in syslog out; do
+  if grep -a -n -- "$secret" "$work/$place"; then echo "the credential is in the clear in $place"; exit 1; fi
+done
+echo "no credential in syslog or -vvv output"
