@@ -19,7 +19,16 @@ namespace {
 
 std::string SystemText(int error) { return error == 0 ? "failed" : std::strerror(error); }
 
+// " (ENETUNREACH)": what a person can look up.
+std::string SystemName(int error) {
+    const char* name = strerrorname_np(error);
+    return name != nullptr ? std::string(" (") + name + ")" : std::string();
+}
+
 std::string Seconds(uint32_t ms) { return std::to_string(ms / 1000) + " s"; }
+
+// "1 s", "1500 ms".
+std::string Duration(uint32_t ms) { return ms % 1000 == 0 ? Seconds(ms) : std::to_string(ms) + " ms"; }
 
 // The groups a user needs for the device files; opening as root is never the answer.
 std::string DeviceOpenReason(const ConnectionSettings& connection, int error) {
@@ -69,6 +78,11 @@ std::string OpenFailureReason(const ConnectionSettings& connection, const OpenFa
         case OpenFailure::HostNotFound:
             return name.empty() ? std::string("no host chosen") : name + ": host not found";
         case OpenFailure::NoEchoReply:
+            // The system refused the request itself (no route, a firewall): that is the cause.
+            if (cause.systemError != 0)
+                return name +
+                       ": the reachability check (ICMP echo) failed: " + SystemText(cause.systemError) +
+                       SystemName(cause.systemError);
             return name + ": no answer to the reachability check (ICMP echo) within " +
                    std::to_string(PROBE_TIMEOUT_MS) +
                    " ms; a network that drops echo requests needs corvane-cli --no-probe";
@@ -114,10 +128,15 @@ std::string ReadFailureReason(int32_t result) {
     }
 }
 
-std::string UnfinishedAnswerReason(bool closedByPrinter) {
+std::string SilentPrinterReason(bool closedByPrinter, uint32_t answerLimitMs) {
+    if (closedByPrinter) return "the printer closed the connection without answering";
+    return "the printer sent nothing within " + Duration(answerLimitMs);
+}
+
+std::string UnfinishedAnswerReason(bool closedByPrinter, size_t received, uint32_t answerLimitMs) {
     if (closedByPrinter) return "the printer closed the connection before the answer's \"END\" line";
-    return "the answer has no \"END\" line: the read's time limit (" + Seconds(READ_TIMEOUT_MS) +
-           ") ended it";
+    return "the answer was still arriving when the " + Duration(answerLimitMs) + " limit ended (" +
+           std::to_string(received) + (received == 1 ? " byte" : " bytes") + " so far)";
 }
 
 std::string MisalignedAnswerReason(std::string_view received) {

@@ -23,9 +23,12 @@ std::string WriteFailureReason(PortType kind, int32_t result);
 // Why a Read answered `result`.
 std::string ReadFailureReason(int32_t result);
 
-// An answer that stopped before its "END" line: the printer closed early, or the time
-// limit ended the read.
-std::string UnfinishedAnswerReason(bool closedByPrinter);
+// An answer of no bytes at all: the printer closed the connection, or the answer limit passed.
+std::string SilentPrinterReason(bool closedByPrinter, uint32_t answerLimitMs);
+
+// An answer of `received` bytes that stopped before its "END" line: the printer closed early,
+// or the answer limit ended the read.
+std::string UnfinishedAnswerReason(bool closedByPrinter, size_t received, uint32_t answerLimitMs);
 
 // An answer whose start is neither of the two prefix lines: when it begins with listing lines,
 // the rest of an earlier answer is the likely cause.

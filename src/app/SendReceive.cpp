@@ -87,9 +87,10 @@ bool Session::FinishReceive(const TransferRequest& request, const TransferResult
         // Silence or noise is not a printer whose counters are empty: the page keeps the
         // values it showed.
         if (m_parser.ParseInformation(m_catalogue) != 0) {
-            ShowErrorCode(ERROR_ACQUISITION, m_receiveArea.empty()
-                                                 ? "the printer sent nothing"
-                                                 : "the answer holds none of the information keys");
+            ShowErrorCode(ERROR_ACQUISITION,
+                          m_receiveArea.empty()
+                              ? SilentPrinterReason(result.closedByPrinter, request.limits.readTimeoutMs)
+                              : "the answer holds none of the information keys");
             return false;
         }
         const bool shown = m_informationPage.ShowInformation(m_catalogue);
@@ -111,9 +112,10 @@ bool Session::FinishReceive(const TransferRequest& request, const TransferResult
         if (!m_receiveArea.empty()) m_receiveArea.erase(0, 1);
         m_catalogue.text = TextUpToZero(m_receiveArea);
         if (!AlignPrefixLines(m_catalogue.text)) {
-            ShowErrorCode(ERROR_ACQUISITION, result.received.empty()
-                                                 ? "the printer sent nothing"
-                                                 : MisalignedAnswerReason(result.received));
+            ShowErrorCode(ERROR_ACQUISITION,
+                          result.received.empty()
+                              ? SilentPrinterReason(result.closedByPrinter, request.limits.readTimeoutMs)
+                              : MisalignedAnswerReason(result.received));
             return false;
         }
     }
@@ -122,7 +124,9 @@ bool Session::FinishReceive(const TransferRequest& request, const TransferResult
     // limit struck) is not the printer's configuration, however clean the lines before were;
     // its cut last line is no reason of its own.
     if (!m_parser.EndLineSeen()) {
-        ShowErrorCode(ERROR_ACQUISITION, UnfinishedAnswerReason(result.closedByPrinter));
+        ShowErrorCode(ERROR_ACQUISITION,
+                      UnfinishedAnswerReason(result.closedByPrinter, result.received.size(),
+                                             request.limits.readTimeoutMs));
         return false;
     }
     if (parsed != 0) {

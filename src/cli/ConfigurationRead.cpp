@@ -4,6 +4,7 @@
 #include "app/Transfer.h"
 #include "base/TextHelpers.h"
 #include "cli/ImportChecks.h"
+#include "port/PortWait.h"
 #include "port/TargetUri.h"
 
 namespace corvane::cli {
@@ -83,10 +84,11 @@ std::unique_ptr<CliSession> ReceiveConfiguration(CliOperator& person, const Shar
     const std::optional<TransferRequest> request = probe->PrepareReceive();
     if (!request) return nullptr;
     const TransferResult result = Transfer(*request);
-    if (result.error != 0) {
-        probe->Finish(*request, result);
-        return nullptr;
-    }
+    // A listing the read did not end at its end marker (the answer limit, the printer closing)
+    // names no model: the transfer's own reason says why.
+    const bool cutShort =
+        result.error != 0 || (scope != SCOPE_INFORMATION && LastFiveBytes(result.received) == EndMark::None);
+    if (cutShort && !probe->Finish(*request, result)) return nullptr;
     const std::optional<PrinterModel> model = ModelOfAnswer(person, options, result.received, scope);
     if (!model) return nullptr;
     std::unique_ptr<CliSession> session = SessionToReceive(person, WithModel(options, *model), target, scope);

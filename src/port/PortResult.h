@@ -26,7 +26,7 @@ enum class OpenFailure : uint8_t {
     DeviceError,     // opening the device failed: systemError
     SerialSettings,  // the terminal refused the serial settings: systemError
     HostNotFound,    // no IPv4 address for the host name
-    NoEchoReply,     // the reachability check heard nothing
+    NoEchoReply,     // the reachability check heard nothing, or the system refused it: systemError
     ConnectFailed,   // the TCP connection failed: systemError (ETIMEDOUT after the limit)
     Cancelled,
 };

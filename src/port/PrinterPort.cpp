@@ -140,8 +140,9 @@ bool PrinterPort::OpenSocket(const std::string& host, uint16_t port) {
     for (const HostAddress& address : addresses) {
         if (IsCancelled(m_cancel)) return Fail(OpenFailure::Cancelled);
         // An address that does not answer the probe is not tried at all.
-        if (m_probeBeforeConnect && !ProbeReachable(address, port, m_cancel)) {
-            Fail(OpenFailure::NoEchoReply);
+        int probeError = 0;
+        if (m_probeBeforeConnect && !ProbeReachable(address, port, m_cancel, &probeError)) {
+            Fail(OpenFailure::NoEchoReply, probeError);
             continue;
         }
         const int remainingMs = clock.UntilMoreThan(CONNECT_TIMEOUT_MS);

@@ -187,7 +187,11 @@ bool KeepOnlyEchoReplies(int fd, uint16_t identifier) {
     return true;
 }
 
-ProbeOutcome EchoProbe(const HostAddress& address, int socketType, int timeoutMs, const CancelToken* cancel) {
+ProbeOutcome EchoProbe(const HostAddress& address, int socketType, int timeoutMs, const CancelToken* cancel,
+                       int* systemError) {
+    int unused = 0;
+    int& error = systemError != nullptr ? *systemError : unused;
+    error = 0;
     const int family = address.Family();
     if (Refused(family, socketType)) return ProbeOutcome::Unavailable;
     EchoSocket& kept = t_echoSockets[IsIpv6(family)][socketType == SOCK_RAW];
@@ -214,6 +218,8 @@ ProbeOutcome EchoProbe(const HostAddress& address, int socketType, int timeoutMs
 
     if (sendto(fd, &request, sizeof request, 0, address.Address(), address.length) !=
         static_cast<ssize_t>(sizeof request)) {
+        // No route, a firewall's refusal: the system says so at once.
+        error = errno;
         kept.Close();
         return ProbeOutcome::NoAnswer;
     }
@@ -231,6 +237,7 @@ ProbeOutcome EchoProbe(const HostAddress& address, int socketType, int timeoutMs
         if (got < 0 && errno != EAGAIN && errno != EINTR) {
             // An ICMP error for our request (unreachable, ...) arrives as a failed receive; the
             // next probe starts on a socket without it.
+            error = errno;
             kept.Close();
             break;
         }
@@ -242,14 +249,22 @@ ProbeOutcome EchoProbe(const HostAddress& address, int socketType, int timeoutMs
     return ProbeOutcome::NoAnswer;
 }
 
-bool TcpProbe(const HostAddress& address, uint16_t port, int timeoutMs, const CancelToken* cancel) {
+bool TcpProbe(const HostAddress& address, uint16_t port, int timeoutMs, const CancelToken* cancel,
+              int* systemError) {
+    int unused = 0;
+    int& error = systemError != nullptr ? *systemError : unused;
+    error = 0;
     const int fd = socket(address.Family(), SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
     const HostAddress target = address.WithPort(port);
     bool connected = connect(fd, target.Address(), target.length) == 0;
+    if (!connected) error = errno;
     if (!connected && errno == EINPROGRESS) {
+        error = 0;
         const bool ready = WaitReadyOrCancelled(fd, POLLOUT, timeoutMs, cancel) == WaitOutcome::Ready;
-        int error = 0;
         socklen_t length = sizeof error;
         connected = ready && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
     }
@@ -257,12 +272,12 @@ bool TcpProbe(const HostAddress& address, uint16_t port, int timeoutMs, const Ca
     return connected;
 }
 
-bool ProbeReachable(const HostAddress& address, uint16_t port, const CancelToken* cancel) {
+bool ProbeReachable(const HostAddress& address, uint16_t port, const CancelToken* cancel, int* systemError) {
     for (const int socketType : {SOCK_DGRAM, SOCK_RAW}) {
-        const ProbeOutcome outcome = EchoProbe(address, socketType, PROBE_TIMEOUT_MS, cancel);
+        const ProbeOutcome outcome = EchoProbe(address, socketType, PROBE_TIMEOUT_MS, cancel, systemError);
         if (outcome != ProbeOutcome::Unavailable) return outcome == ProbeOutcome::Answered;
     }
-    return TcpProbe(address, port, PROBE_TIMEOUT_MS, cancel);
+    return TcpProbe(address, port, PROBE_TIMEOUT_MS, cancel, systemError);
 }
 
 }  // namespace corvane

@@ -16,9 +16,11 @@ enum class ProbeOutcome : uint8_t { Answered, NoAnswer, Unavailable };
 // One echo request without data, TTL (hop limit) 255, ICMP or ICMPv6 by the address family, over a datagram ICMP socket (SOCK_DGRAM) or a raw
 // one (SOCK_RAW) that the calling thread keeps for its probes and closes when it ends. Only a
 // reply to this very request counts, not a late one to an earlier probe. Unavailable when the
-// system does not allow this kind of socket.
+// system does not allow this kind of socket. `systemError` (may be null) learns what the system
+// said of a request that failed (ENETUNREACH, EHOSTUNREACH, EACCES, ...), 0 when it only heard
+// no reply.
 ProbeOutcome EchoProbe(const HostAddress& address, int socketType, int timeoutMs = PROBE_TIMEOUT_MS,
-                       const CancelToken* cancel = nullptr);
+                       const CancelToken* cancel = nullptr, int* systemError = nullptr);
 
 // Lets a raw ICMP socket deliver only the echo replies that carry `identifier` (a datagram
 // socket gets only its own from the kernel already). False when the system refuses the
@@ -27,11 +29,12 @@ bool KeepOnlyEchoReplies(int fd, uint16_t identifier);
 
 // A TCP connection to the port within the limit, closed again at once.
 bool TcpProbe(const HostAddress& address, uint16_t port, int timeoutMs = PROBE_TIMEOUT_MS,
-              const CancelToken* cancel = nullptr);
+              const CancelToken* cancel = nullptr, int* systemError = nullptr);
 
 // The echo over a datagram socket, else over a raw one; where the system allows neither, a
 // TCP connection to `port`. A socket that exists but hears no reply fails the probe, and so
-// does a cancel.
-bool ProbeReachable(const HostAddress& address, uint16_t port, const CancelToken* cancel = nullptr);
+// does a cancel. `systemError` as for EchoProbe.
+bool ProbeReachable(const HostAddress& address, uint16_t port, const CancelToken* cancel = nullptr,
+                    int* systemError = nullptr);
 
 }  // namespace corvane

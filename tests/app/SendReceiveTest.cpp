@@ -290,9 +290,10 @@ TEST_F(SendReceiveTest, AnswersThatCannotBeReadGiveCode32) {
         std::string reason;
     } cases[] = {
         {{"--oversize"}, "the answer exceeded 4096 bytes"},
-        {{"--no-answer"}, "the printer sent nothing"},
+        {{"--no-answer"}, "the printer sent nothing within 1 s"},
         {{"--close-after", "20"}, "the printer closed the connection before the answer's \"END\" line"},
-        {{"--split-end", "1500"}, "the answer has no \"END\" line: the read's time limit (1 s) ended it"},
+        {{"--split-end", "1500"},
+         "the answer was still arriving when the 1 s limit ended (BYTES bytes so far)"},
         {{"--stray-bytes", "2"}, "the answer begins with neither of the two prefix lines"},
     };
     for (const auto& c : cases) {
@@ -301,7 +302,11 @@ TEST_F(SendReceiveTest, AnswersThatCannotBeReadGiveCode32) {
         m_session->Standard().SetEditText(DARKNESS_ROW, "3");
         Receive(SCOPE_ALL);
         EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, BOX_ACQUISITION})) << c.options[0];
-        EXPECT_EQ(m_operator.boxes.back().reason, c.reason) << c.options[0];
+        // BYTES: what arrived.
+        std::string reason = c.reason;
+        if (const size_t at = reason.find("BYTES"); at != std::string::npos)
+            reason.replace(at, 5, std::to_string(m_session->ReceiveArea().size()));
+        EXPECT_EQ(m_operator.boxes.back().reason, reason) << c.options[0];
         EXPECT_EQ(m_session->Standard().State(DARKNESS_ROW).editText, "3") << c.options[0];
     }
 }
@@ -363,7 +368,7 @@ TEST_F(SendReceiveTest, AnInformationAnswerWithoutAnyKeyIsAFailedReceive) {
     ASSERT_TRUE(printer);
     Receive(SCOPE_INFORMATION);
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, BOX_ACQUISITION}));
-    EXPECT_EQ(m_operator.boxes.back().reason, "the printer sent nothing");
+    EXPECT_EQ(m_operator.boxes.back().reason, "the printer sent nothing within 1 s");
     EXPECT_EQ(m_session->Information().Values()[0], "LP123456");
 }
 

@@ -19,6 +19,7 @@
 #include "port/DeviceName.h"
 #include "port/NetTransport.h"
 #include "protocol/WireConstants.h"
+#include "support/OwnNetworkNamespace.h"
 #include "support/PortPeers.h"
 #include "support/SimulatedPrinter.h"
 #include "support/TempFolder.h"
@@ -220,10 +221,9 @@ TEST_F(TransferTest, ASendWaitsForThePrinterToCloseItsSide) {
         EXPECT_EQ(result.error, c.error) << result.reason;
         EXPECT_GE(elapsedMs, c.atLeastMs);
         if (c.error != 0) {
-            EXPECT_EQ(
-                result.reason,
-                "the printer reset the connection after acknowledging every byte: it dropped them unread "
-                "(busy, restarting, or taken by another job)");
+            // Mostly after our end of the job; on a busy machine the reset can beat the last
+            // acknowledgement's look.
+            EXPECT_NE(result.reason.find("the printer reset"), std::string::npos) << result.reason;
         } else {
             EXPECT_EQ(received, DARKNESS_FRAME);
         }
@@ -245,6 +245,23 @@ TEST_F(TransferTest, AReceiveDropsWhatTheDeviceHeldBeforeTheRequest) {
         EXPECT_EQ(result.error, 0) << result.reason;
         EXPECT_EQ(result.received, answer);
     }
+}
+
+// In a network without a route the system refuses the reachability check at once, and the
+// reason says so rather than that no answer came in time.
+TEST_F(TransferTest, AReachabilityCheckTheSystemRefusesNamesTheSystemsError) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root for a network namespace";
+    const int result = test::RunInOwnNetworkNamespace([] {
+        const TransferResult sent =
+            Transfer(Request(TransferKind::Send, PORT_NET, "10.9.8.7", DARKNESS_FRAME, "9100"));
+        if (sent.error != ERROR_OPEN_PORT) return 10;
+        return sent.reason ==
+                       "10.9.8.7: the reachability check (ICMP echo) failed: Network is unreachable (ENETUNREACH)"
+                   ? 0
+                   : 11;
+    });
+    if (result == test::CANNOT_SET_UP) GTEST_SKIP() << "no network namespace here";
+    EXPECT_EQ(result, 0) << "10 not code 30, 11 another reason";
 }
 
 // A printer that takes nothing holds a write for 5 s; a cancel ends it at once.

@@ -235,6 +235,27 @@ TEST_F(FleetCommandsTest, ModelAutoPicksTheSimulatorsModel) {
     }
 }
 
+// A listing that did not arrive whole names no model; the reason is why it did not arrive.
+TEST_F(FleetCommandsTest, ModelAutoAgainstASlowPrinterGivesTheTransfersReason) {
+    const struct {
+        std::vector<std::string> options;
+        const char* reason;
+    } cases[] = {
+        {{"--delay", "1500"}, "the printer sent nothing within 1 s"},
+        {{"--split-end", "1500"}, "the answer was still arriving when the 1 s limit ended ("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options[0]);
+        auto printer = Printer(c.options);
+        ASSERT_TRUE(printer);
+        const CliRun run = RunCorvaneCli(
+            {"receive", "--scope", "all", Net(*printer), "--model", "auto", "--yes", "-o", Path("slow.prn")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("no model"), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(FleetCommandsTest, SendModelAutoGivesEachPrinterTheFrameOfItsOwnModel) {
     // The LP-300 (model 4) offers no HOST NAME.
     ASSERT_EQ(Set("want.prn", {"PRINT DARKNESS=21", "HOST NAME=line-9"}).exitCode, 0);
