@@ -5,10 +5,14 @@
 #include "base/TextEncoding.h"
 #include "base/TextHelpers.h"
 #include "model/CarriedText.h"
+#include "protocol/ListingConversion.h"
 
 namespace corvane {
 
-std::string ValueInText(const std::string& text, std::string_view name) {
+namespace {
+
+// The name and value of the first line that begins with `name` (any case).
+std::optional<WrittenItem> LineNamed(const std::string& text, std::string_view name) {
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -24,13 +28,27 @@ std::string ValueInText(const std::string& text, std::string_view name) {
         if (!rest.empty() && rest.front() != ' ' && rest.front() != '\t' && rest.front() != ':') continue;
         while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t' || rest.front() == ':'))
             rest.remove_prefix(1);
-        std::string value(rest);
-        for (char& c : value) {
+        WrittenItem written{std::string(line.substr(0, name.size())), std::string(rest)};
+        for (char& c : written.value) {
             if (c == '\t') c = ' ';
         }
-        return value;
+        return written;
     }
-    return {};
+    return std::nullopt;
+}
+
+}  // namespace
+
+WrittenItem WrittenItemOf(const std::string& text, int entry, PrinterModel model) {
+    for (const std::string_view name : NamesReadingInto(entry, model)) {
+        if (std::optional<WrittenItem> written = LineNamed(text, name)) return std::move(*written);
+    }
+    return {std::string(ENTRY_DEFINITIONS[static_cast<size_t>(entry)].name), {}};
+}
+
+std::string WrittenName(const WrittenItem& written, std::string_view catalogueName) {
+    if (EqualIgnoringAsciiCase(written.name, catalogueName)) return written.name;
+    return written.name + " (" + std::string(catalogueName) + ")";
 }
 
 std::optional<std::string> UncarriedItemReason(const Session& session, int entry) {
@@ -42,13 +60,14 @@ std::optional<std::string> UncarriedItemReason(const Session& session, int entry
 
 namespace {
 
-// The refused value as the person gave it. The line's reading would show a text without the
+// The refused item as the person gave it. The line's reading would show a text without the
 // blanks it was refused for, and an IPv6 address that is none goes as an empty value.
-std::string RefusedValue(const Session& session, const OfferedItem& item, bool uncarried) {
+WrittenItem RefusedItem(const Session& session, const OfferedItem& item, bool uncarried) {
     const SettingsPage& page = PageOf(session, item);
-    if (uncarried) return session.Catalogue().items[static_cast<size_t>(item.entry)].value;
-    if (page.Row(item.row).ipv6GroupForm) return page.State(item.row).editText;
-    return ValueInText(session.Catalogue().text, item.name);
+    WrittenItem written = WrittenItemOf(session.Catalogue().text, item.entry, session.Catalogue().model);
+    if (uncarried) written.value = session.Catalogue().items[static_cast<size_t>(item.entry)].value;
+    if (page.Row(item.row).ipv6GroupForm) written.value = page.State(item.row).editText;
+    return written;
 }
 
 }  // namespace
@@ -61,12 +80,12 @@ std::string RefusedItemsReason(const Session& session, bool advancedIncluded) {
         if (!advancedIncluded && &page == &session.Advanced()) continue;
         if (session.Catalogue().items[static_cast<size_t>(item.entry)].invalid != 1) continue;
         const std::optional<std::string> uncarried = UncarriedItemReason(session, item.entry);
-        const std::string value = IsCredentialEntry(item.entry)
-                                      ? std::string("****")
-                                      : Latin1ToUtf8(RefusedValue(session, item, uncarried.has_value()));
+        const WrittenItem written = RefusedItem(session, item, uncarried.has_value());
+        const std::string value =
+            IsCredentialEntry(item.entry) ? std::string("****") : Latin1ToUtf8(written.value);
         if (!reason.empty()) reason += "\n";
-        reason +=
-            item.name + " \"" + value + "\": " + uncarried.value_or(Latin1ToUtf8(AllowedText(description)));
+        reason += WrittenName(written, item.name) + " \"" + value +
+                  "\": " + uncarried.value_or(Latin1ToUtf8(AllowedText(description)));
     }
     return reason;
 }

@@ -9,9 +9,19 @@
 
 namespace corvane {
 
-// The value a settings text gives the item `name`: what follows the name and its separators on
-// the first line that begins with it (any case), tabs shown as blanks. Empty when no line does.
-std::string ValueInText(const std::string& text, std::string_view name);
+// An item as a settings text or a listing wrote it: the name on its line and the value.
+struct WrittenItem {
+    std::string name;   // as written; the catalogue's name when no line names the item
+    std::string value;  // what follows the name and its separators, tabs shown as blanks
+};
+
+// The first line of `text` that reads into catalogue entry `entry` on `model`, by the entry's
+// own name or another that the listing uses for it ("LCD STANDBY" for "STANDBY MODE").
+WrittenItem WrittenItemOf(const std::string& text, int entry, PrinterModel model);
+
+// The item named as written, with the catalogue's name beside it when that is another:
+// "LCD STANDBY (STANDBY MODE)".
+std::string WrittenName(const WrittenItem& written, std::string_view catalogueName);
 
 // Why the session's free-text item `entry` was refused: what its line would not carry.
 // Nothing when its value is not such a text.

@@ -11,10 +11,10 @@ namespace corvane::cli {
 namespace {
 
 FileItem ItemOfEntry(const Session& session, int entry) {
-    const std::string name(ENTRY_DEFINITIONS[static_cast<size_t>(entry)].name);
-    std::string value = IsCredentialEntry(entry) ? std::string("****")
-                                                 : Latin1ToUtf8(ValueInText(session.Catalogue().text, name));
-    return {entry, name, std::move(value)};
+    const WrittenItem written = WrittenItemOf(session.Catalogue().text, entry, session.Catalogue().model);
+    std::string value = IsCredentialEntry(entry) ? std::string("****") : Latin1ToUtf8(written.value);
+    return {entry, WrittenName(written, ENTRY_DEFINITIONS[static_cast<size_t>(entry)].name),
+            std::move(value)};
 }
 
 // Every row of the pages that take part (the Advanced ones only once unlocked) and whether

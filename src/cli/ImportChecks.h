@@ -14,7 +14,7 @@ namespace corvane::cli {
 
 struct FileItem {
     int entry = 0;
-    std::string name;   // the command name ("PRINT SPEED")
+    std::string name;   // as the file wrote it, with the catalogue's name beside it when that is another
     std::string value;  // as the file wrote it (UTF-8, one line), credentials masked
 };
 

@@ -1,9 +1,12 @@
 #include "protocol/ListingConversion.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
+#include "model/ListingEnumerations.h"
 #include "model/ModelTraits.h"
+#include "model/ValueRules.h"
 
 namespace corvane {
 
@@ -218,6 +221,21 @@ void ApplyEnumeration(ConfigItem& item, int32_t position, int32_t invalid, Parse
 int EnumerationTarget(int enumerationIndex) {
     if (enumerationIndex < 0 || enumerationIndex >= ENUMERATION_COUNT) return -1;
     return EnumerationPlans()[static_cast<size_t>(enumerationIndex)].entry;
+}
+
+std::vector<std::string_view> NamesReadingInto(int entry, PrinterModel model) {
+    std::vector<std::string_view> names;
+    if (entry < 0 || entry >= ENTRY_COUNT) return names;
+    const auto add = [&names](std::string_view name) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    };
+    add(ENTRY_DEFINITIONS[static_cast<size_t>(entry)].name);
+    for (int e = 0; e < ENUMERATION_COUNT; ++e)
+        if (EnumerationTarget(e) == entry) add(LISTING_ENUMERATIONS[static_cast<size_t>(e)].name);
+    for (int r = 0; r < VALUE_RULE_COUNT; ++r)
+        if (ValueRuleTarget(r, model) == entry) add(VALUE_RULES[static_cast<size_t>(r)].name);
+    if (entry == STANDBY_MODE_ENTRY && TraitsOf(model).lcdStandby) add(LCD_STANDBY_NAME);
+    return names;
 }
 
 void ConvertEnumerations(const SettingsImage& image, EnumerationStates& states, ConfigCatalogue& catalogue,

@@ -13,7 +13,6 @@ namespace corvane {
 namespace {
 
 constexpr std::string_view MAC_ADDRESS_NAME = "MAC ADDRESS";
-constexpr std::string_view LCD_STANDBY_NAME = "LCD STANDBY";
 
 int FunctionSelectIndex() {
     static const int index = FindListingEnumeration("FUNCTION SELECT");

@@ -166,5 +166,27 @@ TEST_F(SendRefusalTest, ARefusedValueInALeftOutItemIsNotReported) {
     }
 }
 
+// Items are named as the file wrote them, with the catalogue's name beside it where that is
+// another: a name the file does not hold would leave the reader searching.
+TEST_F(SendRefusalTest, ItemsAreNamedAsTheFileWroteThem) {
+    const struct {
+        const char* line;
+        const char* named;
+    } cases[] = {
+        {"LCD STANDBY\t:\tON", "corvane-cli: not offered by LP-500: LCD STANDBY (STANDBY MODE)\n"},
+        {"lcd standby\t:\tON", "corvane-cli: not offered by LP-500: lcd standby (STANDBY MODE)\n"},
+        {"DOUBLE HEAT\t:\tMAYBE", "corvane-cli: refused: DOUBLE HEAT (DOUBLE HEAT MENU) \"MAYBE\"\n"},
+        {"DOUBLE HEAT\t:\tMAYBE", "DOUBLE HEAT (DOUBLE HEAT MENU) \"MAYBE\": one of OFF, ON\n"},
+        {"Print Darkness\t:\t99", "corvane-cli: refused: Print Darkness \"99\"\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string file = File("named.prn", std::string(c.line) + "\r\n");
+        const CliRun checked = RunCorvaneCli({"check", file, "--model", "LP-500", "--advanced"});
+        EXPECT_EQ(checked.exitCode, 1);
+        EXPECT_NE(checked.err.find(c.named), std::string::npos) << checked.err;
+    }
+}
+
 }  // namespace
 }  // namespace corvane::test
