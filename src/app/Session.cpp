@@ -384,7 +384,7 @@ void Session::LoadStartupPreset() {
     if (!FileExists(m_presetPath)) return;
     m_catalogue.model = ListModel();
     std::string text;
-    if (AppendSettingsLines(m_presetPath, text) != SettingsReadResult::Ok) return;
+    if (AppendSettingsLines(m_presetPath, text, true) != SettingsReadResult::Ok) return;
     if (!AlignPrefixLines(text)) return;
     m_catalogue.text = std::move(text);
     m_parser.ParseListing(m_catalogue, PARSE_LOAD, Language());

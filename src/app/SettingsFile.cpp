@@ -38,14 +38,15 @@ std::string ShownFileName(const std::string& path) {
     return path == STANDARD_INPUT_PATH ? "standard input" : path;
 }
 
-SettingsReadResult AppendSettingsLines(const std::string& path, std::string& text) {
+SettingsReadResult AppendSettingsLines(const std::string& path, std::string& text, bool regularOnly) {
     // Standard input is read as it stands, not reopened.
-    const std::optional<int> own = OwnDescriptorNamed(path);
-    const int fd = own ? fcntl(*own, F_DUPFD_CLOEXEC, 0) : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const std::optional<int> own = regularOnly ? std::nullopt : OwnDescriptorNamed(path);
+    const int flags = O_RDONLY | O_CLOEXEC | (regularOnly ? O_NONBLOCK | O_NOCTTY : 0);
+    const int fd = own ? fcntl(*own, F_DUPFD_CLOEXEC, 0) : open(path.c_str(), flags);
     if (fd < 0) return SettingsReadResult::CannotOpen;
     struct stat info {};
-    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || (regularOnly && !S_ISREG(info.st_mode))) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : S_ISREG(info.st_mode) ? errno : EINVAL;
         close(fd);
         errno = error;
         return SettingsReadResult::CannotOpen;

@@ -24,7 +24,9 @@ std::string ShownFileName(const std::string& path);
 // CR LF ends a line, a lone CR stays inside its line, a last line without an end counts.
 // Files over MAX_SETTINGS_FILE_BYTES are refused without being read into memory. CannotOpen
 // leaves errno saying why.
-SettingsReadResult AppendSettingsLines(const std::string& path, std::string& text);
+// `regularOnly`: opened without waiting and read only when it is a regular file, for the
+// files read at start-up, which a FIFO or device of the same name must never hold up.
+SettingsReadResult AppendSettingsLines(const std::string& path, std::string& text, bool regularOnly = false);
 
 // Cuts raw bytes into lines as AppendSettingsLines does and appends them with CR LF.
 void AppendAsCrLfLines(std::string_view bytes, std::string& text);

@@ -1,8 +1,13 @@
 #include "profile/IniFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "base/AtomicFileWriter.h"
+#include "base/BoundedRead.h"
 #include "base/TextHelpers.h"
 
 namespace corvane {
@@ -186,14 +191,15 @@ IniFile IniFile::FromBytes(std::string_view bytes) {
 }
 
 std::optional<IniFile> IniFile::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(FILE_LIMIT + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    if (bytes.size() > FILE_LIMIT) return std::nullopt;
-    return FromBytes(bytes);
+    // Read at start-up: a FIFO or device of the profile's name must not hold the window up.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    std::optional<std::string> bytes;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) bytes = ReadAtMost(fd, FILE_LIMIT);
+    close(fd);
+    if (!bytes || bytes->size() > FILE_LIMIT) return std::nullopt;
+    return FromBytes(*bytes);
 }
 
 std::optional<size_t> IniFile::FindSection(std::string_view section) const {

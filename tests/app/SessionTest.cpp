@@ -543,6 +543,20 @@ TEST_F(SessionTest, TheStartupPresetGivesValuesButSelectsNothing) {
     EXPECT_EQ(third.Standard().State(DARKNESS_ROW).editText, "10");
 }
 
+// Another user's FIFO in a shared application folder, named like the profile and the
+// preset: start-up reads neither and waits for nothing (a wait past the alarm ends the test).
+TEST_F(SessionTest, AFifoNamedLikeTheProfileOrThePresetHoldsNothingUp) {
+    ASSERT_EQ(mkfifo(Path("Filename.ini").c_str(), 0666), 0);
+    ASSERT_EQ(mkfifo(Path("CorvaneSet.ini").c_str(), 0666), 0);
+    alarm(3);
+    Session& session = Make();
+    session.Connection().LoadProfile(m_folder, session.ModelNames());
+    session.Start();
+    alarm(0);
+    EXPECT_TRUE(m_operator.boxes.empty());
+    EXPECT_EQ(session.Standard().State(DARKNESS_ROW).editText, "10");
+}
+
 TEST_F(SessionTest, TheFirstExitOfAnInstalledCopyCreatesItsConfigFolder) {
     const std::string folder = m_folder + "home/.config/corvane/";
     Session session(m_operator, ENGLISH, folder);
