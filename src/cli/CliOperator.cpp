@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/TextHelpers.h"
-#include "cmdline/TerminalText.h"
+#include "cli/CommandLine.h"
 
 namespace corvane::cli {
 

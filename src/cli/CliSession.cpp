@@ -19,7 +19,7 @@ uint16_t OptionsLanguageNumber(const SharedOptions& options) {
 
 CliSession::CliSession(CliOperator& person, const SharedOptions& options)
     : Session(person, OptionsLanguageNumber(options), ""), m_person(person) {
-    const PrinterModel model = RequireModel(options);
+    const PrinterModel model = Use(RequireModel(options));
     OnSelchangeModel(*ListPositionOfModel(model, options.Language()));
     if (options.advanced) UnlockAdvanced();
     SetReachabilityProbe(!options.noProbe);

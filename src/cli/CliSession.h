@@ -7,7 +7,7 @@
 #include "app/Session.h"
 #include "base/AtomicFileWriter.h"
 #include "cli/CliOperator.h"
-#include "cmdline/SharedOptions.h"
+#include "cli/CommandLine.h"
 
 namespace corvane::cli {
 

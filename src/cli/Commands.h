@@ -1,8 +1,7 @@
 #pragma once
 // Every corvane-cli command registers itself on the application through one of these.
 
-#include "cmdline/CliApp.h"
-#include "cmdline/SharedOptions.h"
+#include "cli/CommandLine.h"
 
 namespace corvane::cli {
 

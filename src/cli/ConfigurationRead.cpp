@@ -113,7 +113,7 @@ std::optional<ReadConfiguration> ReadSide(const SharedOptions& options, const st
         CliOperator person(true, options.json);
         person.SetEcho(false);
         std::unique_ptr<CliSession> session =
-            ReceiveConfiguration(person, options, UriTarget(side), SCOPE_ALL);
+            ReceiveConfiguration(person, options, Use(UriTarget(side)), SCOPE_ALL);
         if (!session) {
             ReportStop(person, options.json);
             return std::nullopt;

@@ -10,8 +10,7 @@
 #include "app/ItemComparison.h"
 #include "cli/CliOperator.h"
 #include "cli/CliSession.h"
-#include "cmdline/PrinterTarget.h"
-#include "cmdline/SharedOptions.h"
+#include "cli/CommandLine.h"
 
 namespace corvane::cli {
 

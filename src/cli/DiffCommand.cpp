@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/ConfigurationRead.h"
 #include "cli/DiffOutput.h"
-#include "cmdline/TerminalText.h"
 #include "port/TargetUri.h"
 
 namespace corvane::cli {
@@ -70,7 +70,7 @@ CLI::App* AddDiffCommand(CLI::App& app, SharedOptions& options, CommandResult& r
         bool printer = false;
         for (const std::string& side : *sides) {
             if (!HasTargetScheme(side)) continue;
-            UriTarget(side);  // a target that cannot be used is a usage error before anything is read
+            Use(UriTarget(side));  // a target that cannot be used is a usage error before anything is read
             printer = true;
         }
         if (AutoModel(options) && !printer)

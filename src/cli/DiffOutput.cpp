@@ -1,6 +1,6 @@
 #include "cli/DiffOutput.h"
 
-#include "cmdline/TerminalText.h"
+#include "cli/CommandLine.h"
 
 namespace corvane::cli {
 

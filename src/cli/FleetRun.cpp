@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "cmdline/TerminalText.h"
+#include "cli/CommandLine.h"
 #include "port/QuietLine.h"
 
 namespace corvane::cli {

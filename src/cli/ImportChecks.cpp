@@ -4,7 +4,7 @@
 #include "app/RefusedItems.h"
 #include "base/TextEncoding.h"
 #include "base/TextHelpers.h"
-#include "cmdline/TerminalText.h"
+#include "cli/CommandLine.h"
 
 namespace corvane::cli {
 

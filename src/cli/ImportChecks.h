@@ -8,7 +8,7 @@
 
 #include "app/Session.h"
 #include "cli/CliOperator.h"
-#include "cmdline/SharedOptions.h"
+#include "cli/CommandLine.h"
 
 namespace corvane::cli {
 

@@ -1,9 +1,9 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/CliSession.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/ParseJson.h"
-#include "cmdline/InputFile.h"
 #include "protocol/ListingParser.h"
 
 namespace corvane::cli {
@@ -20,8 +20,8 @@ CLI::App* AddParseCommand(CLI::App& app, SharedOptions& options, CommandResult& 
     AddSharedOptions(command, options, OPTION_MODEL | OPTION_JAPANESE | OPTION_JSON | OPTION_OUTPUT);
     command->callback([&options, &result, file, mode] {
         ConfigCatalogue catalogue;
-        catalogue.model = RequireModel(options);
-        catalogue.text = ReadInputFile(*file, "FILE");
+        catalogue.model = Use(RequireModel(options));
+        catalogue.text = Use(ReadInputFile(*file, "FILE"));
         ListingParser parser;
         const int32_t answer =
             parser.ParseListing(catalogue, *mode == "check" ? PARSE_CHECK : PARSE_LOAD, options.Language());
@@ -39,7 +39,7 @@ CLI::App* AddParseInformationCommand(CLI::App& app, SharedOptions& options, Comm
     AddSharedOptions(command, options, OPTION_JSON | OPTION_OUTPUT);
     command->callback([&options, &result, file] {
         ConfigCatalogue catalogue;
-        catalogue.text = ReadInputFile(*file, "FILE");
+        catalogue.text = Use(ReadInputFile(*file, "FILE"));
         ListingParser parser;
         const int32_t answer = parser.ParseInformation(catalogue);
         result.exitCode =

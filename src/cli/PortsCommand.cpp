@@ -5,8 +5,8 @@
 #include <string>
 
 #include "cli/CliSession.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cmdline/TerminalText.h"
 #include "cups/CupsLibrary.h"
 #include "cups/QueueDiscovery.h"
 #include "port/DevicePorts.h"

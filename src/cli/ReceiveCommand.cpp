@@ -7,12 +7,11 @@
 #include "base/TextEncoding.h"
 #include "cli/CliOperator.h"
 #include "cli/CliSession.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/ConfigurationRead.h"
 #include "cli/PageJson.h"
 #include "cli/SiteBackup.h"
-#include "cmdline/PrinterTarget.h"
-#include "cmdline/TerminalText.h"
 #include "protocol/CommandWriter.h"
 #include "protocol/WireConstants.h"
 
@@ -88,7 +87,7 @@ CLI::App* AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult
                          OPTION_OUTPUT | OPTION_NO_PROBE);
     command->callback([&options, &result, scopeName, targets] {
         const int32_t scope = SCOPES.at(*scopeName);
-        const std::vector<PrinterTarget> resolved = ResolveTargets(*targets);
+        const std::vector<PrinterTarget> resolved = Use(ResolveTargets(*targets));
         if (resolved.size() > 1 || !targets->targetsFile.empty()) {
             if (scope == SCOPE_INFORMATION)
                 throw UsageError("a backup of several printers receives configurations");

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "cli/CliOperator.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cmdline/TerminalText.h"
 
 #ifndef CORVANE_VERSION
 #define CORVANE_VERSION "unknown"

@@ -10,14 +10,13 @@
 #include "app/Transfer.h"
 #include "cli/CliOperator.h"
 #include "cli/CliSession.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/ConfigurationRead.h"
 #include "cli/DiffOutput.h"
 #include "cli/FleetRun.h"
 #include "cli/SendPlan.h"
 #include "cli/SendVerification.h"
-#include "cmdline/PrinterTarget.h"
-#include "cmdline/TerminalText.h"
 
 namespace corvane::cli {
 
@@ -116,7 +115,7 @@ int SendToAll(const SharedOptions& options, const std::string& file,
     std::optional<SendPlans> plans;
     if (settings) plans.emplace(options, *settings);
     const std::optional<PrinterModel> given =
-        AutoModel(options) ? std::nullopt : std::optional<PrinterModel>(RequireModel(options));
+        AutoModel(options) ? std::nullopt : std::optional<PrinterModel>(Use(RequireModel(options)));
     // As before any printer is reached: the questions come before the status line.
     if (plans && given)
         plans->For(*given, targets.front(), [](const std::function<void()>& talk) { talk(); });
@@ -162,8 +161,8 @@ CLI::App* AddSendCommand(CLI::App& app, SharedOptions& options, CommandResult& r
     command->callback([&options, &result, file, targets, verify] {
         if (*file == "-" && targets->targetsFile == "-")
             throw UsageError("FILE and --targets cannot both be standard input (-)");
-        if (!AutoModel(options)) RequireModel(options);
-        const std::vector<PrinterTarget> resolved = ResolveTargets(*targets);
+        if (!AutoModel(options)) Use(RequireModel(options));
+        const std::vector<PrinterTarget> resolved = Use(ResolveTargets(*targets));
         if (AutoModel(options)) RequireAnsweringPorts(resolved, "--model auto");
         if (*verify) RequireAnsweringPorts(resolved, "--verify");
         if (resolved.size() > 1 || !targets->targetsFile.empty()) {

@@ -14,9 +14,8 @@
 #include "app/Transfer.h"
 #include "cli/CliOperator.h"
 #include "cli/CliSession.h"
+#include "cli/CommandLine.h"
 #include "cli/FleetRun.h"
-#include "cmdline/PrinterTarget.h"
-#include "cmdline/SharedOptions.h"
 
 namespace corvane::cli {
 

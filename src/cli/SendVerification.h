@@ -7,8 +7,7 @@
 
 #include "app/ReadBack.h"
 #include "cli/CliOperator.h"
-#include "cmdline/PrinterTarget.h"
-#include "cmdline/SharedOptions.h"
+#include "cli/CommandLine.h"
 
 namespace corvane::cli {
 

@@ -9,10 +9,10 @@
 #include "app/RefusedItems.h"
 #include "base/TextEncoding.h"
 #include "cli/CliSession.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/ConfigurationRead.h"
 #include "cli/ImportChecks.h"
-#include "cmdline/TerminalText.h"
 #include "model/CarriedText.h"
 
 namespace corvane::cli {

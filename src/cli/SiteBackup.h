@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cmdline/PrinterTarget.h"
-#include "cmdline/SharedOptions.h"
+#include "cli/CommandLine.h"
 
 namespace corvane::cli {
 

@@ -12,7 +12,7 @@
 #include "port/TargetUri.h"
 #include "profile/ConnectionProfile.h"
 
-namespace corvane::cli {
+namespace corvane::cmdline {
 
 namespace {
 
@@ -36,41 +36,43 @@ bool DriverTakes(const ConnectionSettings& settings) {
     return BuildSerialTermios(t, settings);
 }
 
-// The COM_SET text as the port will use it; a UsageError that names the piece at fault.
-ConnectionSettings SerialSettingsOf(const std::string& text) {
+// The COM_SET text as the port will use it; a refusal that names the piece at fault.
+Usable<ConnectionSettings> SerialSettingsOf(const std::string& text) {
     const std::string shown = OneLine(text);
     ConnectionSettings settings;
     if (!ParseComSet(text, settings))
-        throw UsageError("--com-set \"" + shown + "\" cannot be used: " + COM_SET_FORM);
+        return Refusal{"--com-set \"" + shown + "\" cannot be used: " + COM_SET_FORM};
     ConnectionSettings baudOnly = settings;
     baudOnly.dataBits = 8;
     baudOnly.stopBits = 0;
     if (!DriverTakes(baudOnly)) {
-        throw UsageError("--com-set \"" + shown + "\": " + std::to_string(settings.baudRate) +
-                         " is not a baud rate the serial driver offers; " + COM_SET_FORM);
+        return Refusal{"--com-set \"" + shown + "\": " + std::to_string(settings.baudRate) +
+                       " is not a baud rate the serial driver offers; " + COM_SET_FORM};
     }
     if (settings.dataBits < 5 || settings.dataBits > 8) {
-        throw UsageError("--com-set \"" + shown + "\": " + std::to_string(settings.dataBits) +
-                         " data bits; " + COM_SET_FORM);
+        return Refusal{"--com-set \"" + shown + "\": " + std::to_string(settings.dataBits) + " data bits; " +
+                       COM_SET_FORM};
     }
     if (!DriverTakes(settings))
-        throw UsageError("--com-set \"" + shown + "\": 2 stop bits need 6 to 8 data bits; " + COM_SET_FORM);
+        return Refusal{"--com-set \"" + shown + "\": 2 stop bits need 6 to 8 data bits; " + COM_SET_FORM};
     return settings;
 }
 
 // The printers of a --targets file: one HOST[:PORT] a line; blank lines and lines starting
-// with "#" are skipped. A bad line is a UsageError naming the file and the line.
-std::vector<PrinterTarget> TargetsInFile(const std::string& path) {
+// with "#" are skipped. A bad line is refused, naming the file and the line.
+Usable<std::vector<PrinterTarget>> TargetsInFile(const std::string& path) {
+    const Usable<std::string> text = ReadInputFile(path, "--targets");
+    if (!text) return Refusal{text.Why()};
     std::vector<PrinterTarget> targets;
-    for (const TargetLine& line : TargetLines(ReadInputFile(path, "--targets"))) {
-        try {
-            targets.push_back(HasTargetScheme(line.text) ? UriTarget(line.text) : NetTarget(line.text));
-        } catch (const UsageError& error) {
-            throw UsageError("--targets " + path + " line " + std::to_string(line.number) + ": " +
-                             error.what());
-        }
+    for (const TargetLine& line : TargetLines(*text)) {
+        Usable<PrinterTarget> target =
+            HasTargetScheme(line.text) ? UriTarget(line.text) : NetTarget(line.text);
+        if (!target)
+            return Refusal{"--targets " + path + " line " + std::to_string(line.number) + ": " +
+                           target.Why()};
+        targets.push_back(std::move(*target));
     }
-    if (targets.empty()) throw UsageError("no printer in --targets " + path);
+    if (targets.empty()) return Refusal{"no printer in --targets " + path};
     return targets;
 }
 
@@ -107,17 +109,20 @@ void AddTargetOptions(CLI::App* command, TargetOptions& options, bool several) {
     }
 }
 
-PrinterTarget UriTarget(const std::string& text) {
+Usable<PrinterTarget> UriTarget(const std::string& text) {
     const TargetUriParse parsed = ParseTargetUri(text);
-    if (!parsed.target) throw UsageError(OneLine(text) + ": " + parsed.error);
+    if (!parsed.target) return Refusal{OneLine(text) + ": " + parsed.error};
     PrinterTarget target;
     target.portType = parsed.target->portType;
     target.portName = parsed.target->portName;
     target.portNumber = parsed.target->portNumber;
     target.label = text;
-    if (target.portType == PORT_COM)
-        target.serial =
+    if (target.portType == PORT_COM) {
+        const Usable<ConnectionSettings> serial =
             SerialSettingsOf(parsed.target->comSet.empty() ? DEFAULT_COM_SET : parsed.target->comSet);
+        if (!serial) return Refusal{serial.Why()};
+        target.serial = *serial;
+    }
     return target;
 }
 
@@ -130,20 +135,19 @@ void AddTargetUris(CLI::App* command, TargetOptions& options, bool several) {
         ->type_name("TARGET");
 }
 
-PrinterTarget NetTarget(const std::string& text) {
+Usable<PrinterTarget> NetTarget(const std::string& text) {
     const HostPortParse parsed = ParseHostPort(text);
     const std::string shown = OneLine(text);
     switch (parsed.fault) {
-        case HostPortFault::NoHost: throw UsageError("no host in --net " + shown + "; give HOST[:PORT]");
+        case HostPortFault::NoHost: return Refusal{"no host in --net " + shown + "; give HOST[:PORT]"};
         case HostPortFault::BlankInHost:
-            throw UsageError("a blank or control character in the host of --net " + shown +
-                             "; give HOST[:PORT]");
-        case HostPortFault::BadPort:
-            throw UsageError("--net " + shown + ": the port must be a number 1-65535");
+            return Refusal{"a blank or control character in the host of --net " + shown +
+                           "; give HOST[:PORT]"};
+        case HostPortFault::BadPort: return Refusal{"--net " + shown + ": the port must be a number 1-65535"};
         case HostPortFault::BadIpv6:
-            throw UsageError("--net " + shown +
-                             " is neither HOST[:PORT] nor an IPv6 address; give HOST[:PORT], [IPV6] or "
-                             "[IPV6]:PORT");
+            return Refusal{"--net " + shown +
+                           " is neither HOST[:PORT] nor an IPv6 address; give HOST[:PORT], [IPV6] or "
+                           "[IPV6]:PORT"};
         case HostPortFault::None: break;
     }
     PrinterTarget target;
@@ -154,13 +158,20 @@ PrinterTarget NetTarget(const std::string& text) {
     return target;
 }
 
-std::vector<PrinterTarget> ResolveTargets(const TargetOptions& options) {
+Usable<std::vector<PrinterTarget>> ResolveTargets(const TargetOptions& options) {
     std::vector<PrinterTarget> targets;
-    for (const std::string& uri : options.uris) targets.push_back(UriTarget(uri));
-    for (const std::string& net : options.net) targets.push_back(NetTarget(net));
+    for (const auto& [texts, parse] :
+         {std::pair{&options.uris, &UriTarget}, std::pair{&options.net, &NetTarget}}) {
+        for (const std::string& text : *texts) {
+            Usable<PrinterTarget> target = parse(text);
+            if (!target) return Refusal{target.Why()};
+            targets.push_back(std::move(*target));
+        }
+    }
     if (!options.targetsFile.empty()) {
-        std::vector<PrinterTarget> listed = TargetsInFile(options.targetsFile);
-        targets.insert(targets.end(), listed.begin(), listed.end());
+        Usable<std::vector<PrinterTarget>> listed = TargetsInFile(options.targetsFile);
+        if (!listed) return Refusal{listed.Why()};
+        targets.insert(targets.end(), listed->begin(), listed->end());
     }
     int kinds = targets.empty() ? 0 : 1;
     const std::pair<PortType, const std::string*> devices[] = {{PORT_COM, &options.serial},
@@ -173,13 +184,17 @@ std::vector<PrinterTarget> ResolveTargets(const TargetOptions& options) {
         targets.push_back(DeviceTarget(type, *name));
     }
     if (kinds == 0)
-        throw UsageError(
+        return Refusal{
             "name the printer: a target (net:HOST[:PORT], serial:DEV[?com-set=…], lpt:DEV, usb:DEV), or --net, "
-            "--serial, --lpt, --usb or --driver");
-    if (kinds > 1) throw UsageError("name one kind of printer only");
-    if (!options.comSet.empty() && options.serial.empty()) throw UsageError("--com-set needs --serial");
-    if (targets.front().portType == PORT_COM)
-        targets.front().serial = SerialSettingsOf(options.comSet.empty() ? DEFAULT_COM_SET : options.comSet);
+            "--serial, --lpt, --usb or --driver"};
+    if (kinds > 1) return Refusal{"name one kind of printer only"};
+    if (!options.comSet.empty() && options.serial.empty()) return Refusal{"--com-set needs --serial"};
+    if (targets.front().portType == PORT_COM) {
+        const Usable<ConnectionSettings> serial =
+            SerialSettingsOf(options.comSet.empty() ? DEFAULT_COM_SET : options.comSet);
+        if (!serial) return Refusal{serial.Why()};
+        targets.front().serial = *serial;
+    }
     return targets;
 }
 
@@ -195,4 +210,4 @@ void ApplyTarget(ConnectionChoice& connection, const PrinterTarget& target) {
     connection.ChooseTarget(target.portType, target.portName, target.portNumber);
 }
 
-}  // namespace corvane::cli
+}  // namespace corvane::cmdline

@@ -8,9 +8,10 @@
 
 #include "app/ConnectionChoice.h"
 #include "cmdline/CliApp.h"
+#include "cmdline/Usable.h"
 #include "port/ConnectionSettings.h"
 
-namespace corvane::cli {
+namespace corvane::cmdline {
 
 struct PrinterTarget {
     PortType portType = PORT_NONE;
@@ -37,21 +38,21 @@ struct TargetOptions {
 // repeat.
 void AddTargetOptions(CLI::App* command, TargetOptions& options, bool several);
 
-// The targets named, in order; a UsageError when none or more than one kind is named, or a
-// host, port or COM_SET text cannot be used.
-std::vector<PrinterTarget> ResolveTargets(const TargetOptions& options);
+// The targets named, in order; a refusal when none or more than one kind is named, or a host,
+// port or COM_SET text cannot be used.
+Usable<std::vector<PrinterTarget>> ResolveTargets(const TargetOptions& options);
 
-// A target URI; a UsageError that says what is wrong with it.
-PrinterTarget UriTarget(const std::string& text);
+// A target URI; a refusal that says what is wrong with it.
+Usable<PrinterTarget> UriTarget(const std::string& text);
 
 // Adds the positional TARGET... (target URIs) to `command`.
 void AddTargetUris(CLI::App* command, TargetOptions& options, bool several);
 
 // "HOST[:PORT]" with 9100 when no port is given.
-PrinterTarget NetTarget(const std::string& text);
+Usable<PrinterTarget> NetTarget(const std::string& text);
 
 // Puts the target into the interface controls and the serial fields, as the window's
 // controls and the COM settings dialog would.
 void ApplyTarget(ConnectionChoice& connection, const PrinterTarget& target);
 
-}  // namespace corvane::cli
+}  // namespace corvane::cmdline

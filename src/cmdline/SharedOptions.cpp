@@ -5,7 +5,7 @@
 
 #include "base/TextHelpers.h"
 
-namespace corvane::cli {
+namespace corvane::cmdline {
 
 namespace {
 
@@ -68,15 +68,15 @@ std::optional<PrinterModel> ResolveModel(const std::string& text, UiLanguage lan
     return *number;
 }
 
-PrinterModel RequireModel(const SharedOptions& options) {
+Usable<PrinterModel> RequireModel(const SharedOptions& options) {
     if (auto model = ResolveModel(options.model, options.Language())) return *model;
     const std::optional<int> number = WholeNumber(options.model);
     if (options.japanese && number && *number >= 0 && *number < MODEL_COUNT) {
-        throw UsageError("--model " + options.model +
-                         ": the Japanese model list holds only the even numbers 0-10 (the native families)");
+        return Refusal{"--model " + options.model +
+                       ": the Japanese model list holds only the even numbers 0-10 (the native families)"};
     }
-    throw UsageError("unknown --model " + options.model +
-                     ": give a number 0-11 or a name that `corvane-cli models` lists");
+    return Refusal{"unknown --model " + options.model +
+                   ": give a number 0-11 or a name that `corvane-cli models` lists"};
 }
 
-}  // namespace corvane::cli
+}  // namespace corvane::cmdline

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "cmdline/CliApp.h"
+#include "cmdline/Usable.h"
 #include "model/PrinterModel.h"
 
-namespace corvane::cli {
+namespace corvane::cmdline {
 
 // Exit codes: done; a numbered error, a declined question or a difference; a usage error.
 constexpr int EXIT_DONE = 0;
@@ -55,12 +55,7 @@ std::string ShortName(const std::string& name);
 // families.
 std::optional<PrinterModel> ResolveModel(const std::string& text, UiLanguage language);
 
-// Thrown when arguments cannot be used; RunCli turns it into a one-line error and exit 2.
-struct UsageError : std::runtime_error {
-    explicit UsageError(const std::string& message) : std::runtime_error(message) {}
-};
+// The model of the shared options, or a refusal that says what is allowed.
+Usable<PrinterModel> RequireModel(const SharedOptions& options);
 
-// The model of the shared options, or a UsageError that says what is allowed.
-PrinterModel RequireModel(const SharedOptions& options);
-
-}  // namespace corvane::cli
+}  // namespace corvane::cmdline

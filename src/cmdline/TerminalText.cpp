@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace corvane::cli {
+namespace corvane::cmdline {
 
 namespace {
 
@@ -34,4 +34,4 @@ std::string TerminalSafe(std::string_view text) { return Escaped(text, true); }
 
 std::string OneLine(std::string_view text) { return Escaped(text, false); }
 
-}  // namespace corvane::cli
+}  // namespace corvane::cmdline

@@ -57,7 +57,7 @@ void SplitQtOptions(int argc, char** argv, std::vector<char*>& ours, std::vector
     }
 }
 
-bool NamesTarget(const cli::TargetOptions& targets) {
+bool NamesTarget(const cmdline::TargetOptions& targets) {
     return !targets.net.empty() || !targets.serial.empty() || !targets.lpt.empty() || !targets.usb.empty() ||
            !targets.driver.empty() || !targets.comSet.empty();
 }
@@ -106,6 +106,21 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
 };
 
+// Why the window cannot take the options it was given; nothing when it can.
+std::optional<std::string> RefusedOptions(const CommandLine& line, UiLanguage language) {
+    if (!line.model.empty() && !cmdline::ResolveModel(line.model, language))
+        return "unknown model: " + line.model;
+    if (line.targets.net.size() > 1) return "the window talks to one printer: one --net only";
+    if (!NamesTarget(line.targets)) return std::nullopt;
+    const cmdline::Usable<std::vector<cmdline::PrinterTarget>> targets =
+        cmdline::ResolveTargets(line.targets);
+    if (!targets) return targets.Why();
+    // The address box shows an address: a host name must resolve now.
+    if (targets->front().portType == PORT_NET && !ResolveHost(targets->front().portName))
+        return "cannot resolve " + targets->front().portName;
+    return std::nullopt;
+}
+
 // The options, checked before anything is locked or shown; nothing when the program goes on,
 // else its exit code (after --help, --version or a bad option).
 std::optional<int> ParseCommandLine(int argc, char** argv, UiLanguage language, CommandLine& line) {
@@ -115,22 +130,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, UiLanguage language, 
         "corvane"};
     app.set_version_flag("--version", VersionText("corvane"));
     app.add_option("--model", line.model, "Printer model: a model-list name or a number 0-11");
-    cli::AddTargetOptions(&app, line.targets, false);
+    cmdline::AddTargetOptions(&app, line.targets, false);
     app.footer(
         "Exit status: 0 after Exit, 2 after the close box, 10 when another copy runs, 255 when no window can be "
         "opened, 64 for a bad option.");
     try {
         app.parse(argc, argv);
-        if (!line.model.empty() && !cli::ResolveModel(line.model, language))
-            throw cli::UsageError("unknown model: " + line.model);
-        if (line.targets.net.size() > 1)
-            throw cli::UsageError("the window talks to one printer: one --net only");
-        if (NamesTarget(line.targets)) {
-            const std::vector<cli::PrinterTarget> targets = cli::ResolveTargets(line.targets);
-            // The address box shows an address: a host name must resolve now.
-            if (targets.front().portType == PORT_NET && !ResolveHost(targets.front().portName))
-                throw cli::UsageError("cannot resolve " + targets.front().portName);
-        }
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
         return EXIT_OK;
@@ -140,8 +145,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, UiLanguage language, 
     } catch (const CLI::Error& error) {
         std::cerr << "corvane: " << error.what() << '\n';
         return EXIT_BAD_OPTION;
-    } catch (const cli::UsageError& error) {
-        std::cerr << "corvane: " << error.what() << '\n';
+    }
+    if (const std::optional<std::string> refused = RefusedOptions(line, language)) {
+        std::cerr << "corvane: " << *refused << '\n';
         return EXIT_BAD_OPTION;
     }
     return std::nullopt;
@@ -150,7 +156,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, UiLanguage language, 
 // The command line's model over the profile's, before the pages take it.
 void PreselectModel(Session& session, const std::string& modelOption) {
     if (modelOption.empty()) return;
-    const std::optional<PrinterModel> model = cli::ResolveModel(modelOption, session.Language());
+    const std::optional<PrinterModel> model = cmdline::ResolveModel(modelOption, session.Language());
     const std::optional<int> position =
         model ? ListPositionOfModel(*model, session.Language()) : std::nullopt;
     if (position)
@@ -158,11 +164,13 @@ void PreselectModel(Session& session, const std::string& modelOption) {
 }
 
 // The command line's connection over the profile's, once the controls show the stored one.
-void PreselectTarget(Session& session, const cli::TargetOptions& targets) {
+void PreselectTarget(Session& session, const cmdline::TargetOptions& targets) {
     if (!NamesTarget(targets)) return;
-    cli::PrinterTarget target = cli::ResolveTargets(targets).front();
+    const cmdline::Usable<std::vector<cmdline::PrinterTarget>> resolved = cmdline::ResolveTargets(targets);
+    if (!resolved) return;  // refused at the start already
+    cmdline::PrinterTarget target = resolved->front();
     if (target.portType == PORT_NET) target.portName = ResolveHost(target.portName).value_or(target.portName);
-    cli::ApplyTarget(session.Connection(), target);
+    cmdline::ApplyTarget(session.Connection(), target);
 }
 
 }  // namespace

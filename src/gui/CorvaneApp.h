@@ -30,7 +30,7 @@ uint16_t LanguageNumberOfLocale(const char* lcAll, const char* lcMessages, const
 // The connection the command line preselects, as corvane-cli's options name it.
 struct CommandLine {
     std::string model;  // empty: the profile's model
-    corvane::cli::TargetOptions targets;
+    corvane::cmdline::TargetOptions targets;
 };
 
 // What a start may be pointed at instead of the defaults (tests, a demo).
