@@ -43,6 +43,8 @@ TEST(SimConfiguration, SentItemsChangeTheNextListing) {
         {"STANDBY TIMER\t:\t12\t\tMIN\r\n", {"STANDBY TIMER\t:\t12\tMIN"}},
         {"WLAN SSID\t:\tshop floor\r\nWLAN ENCRYPTION\t:\tWPA2(AES)\r\n",
          {"WLAN SSID\t:\tshop floor", "WLAN ENCRYPTION\t:\tWPA2(AES)"}},
+        {"WLAN SSID\t:\t;corp:floor, 2\r\n", {"WLAN SSID\t:\t;corp:floor, 2"}},
+        {"WLAN SSID:,:\tafter separators\r\n", {"WLAN SSID\t:\tafter separators"}},
         {"SYMBOL SET\t:\tUS\r\nKEYBOARD LOCK\t:\tON\r\n", {"SYMBOL SET\t:\tUS", "KEYBOARD LOCK\t:\tON"}},
     };
     // clang-format on

@@ -1,5 +1,6 @@
 #include "PrinterConfig.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace corvane::sim {
@@ -194,7 +195,11 @@ bool PrinterConfig::ApplyLine(std::string_view line) {
     size_t colon = line.find(':');
     if (colon == std::string_view::npos) return false;
     std::string name = Upper(Trim(line.substr(0, colon)));
-    std::vector<std::string_view> fields = ValueFields(line.substr(colon + 1));
+    // The value starts behind the separators that follow the name; from there a text runs to
+    // a tab, its commas, colons and semicolons its own.
+    std::string_view rest = line.substr(colon + 1);
+    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of("\t,:")));
+    std::vector<std::string_view> fields = ValueFields(rest);
     if (!m_ignoredName.empty() && name == m_ignoredName) return true;
 
     int entry = -1;
