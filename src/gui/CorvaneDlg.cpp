@@ -22,6 +22,7 @@
 #include "gui/DlgTabAdvanced.h"
 #include "gui/DlgTabInformation.h"
 #include "gui/DlgTabStandard.h"
+#include "gui/FindPrinterDlg.h"
 #include "gui/IpAddressEdit.h"
 #include "gui/QtText.h"
 #include "gui/TransferRunner.h"
@@ -96,6 +97,7 @@ void CCorvaneDlg::ConnectHandlers() {
     connect(m_verifyAfterSend, &QCheckBox::toggled, this, &CCorvaneDlg::OnVerifyAfterSend);
     const std::pair<int, void (CCorvaneDlg::*)()> buttons[] = {
         {CONTROL_COM_DETAIL, &CCorvaneDlg::OnDetail},
+        {CONTROL_FIND_PRINTER, &CCorvaneDlg::OnFindPrinter},
         {CONTROL_SEND, &CCorvaneDlg::OnSendConfiguration},
         {CONTROL_RECEIVE, &CCorvaneDlg::OnReceive},
         {CONTROL_IMPORT, &CCorvaneDlg::OnImport},
@@ -160,6 +162,7 @@ void CCorvaneDlg::ShowState() {
     m_portNumber->setText(FromUtf8(controls.portNumber));
     m_printerDetail->setText(FromUtf8(controls.printerDetail));
     for (const int id : INTERFACE_CONTROLS) Control(id)->setEnabled(connection.IsEnabled(id));
+    Control(CONTROL_FIND_PRINTER)->setEnabled(connection.IsEnabled(CONTROL_PORT_NUMBER));
     m_checkAll->setChecked(m_session.CheckAllItems());
     m_verifyAfterSend->setChecked(connection.Current().verifyAfterSend);
     m_tabs->setCurrentIndex(m_session.Tab());
@@ -214,6 +217,23 @@ void CCorvaneDlg::OnDetail() {
     if (IsBusy()) return;
     CComSettingsDlg dialog(m_session.Connection().Current(), m_session.Language(), this);
     dialog.exec();
+}
+
+// The host chosen goes into the address and port boxes as if typed there; its model, when it
+// was identified and the model list shows it, is chosen as if picked from the list.
+void CCorvaneDlg::OnFindPrinter() {
+    if (IsBusy()) return;
+    ReadControls();
+    CFindPrinterDlg dialog(m_session.Language(), m_session.Connection().Controls().portNumber, this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Chosen()) return;
+    const CFindPrinterDlg::Choice& chosen = *dialog.Chosen();
+    m_ipAddress->SetAddress(DottedToAddress(chosen.address));
+    m_portNumber->setText(FromUtf8(chosen.port));
+    ReadControls();
+    m_session.Connection().ReadConnectionControls();
+    if (!chosen.model) return;
+    if (const std::optional<int> position = ListPositionOfModel(*chosen.model, m_session.Language()))
+        m_model->setCurrentIndex(*position);
 }
 
 // ---- Pages ----

@@ -26,6 +26,8 @@ constexpr int CONTROL_VERIFY_AFTER_SEND = 179;
 constexpr int CONTROL_TABS = 180;
 constexpr int CONTROL_CHECK_ALL = 190;
 constexpr int CONTROL_STATUS_LINE = 191;
+// "Find…" beside the port number, opening the dialog of gui/FindPrinterDlg.h: a number of its own.
+constexpr int CONTROL_FIND_PRINTER = 4001;
 
 class QButtonGroup;
 class QCheckBox;
@@ -76,6 +78,7 @@ private:
     void OnSelchangeList(int choice);
     void OnSelchangeScope(int position);
     void OnDetail();
+    void OnFindPrinter();
     void OnSendConfiguration();
     void OnReceive();
     void OnImport();

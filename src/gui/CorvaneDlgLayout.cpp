@@ -46,6 +46,7 @@ constexpr Caption CAPTIONS[] = {
     {CONTROL_RADIO_IP,            "IP Address:",             "IPアドレス："},
     {CONTROL_COM_DETAIL,          "&Detail...",              "詳細..."},
     {CONTROL_PORT_NUMBER_CAPTION, "Port Number:",            "ポート番号："},
+    {CONTROL_FIND_PRINTER,        "&Find...",                "検索..."},
     {CONTROL_SEND,                "&Send Configuration",     "設定送信"},
     {CONTROL_IMPORT,              "&Import...",              "インポート..."},
     {CONTROL_EXPORT,              "&Export...",              "エクスポート..."},
@@ -139,6 +140,8 @@ void CCorvaneDlg::BuildWidgets() {
     m_portNumber->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), m_portNumber));
     portCaption->setBuddy(m_portNumber);
+    QPushButton* find = button(CONTROL_FIND_PRINTER);
+    find->setParent(group);
     // An address and a port number are short: the boxes are as wide as their longest text.
     const QFontMetrics metrics = fontMetrics();
     m_ipAddress->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("0000.0000.0000.0000")) + 16);
@@ -169,7 +172,8 @@ void CCorvaneDlg::BuildWidgets() {
         if (row.portType == PORT_PRT) grid->addWidget(m_printerDetail, line++, 1, 1, 2);
         if (row.portType == PORT_NET) {
             grid->addWidget(portCaption, line, 0, Qt::AlignRight);
-            grid->addWidget(m_portNumber, line++, 1, Qt::AlignLeft);
+            grid->addWidget(m_portNumber, line, 1, Qt::AlignLeft);
+            grid->addWidget(find, line++, 2);
         }
     }
     grid->setColumnStretch(1, 1);
@@ -222,7 +226,7 @@ void CCorvaneDlg::BuildWidgets() {
         order.push_back(Control(row.radio));
         order.push_back(Control(row.portControl));
         if (row.portType == PORT_COM) order.push_back(detail);
-        if (row.portType == PORT_NET) order.push_back(m_portNumber);
+        if (row.portType == PORT_NET) order.insert(order.end(), {m_portNumber, find});
     }
     order.insert(order.end(), {send, m_verifyAfterSend, Control(CONTROL_IMPORT), Control(CONTROL_EXPORT),
                                Control(CONTROL_RECEIVE), m_scope, Control(CONTROL_RESTORE_DEFAULTS),

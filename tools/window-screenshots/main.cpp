@@ -23,6 +23,7 @@
 #include "app/InterfaceTable.h"
 #include "gui/CorvaneApp.h"
 #include "gui/CorvaneDlg.h"
+#include "gui/FindPrinterDlg.h"
 #include "model/PagePlacement.h"
 
 namespace {
@@ -31,6 +32,7 @@ using namespace corvane;
 
 QString g_folder;
 QString g_suffix;
+QString g_printerAddress;  // the host of HOST:PORT
 bool g_failed = false;
 
 void Save(QWidget* widget, const char* scene) {
@@ -56,7 +58,8 @@ void AnswerBoxes(QWidget* mainWindow) {
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [=] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == mainWindow || !modal->isVisible() || qobject_cast<QProgressDialog*>(modal))
+        if (!modal || modal == mainWindow || !modal->isVisible() || qobject_cast<QProgressDialog*>(modal) ||
+            qobject_cast<CFindPrinterDlg*>(modal))
             return;
         if (modal->property("answered").toBool()) return;
         modal->setProperty("answered", true);
@@ -131,6 +134,25 @@ void PlaySession(CCorvaneDlg* window) {
     QTest::qWait(50);
     Save(window, "invalid-value");
 
+    // Find…: the printer's own address, identified, in the table.
+    QTimer::singleShot(100, [] {
+        auto* find = qobject_cast<CFindPrinterDlg*>(QApplication::activeModalWidget());
+        if (!find) {
+            std::cerr << "no Find dialog\n";
+            std::exit(1);
+        }
+        QEventLoop scanned;
+        QObject::connect(find, &CFindPrinterDlg::ScanFinished, &scanned, &QEventLoop::quit);
+        QTimer::singleShot(10000, &scanned, &QEventLoop::quit);
+        Find<QLineEdit>(find, CONTROL_FIND_NETWORK)->setText(g_printerAddress);
+        Find<QPushButton>(find, CONTROL_FIND_SCAN)->click();
+        scanned.exec();
+        QTest::qWait(50);
+        Save(find, "find-printers");
+        find->reject();
+    });
+    Find<QPushButton>(window, CONTROL_FIND_PRINTER)->click();
+
     Find<QAbstractButton>(window, CONTROL_RADIO_COM)->click();
     g_answers.push_back({"com-settings", false});
     Find<QPushButton>(window, CONTROL_COM_DETAIL)->click();
@@ -148,6 +170,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     g_folder = QString::fromLocal8Bit(argv[1]);
     g_suffix = QString::fromLocal8Bit(argv[2]);
+    g_printerAddress = QString::fromLocal8Bit(argv[3]).section(QLatin1Char(':'), 0, 0);
     QTemporaryDir applicationFolder;
     StartSetup setup;
     setup.applicationFolder = applicationFolder.path().toStdString() + "/";
