@@ -222,6 +222,9 @@ expect_completion "advanced all information standard " receive --scope ""
 expect_completion "check load " parse x --mode ""
 expect_completion "--japanese --jobs --json " send x.prn --j
 expect_completion "1 10 11 " send x.prn --model 1
+expect_completion "LP-100 LP-100Z " send x.prn --model lp-1
+expect_completion "--version " --vers
+expect_completion " " send x.prn --vers
 expect_completion "serial: " send x.prn se
 expect_completion "115200\\ 8\\ 1\\ N\\ H 19200\\ 8\\ 1\\ N\\ X " send x.prn --com-set 1
 

@@ -28,6 +28,7 @@ TransferRequest Session::RequestOnConnection(TransferKind kind) {
     request.closeType = m_connection.PortTypeToClose();
     request.frame = BuildSendArea();
     request.probe = m_probe;
+    request.limits.readTimeoutMs = AnswerTimeOf(request.connection);
     request.roots = m_connection.Roots();
     return request;
 }

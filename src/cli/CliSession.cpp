@@ -23,6 +23,7 @@ CliSession::CliSession(CliOperator& person, const SharedOptions& options)
     OnSelchangeModel(*ListPositionOfModel(model, options.Language()));
     if (options.advanced) UnlockAdvanced();
     SetReachabilityProbe(!options.noProbe);
+    Connection().Current().answerTimeMs = options.answerTimeMs;
 }
 
 std::string InputPath(const std::string& file) { return file == "-" ? STANDARD_INPUT_PATH : file; }

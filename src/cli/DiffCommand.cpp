@@ -65,7 +65,7 @@ CLI::App* AddDiffCommand(CLI::App& app, SharedOptions& options, CommandResult& r
     command->add_option("B", (*sides)[1], "Settings file or printer")->required();
     AddSharedOptions(command, options,
                      OPTION_MODEL | OPTION_JAPANESE | OPTION_YES | OPTION_JSON | OPTION_OUTPUT |
-                         OPTION_NO_PROBE | OPTION_AUTO_MODEL);
+                         OPTION_NO_PROBE | OPTION_AUTO_MODEL | OPTION_ANSWER_TIME);
     command->callback([&options, &result, sides] {
         bool printer = false;
         for (const std::string& side : *sides) {

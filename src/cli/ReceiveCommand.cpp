@@ -84,7 +84,7 @@ CLI::App* AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult
     AddTargetOptions(command, *targets, true);
     AddSharedOptions(command, options,
                      OPTION_MODEL | OPTION_AUTO_MODEL | OPTION_JAPANESE | OPTION_YES | OPTION_JSON |
-                         OPTION_OUTPUT | OPTION_NO_PROBE);
+                         OPTION_OUTPUT | OPTION_NO_PROBE | OPTION_ANSWER_TIME);
     command->callback([&options, &result, scopeName, targets] {
         const int32_t scope = SCOPES.at(*scopeName);
         const std::vector<PrinterTarget> resolved = Use(ResolveTargets(*targets));

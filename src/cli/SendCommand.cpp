@@ -157,7 +157,7 @@ CLI::App* AddSendCommand(CLI::App& app, SharedOptions& options, CommandResult& r
                       "(exit 1 when any)");
     AddSharedOptions(command, options,
                      OPTION_MODEL | OPTION_AUTO_MODEL | OPTION_JAPANESE | OPTION_ADVANCED | OPTION_YES |
-                         OPTION_JSON | OPTION_SKIP_UNAVAILABLE | OPTION_NO_PROBE);
+                         OPTION_JSON | OPTION_SKIP_UNAVAILABLE | OPTION_NO_PROBE | OPTION_ANSWER_TIME);
     command->callback([&options, &result, file, targets, verify] {
         if (*file == "-" && targets->targetsFile == "-")
             throw UsageError("FILE and --targets cannot both be standard input (-)");

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "base/TextHelpers.h"
+#include "port/PrinterPort.h"
 
 namespace corvane::cmdline {
 
@@ -49,6 +50,16 @@ void AddSharedOptions(CLI::App* command, SharedOptions& options, unsigned which)
             "--skip-unavailable", options.skipUnavailable,
             "Leave out the items the model does not offer, and Advanced items without --advanced (listed "
             "on stderr), instead of refusing the file");
+    }
+    if (which & OPTION_ANSWER_TIME) {
+        command
+            ->add_option("--answer-time", options.answerTimeMs,
+                         "How long the printer's answer may take, in ms (" +
+                             std::to_string(ANSWER_TIME_MIN_MS) + "-" + std::to_string(ANSWER_TIME_MAX_MS) +
+                             "; default " + std::to_string(READ_TIMEOUT_MS) +
+                             "): for slow links and busy printers")
+            ->check(CLI::Range(ANSWER_TIME_MIN_MS, ANSWER_TIME_MAX_MS).description(""))
+            ->type_name("MS");
     }
     if (which & OPTION_NO_PROBE) {
         command->add_flag("--no-probe", options.noProbe,

@@ -26,6 +26,7 @@ struct SharedOptions {
     std::string output;
     bool skipUnavailable = false;
     bool noProbe = false;
+    uint32_t answerTimeMs = 0;  // 0: the default limit
 
     UiLanguage Language() const { return japanese ? UiLanguage::Japanese : UiLanguage::English; }
     // No -o, or "-": the result goes to standard output.
@@ -43,6 +44,7 @@ enum SharedOption : unsigned {
     OPTION_SKIP_UNAVAILABLE = 1u << 6,
     OPTION_NO_PROBE = 1u << 7,
     OPTION_AUTO_MODEL = 1u << 8,  // with OPTION_MODEL: --model auto reads the model from the printer
+    OPTION_ANSWER_TIME = 1u << 9,
 };
 
 void AddSharedOptions(CLI::App* command, SharedOptions& options, unsigned which);

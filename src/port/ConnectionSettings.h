@@ -33,6 +33,7 @@ struct ConnectionSettings {
     std::string flowControl;       // "H" hardware, "X" Xon/Xoff, "N" none
     std::string portNumber;        // NET: decimal TCP port
     bool verifyAfterSend = false;  // the window reads a Send back (profile key of our own)
+    uint32_t answerTimeMs = 0;     // how long an answer may take; 0: the default (profile key of our own)
 
     bool operator==(const ConnectionSettings&) const = default;
 };

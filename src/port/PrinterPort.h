@@ -18,6 +18,16 @@ namespace corvane {
 
 constexpr uint32_t READ_TIMEOUT_MS = 1000;
 constexpr uint32_t WRITE_TIMEOUT_MS = 5000;
+// What a slow link or a busy printer may be given for its answer instead of READ_TIMEOUT_MS.
+constexpr uint32_t ANSWER_TIME_MIN_MS = 100;
+constexpr uint32_t ANSWER_TIME_MAX_MS = 60000;
+
+// The answer limit of a connection: its own when it has one in range, else READ_TIMEOUT_MS.
+constexpr uint32_t AnswerTimeOf(const ConnectionSettings& connection) {
+    return connection.answerTimeMs >= ANSWER_TIME_MIN_MS && connection.answerTimeMs <= ANSWER_TIME_MAX_MS
+               ? connection.answerTimeMs
+               : READ_TIMEOUT_MS;
+}
 
 // How long the port waits on the printer: for the next bytes of an answer, and for a write to
 // be taken.

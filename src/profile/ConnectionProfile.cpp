@@ -8,6 +8,7 @@
 
 #include "base/TextHelpers.h"
 #include "port/NetAddress.h"
+#include "port/PrinterPort.h"
 #include "profile/ApplicationFolder.h"
 #include "profile/IniFile.h"
 
@@ -49,6 +50,7 @@ std::string ValueOfKey(ProfileKeySet key, const ConnectionSettings& current) {
         case KEY_FILE_NAME: return current.fileName;
         case KEY_PRINTER_MODEL: return current.modelName;
         case KEY_VERIFY_AFTER_SEND: return current.verifyAfterSend ? "1" : "0";
+        case KEY_ANSWER_TIME: return std::to_string(current.answerTimeMs);
         default: return {};
     }
 }
@@ -200,6 +202,10 @@ int LoadConnectionProfile(const std::string& applicationFolder, const std::vecto
         status = PROFILE_INCOMPLETE;
     }
     if (const auto verify = ProfileValue(file, "VERIFY_AFTER_SEND")) stored.verifyAfterSend = *verify == "1";
+    if (const auto answerTime = ProfileValue(file, "ANSWER_TIME")) {
+        const std::optional<uint32_t> ms = DecimalValue<uint32_t>(*answerTime);
+        if (ms && *ms >= ANSWER_TIME_MIN_MS && *ms <= ANSWER_TIME_MAX_MS) stored.answerTimeMs = *ms;
+    }
     current = stored;
     return status;
 }
@@ -254,6 +260,7 @@ ProfileKeySet ProfileChanges(const ConnectionSettings& current, const Connection
     if (storedPath != currentPath) keys |= KEY_DEFAULT_FOLDER | KEY_FILE_NAME;
     if (current.modelName != stored.modelName) keys |= KEY_PRINTER_MODEL;
     if (current.verifyAfterSend != stored.verifyAfterSend) keys |= KEY_VERIFY_AFTER_SEND;
+    if (current.answerTimeMs != stored.answerTimeMs) keys |= KEY_ANSWER_TIME;
     return keys;
 }
 

@@ -29,9 +29,12 @@ constexpr ProfileKeySet KEY_FILE_NAME = 1u << 5;
 constexpr ProfileKeySet KEY_PRINTER_MODEL = 1u << 6;
 // Ours: "1" when the window reads a Send back. Its absence leaves the profile complete.
 constexpr ProfileKeySet KEY_VERIFY_AFTER_SEND = 1u << 7;
+// Ours: how many ms the printer's answer may take (100-60000), for slow links and busy
+// printers; without it, or out of range, the usual 1000.
+constexpr ProfileKeySet KEY_ANSWER_TIME = 1u << 8;
 constexpr std::string_view PROFILE_KEY_NAMES[] = {
-    "PORT_TYPE",      "PORT_NAME", "COM_SET",       "PORT_NUMBER",
-    "DEFAULT_FOLDER", "FILE_NAME", "PRINTER_MODEL", "VERIFY_AFTER_SEND",
+    "PORT_TYPE", "PORT_NAME",     "COM_SET",           "PORT_NUMBER", "DEFAULT_FOLDER",
+    "FILE_NAME", "PRINTER_MODEL", "VERIFY_AFTER_SEND", "ANSWER_TIME",
 };
 
 // The names of the keys in `keys`, in write order.

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -321,6 +322,21 @@ protected:
     std::unique_ptr<Session> m_session;
     std::unique_ptr<SimulatedPrinter> m_printer;
 };
+
+// The window's answer limit is the profile's, when it names one.
+TEST_F(TransferTest, TheProfilesAnswerTimeReachesTheRequest) {
+    {
+        std::ofstream(m_temp.Path() + "/CorvaneSet.ini")
+            << "[CorvaneSet]\nPORT_TYPE=NET\nPORT_NAME=127.0.0.1\nANSWER_TIME=4000\n";
+    }
+    test::ScriptedOperator person;
+    Session session(person, 9, m_temp.Path() + "/");
+    session.StartWithProfile(DiscoveryRoots{});
+    person.proceed = {true};
+    const std::optional<TransferRequest> request = session.PrepareReceive();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->limits.readTimeoutMs, 4000u);
+}
 
 TEST_F(ThreeStepsTest, TheTransferRunsOffTheCallersThread) {
     m_session->Standard().SetChecked(DARKNESS_ROW, true);

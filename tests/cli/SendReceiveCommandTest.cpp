@@ -129,6 +129,21 @@ TEST_F(SendReceiveCommandTest, PrinterTextWithControlCharactersIsShownEscaped) {
     EXPECT_NE(json.out.find("SIM\\u001b]0;owned\\u0007\\u001b[2J0001"), std::string::npos) << json.out;
 }
 
+// A printer that answers after 1.5 s: too slow for the usual limit, in time for a longer one.
+TEST_F(SendReceiveCommandTest, AnswerTimeLengthensTheAnswerLimit) {
+    auto printer = Printer("rec.bin", {"--delay", "1500"});
+    ASSERT_TRUE(printer);
+    for (const std::string& scope : {"all", "information"}) {
+        SCOPED_TRACE(scope);
+        const CliRun usual = RunCorvaneCli({"receive", "--scope", scope, "--net", Net(*printer), "--yes"});
+        EXPECT_EQ(usual.exitCode, 1);
+        EXPECT_NE(usual.err.find("the printer sent nothing within 1 s"), std::string::npos) << usual.err;
+        const CliRun longer = RunCorvaneCli(
+            {"receive", "--scope", scope, "--net", Net(*printer), "--yes", "--answer-time", "3000"});
+        EXPECT_EQ(longer.exitCode, 0) << longer.err;
+    }
+}
+
 TEST_F(SendReceiveCommandTest, FailuresShowTheirCode) {
     const CliRun closed = RunCorvaneCli({"receive", "--scope", "all", "--net", "127.0.0.1:1", "--yes"});
     EXPECT_EQ(closed.exitCode, 1);
@@ -233,6 +248,9 @@ TEST_F(SendReceiveCommandTest, TargetUsageErrors) {
         {"receive", "--scope", "all", "--net", "a", "--net", "b"},
         {"receive", "--scope", "everything", "--net", "127.0.0.1"},
         {"receive", "--net", "127.0.0.1"},
+        {"receive", "--scope", "all", "--net", "127.0.0.1", "--answer-time", "99"},
+        {"receive", "--scope", "all", "--net", "127.0.0.1", "--answer-time", "60001"},
+        {"receive", "--scope", "all", "--net", "127.0.0.1", "--answer-time", "1s"},
     };
     // clang-format on
     for (const std::vector<std::string>& arguments : runs) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "port/PrinterPort.h"
 #include "profile/ApplicationFolder.h"
 #include "profile/ConnectionProfile.h"
 #include "profile/IniFile.h"
@@ -171,6 +172,25 @@ TEST_F(ProfileFolder, CompleteProfileLoads) {
     EXPECT_EQ(m_stored.defaultFolder, "/data/");
     EXPECT_EQ(m_stored.fileName, "a.prn");
     EXPECT_EQ(m_current, m_stored);
+}
+
+// Our own key: an answer limit in range is taken, anything else leaves the usual one; its
+// absence or fault never makes the profile incomplete.
+TEST_F(ProfileFolder, AnswerTimeInRangeIsTaken) {
+    const struct {
+        const char* value;
+        uint32_t answerTimeMs;
+    } cases[] = {{"2500", 2500}, {"100", 100}, {"60000", 60000}, {"99", 0},
+                 {"60001", 0},   {"2.5", 0},   {"-1", 0},        {"99999999999", 0}};
+    for (const auto& c : cases) {
+        WriteText(
+            std::string(
+                "[CorvaneSet]\nPRINTER_MODEL=LP-200\nPORT_TYPE=PRT\nPORT_NAME=q\nFILE_NAME=f\nANSWER_TIME=") +
+            c.value + "\n");
+        EXPECT_EQ(Load(), PROFILE_COMPLETE) << c.value;
+        EXPECT_EQ(m_stored.answerTimeMs, c.answerTimeMs) << c.value;
+        EXPECT_EQ(AnswerTimeOf(m_stored), c.answerTimeMs == 0 ? READ_TIMEOUT_MS : c.answerTimeMs) << c.value;
+    }
 }
 
 TEST_F(ProfileFolder, FaultsKeepTheDefaultsAndMarkTheProfile) {
