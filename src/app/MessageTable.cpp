@@ -36,6 +36,19 @@ const std::array<ReportDefinition, REPORT_COUNT> REPORTS = {{
                     "received).",
      .japaneseText = "送信した %1 項目のうち %2 項目が反映されていません（詳細：項目、送信値、受信値）。",
      .style = WARNING_OK},
+    {.kind = ReportKind::SendCancelledPart,
+     .englishText =
+         "Send cancelled after %1 of %2 bytes: the printer may have taken part of the configuration. "
+         "Send it again to be sure.",
+     .japaneseText =
+         "送信を %2 バイト中 %1 バイトの時点でキャンセルしました。プリンタが設定の一部だけを受け取った"
+         "可能性があります。確実にするには、もう一度送信してください。",
+     .style = WARNING_OK},
+    {.kind = ReportKind::SendCancelledNothing,
+     .englishText = "Send cancelled before any of its %2 bytes went out: the printer has taken nothing.",
+     .japaneseText =
+         "送信をキャンセルしました。%2 バイトのうち送り出したものはなく、プリンタは何も受け取っていません。",
+     .style = WARNING_OK},
 }};
 
 const ReportDefinition& FindReport(ReportKind kind) {
@@ -99,17 +112,12 @@ std::string_view ResourceText(int32_t resource) {
     return MessageText(*message, (resource & 1) ? UiLanguage::Japanese : UiLanguage::English);
 }
 
-std::string StatusLineText(StatusText which, UiLanguage language,
-                           std::initializer_list<std::string_view> values) {
-    std::string_view pattern;
-    for (const StatusDefinition& status : STATUS_TEXTS)
-        if (status.which == which)
-            pattern = language == UiLanguage::Japanese ? status.japanese : status.english;
-    // "%1" to "%9" take the values in order; a value is never read as a pattern itself.
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values) {
     std::string text;
     for (size_t i = 0; i < pattern.size(); ++i) {
-        const size_t number =
-            i + 1 < pattern.size() && pattern[i] == '%' ? static_cast<size_t>(pattern[i + 1] - '1') : 9;
+        const bool numbered =
+            pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9';
+        const size_t number = numbered ? static_cast<size_t>(pattern[i + 1] - '1') : values.size();
         if (number < values.size()) {
             text += *(values.begin() + number);
             ++i;
@@ -118,6 +126,15 @@ std::string StatusLineText(StatusText which, UiLanguage language,
         }
     }
     return text;
+}
+
+std::string StatusLineText(StatusText which, UiLanguage language,
+                           std::initializer_list<std::string_view> values) {
+    for (const StatusDefinition& status : STATUS_TEXTS) {
+        if (status.which == which)
+            return FillIn(language == UiLanguage::Japanese ? status.japanese : status.english, values);
+    }
+    return {};
 }
 
 }  // namespace corvane

@@ -84,7 +84,14 @@ std::string_view ResourceText(int32_t resource);
 // Reports of no number and no code, boxes the window shows of its own: the outcome of the
 // read-back after a Send. "%1" stands for the count of sent items, "%2" for the count the
 // printer does not confirm.
-enum class ReportKind : uint8_t { ReadBackFailed, ReadBackAllTook, ReadBackSomeDiffer };
+// The cancelled Send: "%1" the bytes the printer took, "%2" the bytes of the frame.
+enum class ReportKind : uint8_t {
+    ReadBackFailed,
+    ReadBackAllTook,
+    ReadBackSomeDiffer,
+    SendCancelledPart,
+    SendCancelledNothing
+};
 
 struct ReportDefinition {
     ReportKind kind;
@@ -93,7 +100,7 @@ struct ReportDefinition {
     MessageStyle style;
 };
 
-constexpr int REPORT_COUNT = 3;
+constexpr int REPORT_COUNT = 5;
 extern const std::array<ReportDefinition, REPORT_COUNT> REPORTS;
 
 const ReportDefinition& FindReport(ReportKind kind);
@@ -122,6 +129,10 @@ struct StatusDefinition {
 
 constexpr int STATUS_TEXT_COUNT = 11;
 extern const std::array<StatusDefinition, STATUS_TEXT_COUNT> STATUS_TEXTS;
+
+// `pattern` with "%1" to "%9" replaced by the values in order; a value is never read as a
+// pattern itself, a number without a value stays as it is.
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 // The status text in a language with its values put in.
 std::string StatusLineText(StatusText which, UiLanguage language,

@@ -27,23 +27,12 @@ private:
     std::optional<MessageBoxRequest> m_stop;
 };
 
-// "%1" the sent count, "%2" the count not confirmed.
-std::string WithCounts(std::string_view text, size_t sent, size_t unconfirmed) {
-    std::string filled;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
-            filled += std::to_string(text[++i] == '1' ? sent : unconfirmed);
-        } else {
-            filled += text[i];
-        }
-    }
-    return filled;
-}
-
 MessageBoxRequest Report(ReportKind kind, UiLanguage language, size_t sent, size_t unconfirmed,
                          std::string reason) {
     const ReportDefinition& report = FindReport(kind);
-    return {0, WithCounts(ReportText(report, language), sent, unconfirmed), report.style, std::move(reason)};
+    // "%1" the sent count, "%2" the count not confirmed.
+    return {0, FillIn(ReportText(report, language), {std::to_string(sent), std::to_string(unconfirmed)}),
+            report.style, std::move(reason)};
 }
 
 }  // namespace

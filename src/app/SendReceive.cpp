@@ -57,6 +57,21 @@ std::optional<TransferRequest> Session::PrepareReceive() {
 }
 
 bool Session::Finish(const TransferRequest& request, const TransferResult& result) {
+    // Cancelling is the person's choice, not a fault: a Receive leaves everything as it was
+    // and says so on the status line; a Send warns that part of it may have arrived.
+    if (result.cancelled) {
+        const std::string written = GroupedNumber(result.written);
+        const std::string whole = GroupedNumber(request.frame.size());
+        if (request.kind == TransferKind::Receive) {
+            SetStatus(StatusText::ReceiveCancelled);
+            return false;
+        }
+        const ReportDefinition& report =
+            FindReport(result.written > 0 ? ReportKind::SendCancelledPart : ReportKind::SendCancelledNothing);
+        SetStatus(StatusText::SendCancelled, {written, whole});
+        ShowBox({0, FillIn(ReportText(report, Language()), {written, whole}), report.style, {}});
+        return false;
+    }
     if (request.kind == TransferKind::Receive) return FinishReceive(request, result);
     if (result.error != 0) {
         ShowErrorCode(result.error, result.reason);

@@ -31,7 +31,9 @@ TransferResult Spool(const TransferRequest& request) {
     }
     if (answer != SPOOL_OK)
         return Failed(ERROR_TRANSFER, request.connection.portName + ": the print queue refused the job");
-    return {};
+    TransferResult result;
+    result.written = request.frame.size();
+    return result;
 }
 
 // The port is open; everything up to Close.
@@ -45,15 +47,23 @@ TransferResult Exchange(const TransferRequest& request, PrinterPort& port) {
     }
     const int32_t wrote =
         port.Write(request.frame.data(), static_cast<uint32_t>(request.frame.size()), &written);
-    if (wrote != PORT_OK) return Failed(ERROR_TRANSFER, WriteFailureReason(kind, wrote));
+    TransferResult result;
+    result.written = written;
+    if (wrote != PORT_OK) {
+        result.error = ERROR_TRANSFER;
+        result.reason = WriteFailureReason(kind, wrote);
+        return result;
+    }
     if (request.kind == TransferKind::Send) {
         const int32_t finished = port.FinishSend();
-        if (finished != PORT_OK) return Failed(ERROR_TRANSFER, WriteFailureReason(kind, finished));
-        return {};
+        if (finished != PORT_OK) {
+            result.error = ERROR_TRANSFER;
+            result.reason = WriteFailureReason(kind, finished);
+        }
+        return result;
     }
     std::array<char, RECEIVE_AREA_SIZE> area{};
     uint32_t count = 0;
-    TransferResult result;
     const int32_t read = port.Read(area.data(), &count, request.scope);
     if (read != PORT_OK) {
         result.error = ERROR_ACQUISITION;
@@ -90,6 +100,7 @@ TransferResult Transfer(const TransferRequest& request, CancelToken* cancel, Tra
     }
     // Also when nothing was opened: closing costs nothing and holds if that ever changes.
     port.Close(request.closeType);
+    result.cancelled = result.error != 0 && cancel && cancel->IsCancelled();
     return result;
 }
 

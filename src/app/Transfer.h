@@ -41,6 +41,8 @@ struct TransferResult {
     std::string reason;            // why it failed, when known: the message's details
     std::string received;          // Receive: the bytes read, also when the read failed
     bool closedByPrinter = false;  // Receive: the printer closed the connection to end the read
+    bool cancelled = false;        // it failed because the person cancelled it
+    uint64_t written = 0;          // the bytes of the frame the port took (a raw job: all or none)
 };
 
 // Send: a driver printer gets the frame as one raw job, any other port is opened and written.

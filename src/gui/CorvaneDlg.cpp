@@ -318,7 +318,8 @@ void CCorvaneDlg::FinishReadBackCommand(const TransferResult& result) {
     m_readingBack = false;
     const ReadBackOutcome outcome = FinishReadBack(*m_readBack, result);
     m_readBack.reset();
-    m_session.ShowBox(ReadBackMessage(outcome, m_session.Language()));
+    // A read-back the person cancelled has nothing to report: the status line keeps the Send's.
+    if (!result.cancelled) m_session.ShowBox(ReadBackMessage(outcome, m_session.Language()));
     EndCommand();
 }
 

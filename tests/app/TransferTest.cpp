@@ -361,18 +361,46 @@ TEST_F(ThreeStepsTest, TheTransferRunsOffTheCallersThread) {
     EXPECT_EQ(m_session->Standard().State(DARKNESS_ROW).editText, "15");
 }
 
-TEST_F(ThreeStepsTest, ACancelledReceiveShowsItsCodeAndLeavesThePages) {
-    m_session->Standard().SetChecked(DARKNESS_ROW, true);
-    m_session->Standard().SetEditText(DARKNESS_ROW, "3");
-    m_operator.proceed = {true};
-    const std::optional<TransferRequest> receive = m_session->PrepareReceive();
-    ASSERT_TRUE(receive);
-    CancelToken cancel;
-    cancel.Cancel();
-    m_session->Finish(*receive, OnWorker(*receive, &cancel));
-    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{248, 216})) << "code 31";
-    EXPECT_EQ(m_session->Standard().State(DARKNESS_ROW).editText, "3");
-    EXPECT_TRUE(m_session->Standard().State(DARKNESS_ROW).checked);
+// Cancelling is no failure: a Receive shows no box and leaves the pages; a Send cancelled
+// before anything went out warns that the printer took nothing. The status line says which.
+TEST_F(ThreeStepsTest, ACancelledTransferIsNoErrorAndLeavesThePages) {
+    const std::string frame = std::string(COMMAND_PREFIX) + "PRINT DARKNESS\t:\t3\r\nEND\r\n";
+    const struct {
+        TransferKind kind;
+        std::vector<int32_t> boxes;
+        std::string box;
+        std::string status;
+    } cases[] = {
+        {TransferKind::Receive, {248}, "", "Receive cancelled: nothing changed."},
+        {TransferKind::Send,
+         {240, 0},
+         "Send cancelled before any of its " + std::to_string(frame.size()) +
+             " bytes went out: the printer has taken nothing.",
+         "Send cancelled after 0 of " + std::to_string(frame.size()) + " bytes."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        m_operator.boxes.clear();
+        m_session->Standard().SetChecked(DARKNESS_ROW, true);
+        m_session->Standard().SetEditText(DARKNESS_ROW, "3");
+        m_operator.proceed = {true};
+        const std::optional<TransferRequest> request =
+            c.kind == TransferKind::Send ? m_session->PrepareSend() : m_session->PrepareReceive();
+        ASSERT_TRUE(request);
+        CancelToken cancel;
+        cancel.Cancel();
+        const TransferResult result = OnWorker(*request, &cancel);
+        EXPECT_TRUE(result.cancelled);
+        EXPECT_FALSE(m_session->Finish(*request, result));
+        EXPECT_EQ(m_operator.Shown(), c.boxes);
+        if (!c.box.empty()) {
+            EXPECT_EQ(m_operator.boxes.back().text, c.box);
+            EXPECT_EQ(m_operator.boxes.back().style.icon, MessageIcon::Warning);
+        }
+        EXPECT_EQ(m_session->StatusLine(), c.status);
+        EXPECT_EQ(m_session->Standard().State(DARKNESS_ROW).editText, "3");
+        EXPECT_TRUE(m_session->Standard().State(DARKNESS_ROW).checked);
+    }
 }
 
 // The read-back is an ordinary receive on the send's connection, prepared beside the Send and

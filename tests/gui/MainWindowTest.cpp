@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -418,12 +419,14 @@ TEST_F(MainWindowTest, ComSettingsOkStoresAndCancelDoesNot) {
     }
 }
 
-// Cancel reaches the port's wait at once: the receive ends as a failed read, and the window
-// kept running its event loop meanwhile.
+// Cancel reaches the port's wait at once, and the window kept running its event loop
+// meanwhile. Cancelling is no error: no box, the pages as they were, the status line says so.
 TEST_F(MainWindowTest, CancelEndsAReceiveFromAPrinterThatNeverAnswers) {
     Open();
     auto printer = StartPrinter({"--no-answer"});
     ASSERT_TRUE(printer);
+    TypeDarkness(QStringLiteral("3"));
+    QLineEdit* darkness = Get<QLineEdit>(StandardPlacement[DARKNESS_ROW].editBox);
     QSignalSpy finished(m_window.get(), &CCorvaneDlg::CommandFinished);
     m_operator.boxes.clear();
     m_operator.proceed = {true};
@@ -447,12 +450,16 @@ TEST_F(MainWindowTest, CancelEndsAReceiveFromAPrinterThatNeverAnswers) {
     progress->findChild<QPushButton*>()->click();
     ASSERT_TRUE(finished.wait(2000));
     EXPECT_LT(clock.elapsed(), 100);
-    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_RECEIVE, BOX_ACQUISITION}));
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_RECEIVE}));
+    EXPECT_EQ(Get<QLabel>(CONTROL_STATUS_LINE)->text(),
+              QStringLiteral("Receive cancelled: nothing changed."));
+    EXPECT_EQ(darkness->text(), QStringLiteral("3"));
     EXPECT_FALSE(m_window->IsBusy());
 }
 
-// Cancel stops a read-back the printer is slow to answer: the window ends the command with the
-// one box saying the printer could not be read back, and kept running its event loop.
+// Cancel stops a read-back the printer is slow to answer: the window ends the command with no
+// box of the read-back (the person chose so), the status line saying what was sent, and kept
+// running its event loop.
 TEST_F(MainWindowTest, CancelEndsTheReadBackOfAPrinterSlowToAnswer) {
     Open();
     auto printer = StartPrinter({"--delay", "30000"});
@@ -483,12 +490,10 @@ TEST_F(MainWindowTest, CancelEndsTheReadBackOfAPrinterSlowToAnswer) {
 
     readBack->findChild<QPushButton*>()->click();
     ASSERT_TRUE(finished.wait(5000));
-    ASSERT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_SEND, 0}));
-    const MessageBoxRequest& box = m_operator.boxes.back();
-    EXPECT_EQ(box.text, "Sent, but the printer could not be read back to verify it.");
-    EXPECT_EQ(box.style.icon, MessageIcon::Error);
-    EXPECT_TRUE(box.reason.ends_with(": cancelled"))
-        << "by the Cancel, not the read's time limit: " << box.reason;
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_SEND}));
+    EXPECT_TRUE(
+        Get<QLabel>(CONTROL_STATUS_LINE)->text().startsWith(QStringLiteral("Sent 37 bytes to 127.0.0.1:")))
+        << Get<QLabel>(CONTROL_STATUS_LINE)->text().toStdString();
     EXPECT_FALSE(m_window->IsBusy());
     EXPECT_EQ(finished.size(), 1);
     EXPECT_TRUE(testing::ReadWholeFile(Recording()).starts_with(DarknessFrame("15"))) << "the Send went out";
@@ -504,19 +509,25 @@ QProgressDialog* VisibleProgress(QWidget* window) {
 qulonglong Number(const QString& digits) { return QString(digits).remove(QLatin1Char(',')).toULongLong(); }
 
 // A printer that takes part of the frame and then nothing more: the box says how much it has
-// taken, of how much, and the figure holds while the send stalls.
+// taken, of how much, and the figure holds while the send stalls. Cancelled, a warning (no
+// error) says how much went out, and that the printer may have taken part of it.
 TEST_F(MainWindowTest, ProgressBoxCountsTheBytesTheStalledPrinterTook) {
     const struct {
         uint16_t language;
         const char* pattern;  // the label, with the bytes taken and the frame's size
         bool takenFirst;
-        std::vector<int32_t> boxes;  // the question, then code 31
+        int32_t question;
+        const char* warning;  // %1 taken, %2 of how many
+        const char* status;
     } cases[] = {
-        {ENGLISH, "^Sending to 127\\.0\\.0\\.1:\\d+… ([\\d,]+) of ([\\d,]+) bytes$", true, {240, 216}},
-        {JAPANESE,
-         "^127\\.0\\.0\\.1:\\d+ に送信しています… ([\\d,]+) バイト中 ([\\d,]+) バイト$",
-         false,
-         {241, 217}},
+        {ENGLISH, "^Sending to 127\\.0\\.0\\.1:\\d+… ([\\d,]+) of ([\\d,]+) bytes$", true, 240,
+         "Send cancelled after %1 of %2 bytes: the printer may have taken part of the configuration. Send it "
+         "again to be sure.",
+         "Send cancelled after %1 of %2 bytes."},
+        {JAPANESE, "^127\\.0\\.0\\.1:\\d+ に送信しています… ([\\d,]+) バイト中 ([\\d,]+) バイト$", false, 241,
+         "送信を %2 バイト中 %1 バイトの時点でキャンセルしました。プリンタが設定の一部だけを受け取った可能性があります。"
+         "確実にするには、もう一度送信してください。",
+         "送信をキャンセルしました（%2 バイト中 %1 バイト送信済み）。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -564,8 +575,17 @@ TEST_F(MainWindowTest, ProgressBoxCountsTheBytesTheStalledPrinterTook) {
         progress->findChild<QPushButton*>()->click();
         ASSERT_TRUE(finished.wait(2000));
         EXPECT_EQ(total, frameSize) << "counted of the whole frame";
-        EXPECT_EQ(result.error, ERROR_TRANSFER);
-        EXPECT_EQ(m_operator.Shown(), c.boxes);
+        EXPECT_TRUE(result.cancelled);
+        EXPECT_EQ(result.written, taken);
+        ASSERT_EQ(m_operator.Shown(), (std::vector<int32_t>{c.question, 0}));
+        const MessageBoxRequest& warning = m_operator.boxes.back();
+        const QString takenText = QLocale(QLocale::English).toString(taken);
+        const QString totalText = QLocale(QLocale::English).toString(total);
+        EXPECT_EQ(QString::fromStdString(warning.text),
+                  QString::fromUtf8(c.warning).arg(takenText, totalText));
+        EXPECT_EQ(warning.style, (MessageStyle{MessageIcon::Warning, MessageButtons::Ok}));
+        EXPECT_EQ(Get<QLabel>(CONTROL_STATUS_LINE)->text(),
+                  QString::fromUtf8(c.status).arg(takenText, totalText));
         TearDown();
     }
 }
@@ -592,7 +612,7 @@ TEST_F(MainWindowTest, ProgressBoxCountsTheBytesOfAnAnswerAsTheyArrive) {
     EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
     progress->findChild<QPushButton*>()->click();
     ASSERT_TRUE(finished.wait(2000));
-    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_RECEIVE, BOX_ACQUISITION}));
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_RECEIVE}));
 }
 
 // After every command the status line says what it did, in the interface language, and it
