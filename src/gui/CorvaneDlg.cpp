@@ -65,6 +65,7 @@ CCorvaneDlg::CCorvaneDlg(Session& session, QWidget* parent) : QDialog(parent), m
     ShowState();
     RedrawPages();
     ConnectHandlers();
+    qApp->installEventFilter(this);
 }
 
 CCorvaneDlg::~CCorvaneDlg() = default;
@@ -188,7 +189,8 @@ void CCorvaneDlg::RedrawPages() {
 // ---- Interface choice and lists ----
 
 void CCorvaneDlg::OnInterface(int choice) {
-    if (IsBusy()) return;
+    // Busy: the controls go back to what the Session holds, and nothing else happens.
+    if (IsBusy()) return ShowState();
     ReadControls();
     const int focus = m_session.Connection().OnInterface(choice);
     ShowState();
@@ -196,7 +198,7 @@ void CCorvaneDlg::OnInterface(int choice) {
 }
 
 void CCorvaneDlg::OnSelchangeModel(int position) {
-    if (IsBusy()) return;
+    if (IsBusy()) return ShowState();
     ReadControls();
     m_session.OnSelchangeModel(position);
     ShowState();
@@ -204,6 +206,7 @@ void CCorvaneDlg::OnSelchangeModel(int position) {
 }
 
 void CCorvaneDlg::OnSelchangeList(int choice) {
+    if (IsBusy()) return ShowState();
     const size_t index = static_cast<size_t>(choice);
     if (m_session.Connection().Lists().entries[index].empty()) return;
     ReadControls();
@@ -211,7 +214,10 @@ void CCorvaneDlg::OnSelchangeList(int choice) {
     ShowState();
 }
 
-void CCorvaneDlg::OnSelchangeScope(int position) { m_session.OnSelchangeScope(position); }
+void CCorvaneDlg::OnSelchangeScope(int position) {
+    if (IsBusy()) return ShowState();
+    m_session.OnSelchangeScope(position);
+}
 
 void CCorvaneDlg::OnDetail() {
     if (IsBusy()) return;
@@ -239,7 +245,7 @@ void CCorvaneDlg::OnFindPrinter() {
 // ---- Pages ----
 
 void CCorvaneDlg::OnCheckAll() {
-    if (IsBusy()) return;
+    if (IsBusy()) return ShowState();
     ReadControls();
     m_session.OnCheckAll(m_checkAll->isChecked());
     RedrawPages();
@@ -247,6 +253,7 @@ void CCorvaneDlg::OnCheckAll() {
 }
 
 void CCorvaneDlg::OnSelchangeTab(int position) {
+    if (IsBusy()) return ShowState();
     // The page changes only once the tab command has answered: a declined warning never
     // paints the Advanced page.
     const int shown = m_session.OnSelchangeTab(position);
@@ -368,6 +375,27 @@ void CCorvaneDlg::OnExit() {
 }
 
 // ---- Keys and closing ----
+
+bool CCorvaneDlg::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu: {
+            // The progress box and the boxes over it are windows of their own: they answer.
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (IsBusy() && widget && widget->window() == this) return true;
+            break;
+        }
+        default: break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void CCorvaneDlg::reject() {}
 

@@ -67,6 +67,9 @@ signals:
     void CommandFinished();
 
 protected:
+    // While a transfer runs, from its first moment on, the window takes no input: its box
+    // shows only after a moment, and until then a click would still start something.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
