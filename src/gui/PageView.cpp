@@ -1,5 +1,6 @@
 #include "gui/PageView.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -104,6 +105,11 @@ CPageView::CPageView(corvane::SettingsPage& page, const corvane::ConfigCatalogue
     for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) BindRow(r);
     SetTabOrder();
     m_contents->installEventFilter(this);
+    // Whenever the focus lands on a control of the page, from wherever it came (Tab from the
+    // tab bar, Shift+Tab from below, a click, a mnemonic), what is typed next goes in sight.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && m_contents->isAncestorOf(now)) ScrollIntoView(now);
+    });
     Redraw();
     UpdateContentsGeometry();
 }
@@ -365,19 +371,13 @@ void CPageView::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-bool CPageView::focusNextPrevChild(bool next) {
-    const bool moved = QAbstractScrollArea::focusNextPrevChild(next);
-    // Keep the control that took the focus in sight.
-    QWidget* focused = focusWidget();
-    if (moved && focused && m_contents->isAncestorOf(focused)) {
-        const QRect area(focused->mapTo(m_contents, QPoint(0, 0)), focused->size());
-        QScrollBar* bar = verticalScrollBar();
-        if (area.top() < bar->value())
-            bar->setValue(area.top() - LINE_STEP);
-        else if (area.bottom() > bar->value() + viewport()->height())
-            bar->setValue(area.bottom() - viewport()->height() + LINE_STEP);
-    }
-    return moved;
+void CPageView::ScrollIntoView(QWidget* focused) {
+    const QRect area(focused->mapTo(m_contents, QPoint(0, 0)), focused->size());
+    QScrollBar* bar = verticalScrollBar();
+    if (area.top() < bar->value())
+        bar->setValue(area.top() - LINE_STEP);
+    else if (area.bottom() > bar->value() + viewport()->height())
+        bar->setValue(area.bottom() - viewport()->height() + LINE_STEP);
 }
 
 bool CPageView::eventFilter(QObject* watched, QEvent* event) {

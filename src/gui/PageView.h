@@ -69,10 +69,11 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Scrolls the page so that `focused`, a control on it, is in sight.
+    void ScrollIntoView(QWidget* focused);
     // The widgets of one row; null where the row has no such control.
     struct RowWidgets {
         QCheckBox* checkBox = nullptr;
