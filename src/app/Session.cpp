@@ -27,6 +27,12 @@ std::vector<std::string> ScopeListNames(UiLanguage language) {
     return {"STANDARD", "ADVANCED", "ALL", "INFORMATION"};
 }
 
+std::string HomeFolderWithSlash() {
+    std::string home = HomeFolder();
+    if (home.empty() || home.back() != '/') home += '/';
+    return home;
+}
+
 bool FileExists(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0;
@@ -61,6 +67,12 @@ int Session::StartWithProfile(const DiscoveryRoots& roots) {
 }
 
 void Session::Start() {
+    // A remembered system folder is no place to start a file dialog: the home folder replaces it.
+    std::string& folder = m_connection.Current().defaultFolder;
+    if (IsSystemFolder(folder)) {
+        folder = HomeFolderWithSlash();
+        m_connection.Current().fileName.clear();
+    }
     m_modelPosition = 0;
     for (size_t position = 0; position < m_modelNames.size(); ++position) {
         if (m_modelNames[position] == m_connection.Current().modelName) {
@@ -251,13 +263,16 @@ FileDialogRequest Session::SettingsFileDialog(FileDialogKind kind) const {
     }
     const ConnectionSettings& current = m_connection.Current();
     request.fileName = current.fileName;
-    const std::string& folder = current.defaultFolder.empty() ? m_applicationFolder : current.defaultFolder;
-    request.initialFolder = folder + ".";
+    // The folder used last, else the home folder: where the person's files are.
+    request.initialFolder =
+        (current.defaultFolder.empty() ? HomeFolderWithSlash() : current.defaultFolder) + ".";
     return request;
 }
 
 void Session::RememberLocation(const std::string& path) {
     RememberedLocation location = SplitChosenPath(path);
+    // A file chosen among the system's own is used, but its folder never offered again.
+    if (IsSystemFolder(location.folder)) return;
     m_connection.Current().defaultFolder = std::move(location.folder);
     m_connection.Current().fileName = std::move(location.fileName);
 }

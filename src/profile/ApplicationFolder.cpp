@@ -28,6 +28,20 @@ std::string HomeFolder() {
     return {};
 }
 
+bool IsSystemFolder(const std::string& folder) {
+    if (folder.empty()) return false;
+    std::error_code error;
+    const fs::path lexical = fs::path(folder).lexically_normal();
+    const fs::path resolved = fs::weakly_canonical(folder, error);
+    for (const fs::path& path : {lexical, error ? lexical : resolved}) {
+        for (const char* system : {"/proc", "/sys", "/dev"}) {
+            const std::string text = path.string();
+            if (text == system || text.starts_with(std::string(system) + "/")) return true;
+        }
+    }
+    return false;
+}
+
 std::string ChooseApplicationFolder(const std::string& programFolder, bool programFolderWritable,
                                     const std::string& xdgConfigHome, const std::string& home) {
     if (programFolderWritable && !programFolder.empty() && !IsUnderUsr(programFolder))

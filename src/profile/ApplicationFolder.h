@@ -19,6 +19,10 @@ std::string ChooseApplicationFolder(const std::string& programFolder, bool progr
 // The user's home folder ($HOME, else the password database); empty when neither says.
 std::string HomeFolder();
 
+// Whether `folder` is, or lies under, /proc, /sys or /dev, also through a link or "..": no
+// place for settings files, and a file dialog that lists one can block on what it opens there.
+bool IsSystemFolder(const std::string& folder);
+
 // Creates the folder (and its parents) when it is missing; false when it cannot be had.
 bool EnsureFolder(const std::string& folder);
 

@@ -10,6 +10,7 @@
 #include "ScriptedOperator.h"
 #include "app/Session.h"
 #include "model/PageRows.h"
+#include "profile/ApplicationFolder.h"
 #include "protocol/WireConstants.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
@@ -250,7 +251,8 @@ TEST_F(SessionTest, ExportWritesThePrefixAndTheCheckedCommand) {
     EXPECT_TRUE(m_operator.boxes.empty());
     ASSERT_EQ(m_operator.dialogs.size(), 1u);
     EXPECT_EQ(m_operator.dialogs[0].kind, FileDialogKind::Save);
-    EXPECT_EQ(m_operator.dialogs[0].initialFolder, m_folder + ".");
+    EXPECT_EQ(m_operator.dialogs[0].initialFolder, HomeFolder() + "/.")
+        << "nothing remembered: the home folder";
     EXPECT_EQ(m_operator.dialogs[0].filters[0].description, "PRN Files (*.prn)");
     EXPECT_EQ(Read(Path("out.prn")), PREFIX + "PRINT DARKNESS\t:\t10\r\nEND\r\n");
     EXPECT_EQ(session.Connection().Current().defaultFolder, Path("sub/../"));
@@ -263,6 +265,38 @@ TEST_F(SessionTest, ExportWritesThePrefixAndTheCheckedCommand) {
     session.OnExport();
     EXPECT_EQ(m_operator.dialogs[1].initialFolder, Path("sub/../."));
     EXPECT_EQ(m_operator.dialogs[1].fileName, "out.prn");
+}
+
+// A folder of the system's own (/proc, /sys, /dev, also through a link or "..") is never
+// remembered, and one stored in the profile gives way to the home folder at start: a file
+// dialog that lists /proc can block for good on what it reads there.
+TEST_F(SessionTest, SystemFoldersAreNeverRememberedForTheFileDialogs) {
+    fs::create_symlink("/sys/kernel", Path("kernel"));
+    fs::create_directory(Path("labels"));
+    const struct {
+        const char* stored;  // DEFAULT_FOLDER in the profile
+        std::string chosen;  // the file then chosen for Import
+        std::string firstFolder;
+        std::string rememberedFolder;
+    } cases[] = {
+        {"/proc/", "/proc/self/status", HomeFolder() + "/.", HomeFolder() + "/"},
+        {"/dev/../sys/", Path("kernel/notes"), HomeFolder() + "/.", HomeFolder() + "/"},
+        {"", Path("labels/../../../../../dev/null"), HomeFolder() + "/.", ""},
+        {"", Path("labels/site.prn"), HomeFolder() + "/.", Path("labels/")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        Write(Path("CorvaneSet.ini"),
+              std::string("[CorvaneSet]\r\nDEFAULT_FOLDER=") + c.stored + "\r\nFILE_NAME=kmsg\r\n");
+        Session& session = Make();
+        session.StartWithProfile();
+        m_operator.dialogs.clear();
+        m_operator.fileToOpen = c.chosen;
+        session.OnImport();
+        ASSERT_EQ(m_operator.dialogs.size(), 1u);
+        EXPECT_EQ(m_operator.dialogs[0].initialFolder, c.firstFolder);
+        EXPECT_EQ(session.Connection().Current().defaultFolder, c.rememberedFolder);
+    }
 }
 
 TEST_F(SessionTest, AFailedExportGivesCode22AndKeepsTheOldFile) {

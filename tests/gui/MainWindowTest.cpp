@@ -16,6 +16,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -31,6 +32,7 @@
 #include "app/Session.h"
 #include "gui/ComSettingsDlg.h"
 #include "gui/CorvaneDlg.h"
+#include "gui/DlgTabStandard.h"
 #include "gui/IpAddressEdit.h"
 #include "gui/QtOperator.h"
 #include "gui/TransferRunner.h"
@@ -718,6 +720,76 @@ TEST_F(MainWindowTest, AFailedReceiveShowsItsReasonAndNeverAProgressBoxOverIt) {
     EXPECT_FALSE(progressSeen) << "a progress box over the message of a transfer that had ended";
     EXPECT_FALSE(openAfterReturn);
     EXPECT_EQ(Get<QLabel>(CONTROL_STATUS_LINE)->text(), QStringLiteral("Receive failed: code 30."));
+}
+
+// From the first moment of a transfer, before its box shows, the window starts nothing else:
+// a tab clicked asks no Advanced question, the model and the scope stay, no second command.
+TEST_F(MainWindowTest, BusyFromTheFirstMomentOfATransfer) {
+    Open();
+    auto printer = StartPrinter({"--no-answer"});
+    ASSERT_TRUE(printer);
+    QSignalSpy finished(m_window.get(), &CCorvaneDlg::CommandFinished);
+    m_operator.boxes.clear();
+    m_operator.proceed = {true, true};
+    Get<QPushButton>(CONTROL_RECEIVE)->click();
+    ASSERT_TRUE(m_window->IsBusy());
+
+    auto* tabs = Get<QTabBar>(CONTROL_TABS);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TAB_ADVANCED).center());
+    tabs->setCurrentIndex(TAB_INFORMATION);
+    Get<QComboBox>(CONTROL_MODEL)->setCurrentIndex(3);
+    Get<QComboBox>(CONTROL_SCOPE)->setCurrentIndex(SCOPE_ALL);
+    QTest::mouseClick(Get<QPushButton>(CONTROL_EXPORT), Qt::LeftButton);
+    Get<QPushButton>(CONTROL_SEND)->click();
+    QTest::keyClick(Get<QCheckBox>(CONTROL_CHECK_ALL), Qt::Key_Space);
+
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{MSG_CONFIRM_RECEIVE})) << "no question, no command";
+    EXPECT_TRUE(m_operator.dialogs.empty());
+    EXPECT_EQ(tabs->currentIndex(), TAB_STANDARD);
+    EXPECT_EQ(m_window->findChild<QStackedWidget*>()->currentIndex(), TAB_STANDARD);
+    EXPECT_EQ(Get<QComboBox>(CONTROL_MODEL)->currentIndex(), 0);
+    EXPECT_EQ(m_session->ModelPosition(), 0);
+    EXPECT_EQ(Get<QComboBox>(CONTROL_SCOPE)->currentIndex(), SCOPE_STANDARD);
+    EXPECT_FALSE(Get<QCheckBox>(CONTROL_CHECK_ALL)->isChecked());
+
+    m_window->Runner()->Cancel();
+    ASSERT_TRUE(finished.wait(5000));
+    tabs->setCurrentIndex(TAB_INFORMATION);
+    EXPECT_EQ(tabs->currentIndex(), TAB_INFORMATION) << "free again once it ended";
+}
+
+// Wherever the focus comes from, the control of a page that takes it is scrolled into sight.
+TEST_F(MainWindowTest, FocusEnteringAScrolledPageIsInSight) {
+    Open();
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    CPageView* page = m_window->findChild<CDlgTabStandard*>();
+    QScrollBar* bar = page->verticalScrollBar();
+    const auto inSight = [page](QWidget* control) {
+        const QRect shown(control->mapTo(page->viewport(), QPoint(0, 0)), control->size());
+        return page->viewport()->rect().contains(shown);
+    };
+    const struct {
+        const char* from;
+        bool toEnd;  // the page scrolled to its end first, else to its top
+        Qt::KeyboardModifiers keys;
+    } cases[] = {{"the tab bar, Tab", true, Qt::NoModifier},
+                 {"the check-all box, Shift+Tab", false, Qt::ShiftModifier}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        QWidget* from = c.keys == Qt::NoModifier ? static_cast<QWidget*>(Get<QTabBar>(CONTROL_TABS))
+                                                 : static_cast<QWidget*>(Get<QCheckBox>(CONTROL_CHECK_ALL));
+        from->setFocus();
+        bar->setValue(c.toEnd ? bar->maximum() : bar->minimum());
+        QTest::keyClick(from, Qt::Key_Tab, c.keys);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused && page->isAncestorOf(focused))
+            << "the focus went into the page, not "
+            << (focused ? focused->objectName().toStdString() + " " + focused->metaObject()->className()
+                        : "nowhere");
+        EXPECT_NE(bar->value(), c.toEnd ? bar->maximum() : bar->minimum()) << "it scrolled";
+        EXPECT_TRUE(inSight(focused));
+    }
 }
 
 TEST_F(MainWindowTest, JapaneseSecondModelEntryIsModelTwo) {
