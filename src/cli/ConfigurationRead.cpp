@@ -1,6 +1,7 @@
 #include "cli/ConfigurationRead.h"
 
 #include "app/ModelDetection.h"
+#include "app/NumberedMessages.h"
 #include "app/Transfer.h"
 #include "base/TextHelpers.h"
 #include "cli/ImportChecks.h"
@@ -71,38 +72,53 @@ std::unique_ptr<CliSession> SessionToReceive(CliOperator& person, const SharedOp
     return session;
 }
 
-std::unique_ptr<CliSession> ReceiveConfiguration(CliOperator& person, const SharedOptions& options,
-                                                 const PrinterTarget& target, int32_t scope) {
-    if (!AutoModel(options)) {
-        std::unique_ptr<CliSession> session = SessionToReceive(person, options, target, scope);
-        session->OnReceive();
-        if (person.Failed()) return nullptr;
-        return session;
+std::unique_ptr<CliSession> SessionOfAnswer(CliOperator& person, const SharedOptions& options,
+                                            const PrinterTarget& target, int32_t scope,
+                                            const TransferResult& result) {
+    if (result.error != 0) {
+        ShowErrorCode(person, options.Language(), result.error, result.reason);
+        return nullptr;
     }
-    // One receive: the answer names the model, then a session of that model reads it.
-    const std::unique_ptr<CliSession> probe = SessionToReceive(person, WithModel(options, 0), target, scope);
-    const std::optional<TransferRequest> request = probe->PrepareReceive();
-    if (!request) return nullptr;
-    const TransferResult result = Transfer(*request);
-    // A listing the read did not end at its end marker (the answer limit, the printer closing)
-    // names no model: the transfer's own reason says why.
-    const bool cutShort =
-        result.error != 0 || (scope != SCOPE_INFORMATION && LastFiveBytes(result.received) == EndMark::None);
-    if (cutShort && !probe->Finish(*request, result)) return nullptr;
-    const std::optional<PrinterModel> model = ModelOfAnswer(person, options, result.received, scope);
-    if (!model) return nullptr;
-    std::unique_ptr<CliSession> session = SessionToReceive(person, WithModel(options, *model), target, scope);
+    std::optional<PrinterModel> model;
+    if (AutoModel(options)) {
+        // A listing the read did not end at its end marker (the answer limit, the printer
+        // closing) names no model: read as any model, the transfer's own reason says why.
+        const bool cutShort = scope != SCOPE_INFORMATION && LastFiveBytes(result.received) == EndMark::None;
+        if (cutShort) {
+            const std::unique_ptr<CliSession> any =
+                SessionToReceive(person, WithModel(options, 0), target, scope);
+            const std::optional<TransferRequest> own = any->PrepareReceive();
+            if (!own || !any->Finish(*own, result)) return nullptr;
+        }
+        model = ModelOfAnswer(person, options, result.received, scope);
+        if (!model) return nullptr;
+    }
+    std::unique_ptr<CliSession> session =
+        SessionToReceive(person, model ? WithModel(options, *model) : options, target, scope);
     // Its own preparation sets the model the answer is read as.
     const std::optional<TransferRequest> own = session->PrepareReceive();
-    if (!own) return nullptr;
-    session->Finish(*own, result);
-    if (person.Failed()) return nullptr;
+    if (!own || !session->Finish(*own, result) || person.Failed()) return nullptr;
+    return session;
+}
+
+std::unique_ptr<CliSession> ReceiveConfiguration(CliOperator& person, const SharedOptions& options,
+                                                 const PrinterTarget& target, int32_t scope,
+                                                 CancelToken* cancel) {
+    // The request is the same for every model: with --model auto, the answer names the model.
+    std::unique_ptr<CliSession> session =
+        SessionToReceive(person, AutoModel(options) ? WithModel(options, 0) : options, target, scope);
+    const std::optional<TransferRequest> request = session->PrepareReceive();
+    if (!request) return nullptr;
+    const TransferResult result = Transfer(*request, cancel);
+    if (AutoModel(options)) return SessionOfAnswer(person, options, target, scope, result);
+    if (!session->Finish(*request, result) || person.Failed()) return nullptr;
     return session;
 }
 
 std::optional<PrinterModel> PrinterModelOf(CliOperator& reader, const SharedOptions& options,
-                                           const PrinterTarget& target) {
-    const std::unique_ptr<CliSession> session = ReceiveConfiguration(reader, options, target, SCOPE_ALL);
+                                           const PrinterTarget& target, CancelToken* cancel) {
+    const std::unique_ptr<CliSession> session =
+        ReceiveConfiguration(reader, options, target, SCOPE_ALL, cancel);
     if (!session) return std::nullopt;
     return session->ListModel();
 }

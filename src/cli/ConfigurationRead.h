@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ItemComparison.h"
+#include "app/Transfer.h"
 #include "cli/CliOperator.h"
 #include "cli/CliSession.h"
 #include "cli/CommandLine.h"
@@ -33,17 +34,26 @@ void NoteAutoModel(bool json, PrinterModel model);
 std::unique_ptr<CliSession> SessionToReceive(CliOperator& person, const SharedOptions& options,
                                              const PrinterTarget& target, int32_t scope);
 
+// The answer of a receive of `scope` from `target`, read into a new session of --model or, with
+// --model auto, of the one model whose items it names exactly. Nothing when the transfer failed
+// or no model, or more than one, matched; the person was told why.
+std::unique_ptr<CliSession> SessionOfAnswer(CliOperator& person, const SharedOptions& options,
+                                            const PrinterTarget& target, int32_t scope,
+                                            const TransferResult& result);
+
 // Receives `scope` from the printer into a new session of --model or, with --model auto, of
 // the one model whose items the answer names exactly. Nothing when the receive failed or no
-// model, or more than one, matched; the person was told why.
+// model, or more than one, matched; the person was told why. `cancel`, when given, ends the
+// transfer early.
 std::unique_ptr<CliSession> ReceiveConfiguration(CliOperator& person, const SharedOptions& options,
-                                                 const PrinterTarget& target, int32_t scope);
+                                                 const PrinterTarget& target, int32_t scope,
+                                                 CancelToken* cancel = nullptr);
 
 // --model auto's model of a printer: the one whose items its whole configuration (scope ALL)
 // names exactly. Nothing when it could not be read or no model, or more than one, matched
 // (`reader` was told why).
 std::optional<PrinterModel> PrinterModelOf(CliOperator& reader, const SharedOptions& options,
-                                           const PrinterTarget& target);
+                                           const PrinterTarget& target, CancelToken* cancel = nullptr);
 
 // A printer (a target URI) or a settings file ("-" standard input), read in the normal form of
 // Export: the items, and the model they were read as. Nothing when it could not be read (the

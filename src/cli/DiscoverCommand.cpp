@@ -153,11 +153,19 @@ CLI::App* AddDiscoverCommand(CLI::App& app, SharedOptions& options, CommandResul
         std::vector<FoundHost> found(targets.size());
         // With -o - the targets file is what goes to standard output.
         const bool linesToStdout = options.output != "-";
-        RunFleet(targets.size(), discover->jobs, !options.json, [&](size_t i) -> FleetOutcome {
-            found[i] = ScanHost(targets[i]);
-            if (!found[i].accepted || !linesToStdout) return {};
-            return {FoundLine(targets[i], found[i], options.json), false};
-        });
+        const FleetEnd end = RunFleet(
+            targets.size(), {discover->jobs, !options.json},
+            [&](size_t i, const FleetContext&) -> FleetOutcome {
+                found[i] = ScanHost(targets[i]);
+                if (!found[i].accepted || !linesToStdout) return {};
+                return {FoundLine(targets[i], found[i], options.json), false};
+            },
+            // A host a stop kept from being looked at was not found.
+            [](size_t) { return std::string(); });
+        if (end.stopSignal != 0) {
+            result.exitCode = end.ExitCode();
+            return;
+        }
         size_t accepted = 0;
         for (const FoundHost& host : found) accepted += host.accepted;
         if (accepted == 0)

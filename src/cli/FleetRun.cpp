@@ -1,213 +1,376 @@
 #include "cli/FleetRun.h"
 
+#include <fcntl.h>
 #include <malloc.h>
-#include <sys/resource.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
+#include <memory>
 #include <mutex>
-#include <optional>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "cli/FleetBudget.h"
+#include "cli/StopSignalCatch.h"
 #include "port/QuietLine.h"
 
 namespace corvane::cli {
 
 namespace {
 
-// At most three descriptors a printer at any moment (the reachability check's socket, the
-// connection and a name lookup's), and some kept for the rest of the program.
-constexpr long DESCRIPTORS_PER_PRINTER = 3;
-constexpr long DESCRIPTORS_KEPT = 8;
-
-// How many descriptors are open; nullopt when even looking needs one more than there is.
-std::optional<long> OpenDescriptors() {
-    std::error_code error;
-    long count = 0;
-    for (std::filesystem::directory_iterator entry("/proc/self/fd", error), end; !error && entry != end;
-         entry.increment(error))
-        ++count;
-    if (error) return std::nullopt;
-    return count;
-}
-
-// As many printers at a time as asked for, but never more than the descriptors allow: running
-// out of them would report a reachable printer as unreachable.
-size_t WorkerCount(size_t printers, int jobs) {
-    size_t count = std::min(printers, static_cast<size_t>(std::max(jobs, 1)));
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-        const std::optional<long> open = OpenDescriptors();
-        const long spare = open ? static_cast<long>(limit.rlim_cur) - *open - DESCRIPTORS_KEPT : 0;
-        count = std::min(count, static_cast<size_t>(std::max(1L, spare / DESCRIPTORS_PER_PRINTER)));
-    }
-    return count;
-}
-
 constexpr const char* CLEAR_LINE = "\r\x1b[K";
 
-// Holds threads back until all of them exist. A new thread starts on the CPU of the thread that
-// made it and can keep that one waiting for milliseconds; woken together, the threads are
-// spread over the idle CPUs, and the calling thread makes them all without being held up.
-class StartingGate {
+// Printers started at once when --jobs does not say: enough for printers that answer at once,
+// whose work is a fraction of a millisecond of CPU each.
+constexpr size_t FIRST_WORKERS = 8;
+// A printer whose thread has been asleep in its work for longer than this waits on something
+// slow (the network, a device, a printer that answers late). Then more printers start beside
+// it: twice as many as are waiting, and all of them when every thread waits. Looked at this
+// often while printers wait to start.
+constexpr std::chrono::microseconds SLOW_AFTER{3000};
+// After a stop signal, how long the running transfers may take to end. Their waits end at
+// once on the cancel; only a call that cannot be cancelled (a name lookup) takes longer.
+constexpr std::chrono::milliseconds STOP_GRACE{2000};
+constexpr int NO_WAKE_LOOK_MS = 10;
+
+int64_t NowMicroseconds() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+class FleetEngine {
 public:
-    void Wait() {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_opened.wait(lock, [this] { return m_open; });
-    }
-    void Open() {
-        {
+    FleetEngine(size_t count, const FleetSettings& settings, const FleetWork& work,
+                const FleetInterruptedLine& interrupted)
+        : m_count(count),
+          m_work(work),
+          m_interrupted(interrupted),
+          m_status(settings.progress && isatty(STDERR_FILENO) == 1),
+          m_outcomes(count),
+          m_finished(count, false),
+          m_descriptors(count),
+          m_wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+        m_limit = std::min({count, m_descriptors.Printers(), PrintersMemoryAllows()});
+        if (settings.jobs > 0) m_limit = std::min(m_limit, static_cast<size_t>(settings.jobs));
+        m_grows = settings.jobs <= 0;
+        m_workers = std::make_unique<Worker[]>(m_limit);
+        m_foreground = [this](const std::function<void()>& talk) {
             const std::lock_guard<std::mutex> lock(m_mutex);
-            m_open = true;
-        }
-        m_opened.notify_all();
+            if (m_status) std::fputs(CLEAR_LINE, stderr);
+            talk();
+            ShowStatus();
+        };
     }
+    ~FleetEngine() {
+        if (m_wake >= 0) close(m_wake);
+    }
+    FleetEngine(const FleetEngine&) = delete;
+    FleetEngine& operator=(const FleetEngine&) = delete;
+
+    FleetEnd Run();
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_opened;
-    bool m_open = false;
+    struct Worker {
+        FleetEngine* engine = nullptr;
+        size_t batch = 0;
+        pthread_t thread{};
+        // When its current printer started, 0 while it has none.
+        std::atomic<int64_t> busySince{0};
+        std::atomic<pid_t> threadId{0};
+    };
+
+    static void* WorkerMain(void* argument);
+    void Work(Worker& worker);
+    void Finish(size_t printer, FleetOutcome outcome);
+    void PrintReady();
+    void ShowStatus();
+    void Stop(int signal);
+    size_t Spawn(size_t more);
+    size_t WorkersWanted() const;
+    void WaitForBatch(size_t batch);
+
+    const size_t m_count;
+    const FleetWork& m_work;
+    const FleetInterruptedLine& m_interrupted;
+    const bool m_status;
+    CancelToken m_cancel;
+    FleetForeground m_foreground;
+
+    std::mutex m_mutex;  // everything below, and stdout and stderr while a run prints
+    std::vector<FleetOutcome> m_outcomes;
+    std::vector<bool> m_finished;
+    size_t m_next = 0;
+    size_t m_printed = 0;
+    size_t m_done = 0;
+    size_t m_failed = 0;
+    size_t m_running = 0;
+    size_t m_live = 0;  // workers not yet ended
+    bool m_anyFailed = false;
+    bool m_stopping = false;
+    int m_signal = 0;
+
+    // A batch of new workers waits until all of it exists: a new thread starts on the CPU of
+    // the thread that made it and can keep that one waiting for milliseconds; woken together,
+    // the threads are spread over the idle CPUs.
+    std::mutex m_gateMutex;
+    std::condition_variable m_gate;
+    size_t m_openBatches = 0;
+
+    DescriptorAllowance m_descriptors;
+    size_t m_limit = 1;
+    bool m_grows = true;
+    std::unique_ptr<Worker[]> m_workers;
+    size_t m_spawned = 0;
+    int m_wake;  // readable once the last worker ended
 };
 
-}  // namespace
+void* FleetEngine::WorkerMain(void* argument) {
+    Worker& worker = *static_cast<Worker*>(argument);
+    worker.threadId.store(gettid(), std::memory_order_relaxed);
+    worker.engine->WaitForBatch(worker.batch);
+    worker.engine->Work(worker);
+    return nullptr;
+}
 
-std::string FormatFleetLine(const FleetLine& line, bool json) {
-    if (json) {
-        nlohmann::ordered_json object{{"target", line.target}, {"result", line.result}};
-        if (line.details.is_object()) object.update(line.details);
-        return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    }
-    std::string text = OneLine(line.target) + "\t" + line.result;
-    for (const std::string& field : line.fields) {
-        std::string flat;
-        for (const char c : field) {
-            if (c == '\r') continue;
-            flat.push_back(c == '\n' || c == '\t' ? ' ' : c);
+void FleetEngine::WaitForBatch(size_t batch) {
+    std::unique_lock<std::mutex> lock(m_gateMutex);
+    m_gate.wait(lock, [&] { return m_openBatches >= batch; });
+}
+
+void FleetEngine::Work(Worker& worker) {
+    const FleetContext context{m_cancel, m_foreground};
+    for (;;) {
+        size_t printer = 0;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stopping || m_next >= m_count) break;
+            printer = m_next++;
+            ++m_running;
+            ShowStatus();
         }
-        text += "\t" + OneLine(flat);
+        worker.busySince.store(NowMicroseconds(), std::memory_order_relaxed);
+        FleetOutcome outcome = m_work(printer, context);
+        worker.busySince.store(0, std::memory_order_relaxed);
+        Finish(printer, std::move(outcome));
     }
-    return text + "\n";
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (--m_live == 0 && m_wake >= 0) {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t ignored = write(m_wake, &one, sizeof one);
+    }
 }
 
-FleetLine FailedLine(const std::string& target, const ShownMessage& stop) {
-    FleetLine line{target, "failed", {stop.text}, MessageObject(stop)};
-    if (!stop.reason.empty()) line.fields.push_back(stop.reason);
-    return line;
+void FleetEngine::Finish(size_t printer, FleetOutcome outcome) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    --m_running;
+    ++m_done;
+    // What failed after the stop was cut short by it.
+    if (m_stopping && outcome.failed) outcome.line = m_interrupted(printer);
+    if (outcome.failed) {
+        ++m_failed;
+        m_anyFailed = true;
+    }
+    m_outcomes[printer] = std::move(outcome);
+    m_finished[printer] = true;
+    PrintReady();
+    if (m_done < m_count) ShowStatus();
 }
 
-FleetOutcome FailedOutcome(const std::string& target, const ShownMessage& stop, bool json) {
-    return {FormatFleetLine(FailedLine(target, stop), json), true};
+// Under m_mutex.
+void FleetEngine::PrintReady() {
+    if (m_printed >= m_count || !m_finished[m_printed]) return;
+    if (m_status) std::fputs(CLEAR_LINE, stderr);
+    for (; m_printed < m_count && m_finished[m_printed]; ++m_printed) {
+        const std::string& line = m_outcomes[m_printed].line;
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        // Printed is never needed again.
+        std::string().swap(m_outcomes[m_printed].line);
+    }
+    std::fflush(stdout);
 }
 
-const ShownMessage* StopOf(const CliOperator& person) {
-    return person.Failed() && !person.Messages().empty() ? &person.Messages().back() : nullptr;
+// Under m_mutex.
+void FleetEngine::ShowStatus() {
+    if (!m_status) return;
+    const std::string text =
+        CLEAR_LINE + FleetProgressText(m_done, m_count, m_failed, m_running, PortsWaitingForQuietLine());
+    std::fputs(text.c_str(), stderr);
+    std::fflush(stderr);
 }
 
-ShownMessage StopOr(const CliOperator& person, const std::string& otherwise) {
-    const ShownMessage* stop = StopOf(person);
-    return stop ? *stop : ShownMessage{0, otherwise, {}, MessageAnswer::Ok};
-}
-
-std::string FleetProgressText(size_t done, size_t count, size_t failed, size_t waiting, size_t quieting) {
-    std::string text = std::to_string(done) + " of " + std::to_string(count) + " done, " +
-                       std::to_string(failed) + " failed, " + std::to_string(waiting) +
-                       " waiting on a connection";
-    if (quieting > 0) text += ", " + std::to_string(quieting) + " waiting for the line to be quiet";
-    return text;
-}
-
-bool RunFleet(size_t count, int jobs, bool progress, const std::function<FleetOutcome(size_t)>& work) {
-    return RunFleet(count, jobs, progress,
-                    [&work](size_t i, const FleetForeground&) -> FleetOutcome { return work(i); });
-}
-
-bool RunFleet(size_t count, int jobs, bool progress,
-              const std::function<FleetOutcome(size_t, const FleetForeground&)>& work) {
-    const bool status = progress && isatty(STDERR_FILENO) == 1;
-    std::vector<FleetOutcome> outcomes(count);
-    std::vector<bool> finished(count, false);
-    std::atomic<size_t> next{0};
-    std::mutex printing;
-    size_t printed = 0;
-    size_t done = 0;
-    size_t failed = 0;
-    size_t running = 0;
-    bool anyFailed = false;
-    // Under `printing`.
-    const auto showStatus = [&] {
-        if (!status) return;
-        const std::string text =
-            CLEAR_LINE + FleetProgressText(done, count, failed, running, PortsWaitingForQuietLine());
-        std::fputs(text.c_str(), stderr);
-        std::fflush(stderr);
-    };
-    const FleetForeground foreground = [&](const std::function<void()>& talk) {
-        const std::lock_guard<std::mutex> lock(printing);
-        if (status) std::fputs(CLEAR_LINE, stderr);
-        talk();
-        showStatus();
-    };
-    auto worker = [&] {
-        for (size_t i = next++; i < count; i = next++) {
-            {
-                const std::lock_guard<std::mutex> lock(printing);
-                ++running;
-                showStatus();
-            }
-            FleetOutcome outcome = work(i, foreground);
-            const std::lock_guard<std::mutex> lock(printing);
-            --running;
-            ++done;
-            if (outcome.failed) {
-                ++failed;
-                anyFailed = true;
-            }
-            outcomes[i] = std::move(outcome);
-            finished[i] = true;
-            if (status && printed < count && finished[printed]) std::fputs(CLEAR_LINE, stderr);
-            for (; printed < count && finished[printed]; ++printed)
-                std::fwrite(outcomes[printed].line.data(), 1, outcomes[printed].line.size(), stdout);
-            std::fflush(stdout);
-            if (done < count) showStatus();
+void FleetEngine::Stop(int signal) {
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopping) return;
+        m_stopping = true;
+        m_signal = signal;
+        for (; m_next < m_count; ++m_next) {
+            m_outcomes[m_next] = {m_interrupted(m_next), true};
+            m_finished[m_next] = true;
         }
-    };
-    // The calling thread is one of the workers.
-    std::vector<std::thread> helpers;
-    const size_t threads = WorkerCount(count, jobs);
+        PrintReady();
+    }
+    m_cancel.Cancel();
+}
+
+// Starts up to `more` workers as one batch; answers how many started.
+size_t FleetEngine::Spawn(size_t more) {
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) return 0;
+    pthread_attr_setstacksize(&attributes, FLEET_THREAD_STACK);
+    const size_t batch = m_openBatches + 1;
+    size_t started = 0;
+    for (; started < more && m_spawned < m_limit; ++started) {
+        Worker& worker = m_workers[m_spawned];
+        worker.engine = this;
+        worker.batch = batch;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_live;
+        }
+        if (pthread_create(&worker.thread, &attributes, WorkerMain, &worker) != 0) {
+            // The system gives no more threads: those already running share the printers.
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            --m_live;
+            m_limit = m_spawned;
+            break;
+        }
+        ++m_spawned;
+    }
+    pthread_attr_destroy(&attributes);
+    {
+        const std::lock_guard<std::mutex> lock(m_gateMutex);
+        m_openBatches = batch;
+    }
+    m_gate.notify_all();
+    return started;
+}
+
+// Whether the thread sleeps (in a wait of its transfer) rather than runs or waits for a CPU:
+// on a busy machine a quick printer's thread may wait that long for a CPU, and more threads
+// would not help it.
+bool Asleep(pid_t thread) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%d/stat", static_cast<int>(thread));
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char text[512];
+    const ssize_t length = read(fd, text, sizeof text - 1);
+    close(fd);
+    if (length <= 0) return false;
+    text[length] = '\0';
+    // "TID (NAME) STATE ...": the name may hold blanks and parentheses.
+    const char* state = std::strrchr(text, ')');
+    return state != nullptr && state[1] == ' ' && (state[2] == 'S' || state[2] == 'D');
+}
+
+// How many more workers the printers waiting to start should have now.
+size_t FleetEngine::WorkersWanted() const {
+    const int64_t slowSince = NowMicroseconds() - SLOW_AFTER.count();
+    size_t waiting = 0;
+    for (size_t i = 0; i < m_spawned; ++i) {
+        const int64_t since = m_workers[i].busySince.load(std::memory_order_relaxed);
+        const pid_t thread = m_workers[i].threadId.load(std::memory_order_relaxed);
+        waiting += since != 0 && since < slowSince && thread != 0 && Asleep(thread);
+    }
+    const size_t wanted = waiting == m_spawned ? m_limit : std::min(m_limit, FIRST_WORKERS + 2 * waiting);
+    return wanted > m_spawned ? wanted - m_spawned : 0;
+}
+
+FleetEnd FleetEngine::Run() {
+    if (m_count == 0) return {};
 #ifdef M_ARENA_MAX
     // The workers allocate little: sharing the one malloc arena, a new thread does not first
     // reserve and trim an address range of its own (each unmap a TLB flush on every CPU the
     // process runs on) before its first printer.
-    if (threads > 1) mallopt(M_ARENA_MAX, 1);
+    mallopt(M_ARENA_MAX, 1);
 #endif
-    StartingGate gate;
-    helpers.reserve(threads);
-    for (size_t i = 1; i < threads; ++i) {
-        try {
-            helpers.emplace_back([&] {
-                gate.Wait();
-                worker();
-            });
-        } catch (const std::system_error&) {
-            // The system gives no more threads: those already running share the printers.
-            break;
+    StopSignalCatch signals;
+    if (Spawn(m_grows ? std::min(m_limit, FIRST_WORKERS) : m_limit) == 0) {
+        // Not even one thread: this one works alone.
+        Worker& worker = m_workers[0];
+        m_live = 1;
+        Work(worker);
+    }
+    std::chrono::steady_clock::time_point stopDeadline{};
+    for (;;) {
+        size_t waiting = 0;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_live == 0) break;
+            waiting = m_stopping ? 0 : m_count - m_next;
+        }
+        const bool mayGrow = m_grows && waiting > 0 && m_spawned < m_limit;
+        int timeoutMs = mayGrow ? static_cast<int>(SLOW_AFTER.count() / 1000) : -1;
+        // Without a descriptor to be woken by, the end of the workers is looked for.
+        if (m_wake < 0 && (timeoutMs < 0 || timeoutMs > NO_WAKE_LOOK_MS)) timeoutMs = NO_WAKE_LOOK_MS;
+        if (stopDeadline != std::chrono::steady_clock::time_point{}) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                stopDeadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) break;
+            timeoutMs = static_cast<int>(left.count());
+        }
+        pollfd fds[2] = {{m_wake, POLLIN, 0}, {signals.Descriptor(), POLLIN, 0}};
+        poll(fds, 2, timeoutMs);
+        if (fds[1].revents & POLLIN) {
+            if (const int signal = signals.Take(); signal != 0) {
+                Stop(signal);
+                if (stopDeadline == std::chrono::steady_clock::time_point{})
+                    stopDeadline = std::chrono::steady_clock::now() + STOP_GRACE;
+            }
+        }
+        if (mayGrow) {
+            if (const size_t more = std::min(WorkersWanted(), waiting); more > 0) Spawn(more);
         }
     }
-    gate.Open();
-    worker();
-    for (std::thread& helper : helpers) helper.join();
-    if (status) {
+    bool allEnded = false;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        allEnded = m_live == 0;
+    }
+    if (!allEnded) {
+        // A printer's work is stuck where a cancel cannot reach: its line says it was cut
+        // short, and the process ends without waiting for it.
+        if (m_mutex.try_lock()) {
+            for (size_t i = m_printed; i < m_count; ++i) {
+                if (!m_finished[i]) m_outcomes[i] = {m_interrupted(i), true};
+                m_finished[i] = true;
+            }
+            PrintReady();
+            if (m_status) std::fputs(CLEAR_LINE, stderr);
+            std::fflush(stderr);
+        }
+        _exit(128 + m_signal);
+    }
+    for (size_t i = 0; i < m_spawned; ++i) pthread_join(m_workers[i].thread, nullptr);
+    if (m_status) {
         std::fputs(CLEAR_LINE, stderr);
         std::fflush(stderr);
     }
-    return anyFailed;
+    return {m_anyFailed, m_signal};
+}
+
+}  // namespace
+
+int FleetEnd::ExitCode() const {
+    if (stopSignal != 0) return 128 + stopSignal;
+    return anyFailed ? EXIT_FAILED : EXIT_DONE;
+}
+
+FleetEnd RunFleet(size_t count, const FleetSettings& settings, const FleetWork& work,
+                  const FleetInterruptedLine& interrupted) {
+    FleetEngine engine(count, settings, work, interrupted);
+    return engine.Run();
 }
 
 }  // namespace corvane::cli

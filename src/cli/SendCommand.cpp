@@ -85,15 +85,15 @@ FleetLine DiffersLine(const std::string& target, const std::vector<ItemDifferenc
 // One printer of many: the plan's frame on a port of its own, then with `verify` the read-back
 // as the plan's model.
 FleetOutcome SendPlanned(const SharedOptions& options, const SendPlan& plan, const PrinterTarget& target,
-                         bool verify) {
+                         bool verify, CancelToken& cancel) {
     CliOperator person(options.yes);
     person.SetEcho(false);
     const TransferRequest request = plan.RequestFor(target);
-    const TransferResult result = Transfer(request);
+    const TransferResult result = Transfer(request, &cancel);
     if (result.error != 0) ShowErrorCode(person, options.Language(), result.error, result.reason);
     if (const ShownMessage* stop = StopOf(person)) return FailedOutcome(target.label, *stop, options.json);
     if (verify) {
-        const ReadBackOutcome outcome = ReadBackSent(*plan.session, request);
+        const ReadBackOutcome outcome = ReadBackSent(*plan.session, request, &cancel);
         if (!outcome.unconfirmed)
             return FailedOutcome(target.label, ReadBackStop(outcome, "sent, but not read back"),
                                  options.json);
@@ -103,7 +103,8 @@ FleetOutcome SendPlanned(const SharedOptions& options, const SendPlan& plan, con
     return {FormatFleetLine({target.label, "ok", {}, {}}, options.json), false};
 }
 
-// Every printer gets the frame of its model's plan, `jobs` at a time. With a model given the
+// Every printer gets the frame of its model's plan, at most `jobs` at a time (0: as many as
+// the system allows). With a model given the
 // plan is made once, before the first printer; with --model auto each printer is asked its
 // model first and a plan is made for each model as it comes up. The lines come out in the
 // order the printers were named, each as soon as it and those before it are done. When a plan
@@ -119,26 +120,27 @@ int SendToAll(const SharedOptions& options, const std::string& file,
     // As before any printer is reached: the questions come before the status line.
     if (plans && given)
         plans->For(*given, targets.front(), [](const std::function<void()>& talk) { talk(); });
-    const bool failed =
-        RunFleet(targets.size(), jobs, !options.json, [&](size_t i, const FleetForeground& foreground) {
-            const PrinterTarget& target = targets[i];
-            if (!plans)
-                return FailedOutcome(target.label, StopOr(reader, "not sent: the file was not read"),
+    const FleetWork work = [&](size_t i, const FleetContext& run) {
+        const PrinterTarget& target = targets[i];
+        if (!plans)
+            return FailedOutcome(target.label, StopOr(reader, "not sent: the file was not read"),
+                                 options.json);
+        std::optional<PrinterModel> model = given;
+        if (!model) {
+            CliOperator detector(true);
+            detector.SetEcho(false);
+            model = PrinterModelOf(detector, options, target, &run.cancel);
+            if (!model)
+                return FailedOutcome(target.label, StopOr(detector, "not sent: the model was not read"),
                                      options.json);
-            std::optional<PrinterModel> model = given;
-            if (!model) {
-                CliOperator detector(true);
-                detector.SetEcho(false);
-                model = PrinterModelOf(detector, options, target);
-                if (!model)
-                    return FailedOutcome(target.label, StopOr(detector, "not sent: the model was not read"),
-                                         options.json);
-            }
-            const SendPlan& plan = plans->For(*model, target, foreground);
-            if (!plan.request) return FailedOutcome(target.label, plan.stop, options.json);
-            return SendPlanned(options, plan, target, verify);
-        });
-    return failed ? EXIT_FAILED : EXIT_DONE;
+        }
+        const SendPlan& plan = plans->For(*model, target, run.foreground);
+        if (!plan.request) return FailedOutcome(target.label, plan.stop, options.json);
+        return SendPlanned(options, plan, target, verify, run.cancel);
+    };
+    return RunFleet(targets.size(), {jobs, !options.json}, work,
+                    [&](size_t i) { return InterruptedLine(targets[i].label, options.json); })
+        .ExitCode();
 }
 
 }  // namespace

@@ -4,12 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <semaphore>
 #include <set>
+#include <thread>
 
 #include "app/ItemComparison.h"
+#include "app/Transfer.h"
 #include "base/AtomicFileWriter.h"
 #include "cli/ConfigurationRead.h"
 #include "cli/FleetRun.h"
@@ -50,18 +56,67 @@ private:
     int m_fd;
 };
 
-FleetOutcome BackUpOne(const SharedOptions& options, const PrinterTarget& target, int32_t scope,
-                       const OpenFolder& folder, const std::string& name, const std::string& path) {
-    CliOperator person(options.yes, options.json);
+// What every printer of a backup is sent, prepared once before the first: a receive asks its
+// question once a run, and a printer waiting for its answer holds its request and its port, no
+// session of its own.
+struct BackupPlan {
+    std::unique_ptr<CliOperator> preparer;
+    std::unique_ptr<CliSession> session;
+    std::optional<TransferRequest> request;
+    ShownMessage stop;  // why nothing is asked, when nothing is
+
+    TransferRequest RequestFor(const PrinterTarget& target) const {
+        ConnectionChoice connection = session->Connection();
+        ApplyTarget(connection, target);
+        TransferRequest own = *request;
+        own.connection = connection.Current();
+        own.closeType = connection.PortTypeToClose();
+        return own;
+    }
+};
+
+BackupPlan PlanBackup(const SharedOptions& options, const PrinterTarget& first, int32_t scope) {
+    BackupPlan plan;
+    plan.preparer = std::make_unique<CliOperator>(options.yes, options.json);
+    // The request is the same for every model: with --model auto, each answer names its model.
+    plan.session =
+        SessionToReceive(*plan.preparer, AutoModel(options) ? WithModel(options, 0) : options, first, scope);
+    plan.request = plan.session->PrepareReceive();
+    if (!plan.request) {
+        const ShownMessage* stop = StopOf(*plan.preparer);
+        plan.stop =
+            stop ? *stop
+                 : ShownMessage{
+                       0, "not received: not confirmed (give --yes to answer Yes)", {}, MessageAnswer::No};
+    }
+    return plan;
+}
+
+// Sessions that read answers at the same time, at most: each holds a whole catalogue and its
+// pages, and the answers of a fleet of slow printers arrive together.
+using SessionSlots = std::counting_semaphore<>;
+unsigned SessionSlotCount() { return std::max(2U, std::thread::hardware_concurrency()); }
+
+FleetOutcome BackUpOne(const SharedOptions& options, const BackupPlan& plan, const PrinterTarget& target,
+                       int32_t scope, const OpenFolder& folder, const std::string& name,
+                       const std::string& path, SessionSlots& slots, CancelToken& cancel) {
+    if (!plan.request) return FailedOutcome(target.label, plan.stop, options.json);
+    const TransferResult result = Transfer(plan.RequestFor(target), &cancel);
+    // The run's question was answered once, before the first printer.
+    CliOperator person(true, options.json);
     person.SetEcho(false);
-    std::unique_ptr<CliSession> session = ReceiveConfiguration(person, options, target, scope);
     std::optional<std::string> bytes;
-    if (session) bytes = ReceivedFile(*session);
+    FileAccess access = FileAccess::Shared;
+    slots.acquire();
+    if (std::unique_ptr<CliSession> session = SessionOfAnswer(person, options, target, scope, result)) {
+        bytes = ReceivedFile(*session);
+        if (session->HoldsCredential()) access = FileAccess::OwnerOnly;
+    }
+    slots.release();
     if (!bytes) {
         return FailedOutcome(target.label, StopOr(person, "not written: nothing usable was received"),
                              options.json);
     }
-    const FileAccess access = session->HoldsCredential() ? FileAccess::OwnerOnly : FileAccess::Shared;
     // A name in the folder is a new file or a regular one: never a link, FIFO or device that
     // someone put there, nor a file of someone else's in a shared folder.
     if (const int error =
@@ -114,10 +169,16 @@ int BackUpSite(const SharedOptions& options, const std::vector<PrinterTarget>& t
         names.push_back(name);
         paths.push_back(folder + (folder.back() == '/' ? "" : "/") + name);
     }
-    const bool failed = RunFleet(targets.size(), jobs, !options.json, [&](size_t i) {
-        return BackUpOne(options, targets[i], scope, opened, names[i], paths[i]);
-    });
-    return failed ? EXIT_FAILED : EXIT_DONE;
+    const BackupPlan plan = PlanBackup(options, targets.front(), scope);
+    SessionSlots slots(SessionSlotCount());
+    return RunFleet(
+               targets.size(), {jobs, !options.json},
+               [&](size_t i, const FleetContext& run) {
+                   return BackUpOne(options, plan, targets[i], scope, opened, names[i], paths[i], slots,
+                                    run.cancel);
+               },
+               [&](size_t i) { return InterruptedLine(targets[i].label, options.json); })
+        .ExitCode();
 }
 
 }  // namespace corvane::cli

@@ -18,8 +18,9 @@ constexpr size_t BACKUP_NAME_LIMIT = 200;
 // short hash of the whole target ("…-1a2b3c4d.prn"), so every printer still gets a file.
 std::string BackupFileName(const std::string& targetLabel);
 
-// Receives `scope` from every printer, `jobs` at a time, into `folder`; a result line per
-// printer: "TARGET<TAB>ok<TAB>FILE" or "TARGET<TAB>failed<TAB>…". EXIT_FAILED when any failed.
+// Receives `scope` from every printer, at most `jobs` at a time (0: as many as the system
+// allows), into `folder`; a result line per printer: "TARGET<TAB>ok<TAB>FILE",
+// "TARGET<TAB>failed<TAB>…" or "TARGET<TAB>interrupted". The exit status of the run.
 // A UsageError when the folder is none or two printers would share a file.
 int BackUpSite(const SharedOptions& options, const std::vector<PrinterTarget>& targets, int32_t scope,
                int jobs, const std::string& folder);

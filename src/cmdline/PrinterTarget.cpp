@@ -103,7 +103,10 @@ void AddTargetOptions(CLI::App* command, TargetOptions& options, bool several) {
                 "--targets", options.targetsFile,
                 "File with one printer a line, HOST[:PORT] or a target (# comments and blank lines skipped; - for stdin)")
             ->type_name("FILE");
-        command->add_option("--jobs", options.jobs, "Printers configured at the same time, 1-1024; default 8")
+        command
+            ->add_option("--jobs", options.jobs,
+                         "At most N printers at the same time, 1-1024; default as many as the open-files "
+                         "limit and memory allow")
             ->check(CLI::Range(1, 1024).description(""))
             ->type_name("N");
     }

@@ -31,7 +31,7 @@ struct TargetOptions {
     std::string usb;
     std::string driver;
     std::string targetsFile;  // send only
-    int jobs = 8;             // send only
+    int jobs = 0;             // at most this many printers at once; 0: as many as the system allows
 };
 
 // Adds the target options to `command`; `several` adds --targets and --jobs and lets --net

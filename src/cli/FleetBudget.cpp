@@ -1,0 +1,95 @@
+#include "cli/FleetBudget.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace corvane::cli {
+
+namespace {
+
+// At most three descriptors a printer at any moment (the reachability check's socket, the
+// connection and a name lookup's), and some kept for the rest of the program (the status
+// line, the stop signals, the cancel, a settings file being written).
+constexpr rlim_t DESCRIPTORS_PER_PRINTER = 3;
+constexpr rlim_t DESCRIPTORS_KEPT = 16;
+
+// What a printer in flight costs at most beyond its stack: the answer, its copy, the
+// outcome's line, the thread's own allocator cache.
+constexpr size_t BYTES_PER_PRINTER = 64 * 1024;
+// Of the memory the system has available, a fleet takes at most this part.
+constexpr size_t SHARE_OF_AVAILABLE = 4;
+
+// How many descriptors are open; nullopt when even looking needs one more than there is.
+std::optional<rlim_t> OpenDescriptors() {
+    std::error_code error;
+    rlim_t count = 0;
+    for (std::filesystem::directory_iterator entry("/proc/self/fd", error), end; !error && entry != end;
+         entry.increment(error))
+        ++count;
+    if (error) return std::nullopt;
+    return count;
+}
+
+// A "Name: N kB" line of a /proc file, in bytes.
+std::optional<size_t> ProcKilobytes(const char* path, const char* name) {
+    FILE* file = std::fopen(path, "re");
+    if (!file) return std::nullopt;
+    char line[256];
+    std::optional<size_t> found;
+    const size_t length = std::char_traits<char>::length(name);
+    while (!found && std::fgets(line, sizeof line, file)) {
+        unsigned long long kilobytes = 0;
+        if (std::char_traits<char>::compare(line, name, length) == 0 &&
+            std::sscanf(line + length, ": %llu kB", &kilobytes) == 1)
+            found = static_cast<size_t>(kilobytes) * 1024;
+    }
+    std::fclose(file);
+    return found;
+}
+
+}  // namespace
+
+DescriptorAllowance::DescriptorAllowance(size_t printers) {
+    if (getrlimit(RLIMIT_NOFILE, &m_original) != 0 || m_original.rlim_cur == RLIM_INFINITY) {
+        m_printers = std::max<size_t>(printers, 1);
+        return;
+    }
+    const std::optional<rlim_t> open = OpenDescriptors();
+    if (!open) return;
+    const rlim_t needed = *open + DESCRIPTORS_KEPT + DESCRIPTORS_PER_PRINTER * printers;
+    rlim_t limit = m_original.rlim_cur;
+    if (needed > limit && m_original.rlim_max > limit) {
+        rlimit raised = m_original;
+        raised.rlim_cur = std::min(needed, m_original.rlim_max);
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) {
+            m_raised = true;
+            limit = raised.rlim_cur;
+        }
+    }
+    const rlim_t spare = limit > *open + DESCRIPTORS_KEPT ? limit - *open - DESCRIPTORS_KEPT : 0;
+    m_printers = std::clamp<size_t>(spare / DESCRIPTORS_PER_PRINTER, 1, std::max<size_t>(printers, 1));
+}
+
+DescriptorAllowance::~DescriptorAllowance() {
+    if (m_raised) setrlimit(RLIMIT_NOFILE, &m_original);
+}
+
+size_t PrintersMemoryAllows() {
+    size_t printers = SIZE_MAX;
+    const std::optional<size_t> mapped = ProcKilobytes("/proc/self/status", "VmSize");
+    for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        rlimit limit{};
+        if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) continue;
+        // Half of what is left: the rest of the program and the allocator's own growth.
+        const size_t left = limit.rlim_cur > mapped.value_or(0) ? limit.rlim_cur - mapped.value_or(0) : 0;
+        printers = std::min(printers, left / 2 / (FLEET_THREAD_STACK + BYTES_PER_PRINTER));
+    }
+    if (const std::optional<size_t> available = ProcKilobytes("/proc/meminfo", "MemAvailable"))
+        printers = std::min(printers, *available / SHARE_OF_AVAILABLE / BYTES_PER_PRINTER);
+    return std::max<size_t>(printers, 1);
+}
+
+}  // namespace corvane::cli
