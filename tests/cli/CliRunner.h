@@ -1,6 +1,8 @@
 #pragma once
 // Runs corvane-cli as a child process and captures what it prints.
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +19,28 @@ struct CliRun {
 // `inChild`, when given, runs in the child just before the program starts (limits, user).
 CliRun RunCorvaneCli(const std::vector<std::string>& arguments, const std::string& input = {},
                      const std::function<void()>& inChild = {});
+
+// corvane-cli running on while a test looks on: its standard output read as it comes, a signal
+// sent when the test chooses.
+class CliProcess {
+public:
+    CliProcess(const std::vector<std::string>& arguments, const std::function<void()>& inChild = {});
+    ~CliProcess();
+    CliProcess(const CliProcess&) = delete;
+    CliProcess& operator=(const CliProcess&) = delete;
+
+    // Reads standard output until it holds `lines` lines or `timeoutMs` passed; what it holds.
+    const std::string& ReadLines(size_t lines, int timeoutMs);
+    void Signal(int signal);
+    // Reads both outputs to their end and waits for the exit.
+    CliRun Finish();
+
+private:
+    pid_t m_pid = -1;
+    int m_out = -1;
+    int m_err = -1;
+    CliRun m_run;
+};
 
 // In a forked child: replaces it with the built corvane-cli and `arguments`.
 [[noreturn]] void ExecCorvaneCli(const std::vector<std::string>& arguments);
