@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,9 +74,11 @@ CliRun RunCorvaneCli(const std::vector<std::string>& arguments, const std::strin
     return run;
 }
 
-CliProcess::CliProcess(const std::vector<std::string>& arguments, const std::function<void()>& inChild) {
+CliProcess::CliProcess(const std::vector<std::string>& arguments, const std::function<void()>& inChild,
+                       bool errOnTerminal) {
     int out[2], err[2];
-    if (pipe(out) != 0 || pipe(err) != 0) return;
+    if (pipe(out) != 0) return;
+    if (errOnTerminal ? openpty(&err[0], &err[1], nullptr, nullptr, nullptr) != 0 : pipe(err) != 0) return;
     m_pid = fork();
     if (m_pid == 0) {
         const int null = open("/dev/null", O_RDONLY);
@@ -98,15 +101,16 @@ CliProcess::~CliProcess() {
     }
 }
 
-const std::string& CliProcess::ReadLines(size_t lines, int timeoutMs) {
+template <typename Done>
+void CliProcess::ReadWhile(const Done& done, int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     int* fds[2] = {&m_out, &m_err};
     std::string* sinks[2] = {&m_run.out, &m_run.err};
-    while (m_out >= 0 && static_cast<size_t>(std::count(m_run.out.begin(), m_run.out.end(), '\n')) < lines) {
+    while ((m_out >= 0 || m_err >= 0) && !done()) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) break;
-        // Standard error is drained too, or a child writing much to it would block.
+        // Both are drained, or a child writing much to one would block.
         pollfd polled[2] = {{m_out, POLLIN, 0}, {m_err, POLLIN, 0}};
         if (poll(polled, 2, static_cast<int>(left.count())) <= 0) continue;
         for (int i = 0; i < 2; ++i) {
@@ -121,7 +125,18 @@ const std::string& CliProcess::ReadLines(size_t lines, int timeoutMs) {
             }
         }
     }
+}
+
+const std::string& CliProcess::ReadLines(size_t lines, int timeoutMs) {
+    ReadWhile(
+        [&] { return static_cast<size_t>(std::count(m_run.out.begin(), m_run.out.end(), '\n')) >= lines; },
+        timeoutMs);
     return m_run.out;
+}
+
+bool CliProcess::ReadErrUntil(const std::string& text, int timeoutMs) {
+    ReadWhile([&] { return m_run.err.find(text) != std::string::npos; }, timeoutMs);
+    return m_run.err.find(text) != std::string::npos;
 }
 
 void CliProcess::Signal(int signal) {

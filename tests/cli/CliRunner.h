@@ -24,18 +24,26 @@ CliRun RunCorvaneCli(const std::vector<std::string>& arguments, const std::strin
 // sent when the test chooses.
 class CliProcess {
 public:
-    CliProcess(const std::vector<std::string>& arguments, const std::function<void()>& inChild = {});
+    // With `errOnTerminal`, standard error is a pseudo-terminal (and the status line shows).
+    CliProcess(const std::vector<std::string>& arguments, const std::function<void()>& inChild = {},
+               bool errOnTerminal = false);
     ~CliProcess();
     CliProcess(const CliProcess&) = delete;
     CliProcess& operator=(const CliProcess&) = delete;
 
     // Reads standard output until it holds `lines` lines or `timeoutMs` passed; what it holds.
     const std::string& ReadLines(size_t lines, int timeoutMs);
+    // Reads until standard error holds `text` or `timeoutMs` passed; whether it does.
+    bool ReadErrUntil(const std::string& text, int timeoutMs);
     void Signal(int signal);
     // Reads both outputs to their end and waits for the exit.
     CliRun Finish();
 
 private:
+    // Reads what comes until `done` holds or the time is up.
+    template <typename Done>
+    void ReadWhile(const Done& done, int timeoutMs);
+
     pid_t m_pid = -1;
     int m_out = -1;
     int m_err = -1;

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -190,21 +191,25 @@ TEST_F(FleetConcurrencyTest, ThreeHundredAtOnceWithinTheLimitsInOrderAndAStopCut
     constexpr size_t STUCK = 100;
     // No printer takes its frame before all 300 are connected: fewer at once would never end.
     const FleetPeer peer(PRINTERS, {STUCK}, PRINTERS);
-    CliProcess run(Send(peer, PRINTERS), [] {
-        // Too few descriptors until the soft limit is raised; an address space that threads of
-        // the usual stack size would fill.
-        const rlimit descriptors{256, 4096};
-        setrlimit(RLIMIT_NOFILE, &descriptors);
+    CliProcess run(
+        Send(peer, PRINTERS),
+        [] {
+            // Too few descriptors until the soft limit is raised; an address space that threads of
+            // the usual stack size would fill.
+            const rlimit descriptors{256, 4096};
+            setrlimit(RLIMIT_NOFILE, &descriptors);
 #if !defined(__SANITIZE_ADDRESS__)
-        const rlimit memory{1UL << 30, RLIM_INFINITY};
-        setrlimit(RLIMIT_AS, &memory);
+            const rlimit memory{1UL << 30, RLIM_INFINITY};
+            setrlimit(RLIMIT_AS, &memory);
 #endif
-    });
+        },
+        true);
     // The printers before the stuck one are printed while it still waits.
     const std::vector<std::string> before = Lines(run.ReadLines(STUCK, 30000));
     ASSERT_EQ(before.size(), STUCK);
     for (size_t i = 0; i < STUCK; ++i) EXPECT_EQ(before[i], peer.Target(i) + "\tok");
-    ASSERT_TRUE(FleetPeer::WaitFor([&] { return peer.Done() == PRINTERS - 1; }, 30000)) << peer.Done();
+    // The status line on the terminal says when every other printer has its result.
+    ASSERT_TRUE(run.ReadErrUntil(std::to_string(PRINTERS - 1) + " of 300 done", 30000)) << peer.Done();
     EXPECT_EQ(peer.StuckLetGo(), 0u);
 
     const auto stopped = std::chrono::steady_clock::now();
@@ -221,40 +226,45 @@ TEST_F(FleetConcurrencyTest, ThreeHundredAtOnceWithinTheLimitsInOrderAndAStopCut
         << "the transfer was cancelled";
 }
 
-// 41 printers, the first of which never reads: a stop signal keeps the 40 results that waited
-// behind it, and says which printers it cut short or kept from starting.
+// 41 printers, one of which never reads: a stop signal keeps the 40 results, also those that
+// waited behind it, and says which printers it cut short or kept from starting.
 TEST_F(FleetConcurrencyTest, AStoppedFleetPrintsEveryPrintersLine) {
     constexpr size_t PRINTERS = 41;
     struct Case {
         int signal;
         bool json;
         const char* jobs;  // nullptr: the default
-        size_t finished;   // printers that ran to the end before the stop
+        size_t stuck;
+        size_t finished;  // printers that ran to the end before the stop
     };
     const Case cases[] = {
-        {SIGTERM, false, nullptr, 40},
-        {SIGINT, true, nullptr, 40},
-        {SIGHUP, false, "8", 40},
+        {SIGTERM, false, nullptr, 0, 40},
+        {SIGHUP, false, "8", 0, 40},
+        // Without the status line, the printers before the stuck one are seen by their lines.
+        {SIGINT, true, nullptr, 40, 40},
         // One at a time: the stuck first keeps every other from starting.
-        {SIGTERM, true, "1", 0},
+        {SIGTERM, true, "1", 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(strsignal(c.signal) + std::string(c.json ? " json" : "") + (c.jobs ? c.jobs : ""));
-        const FleetPeer peer(PRINTERS, {0}, 0);
+        SCOPED_TRACE(strsignal(c.signal) + std::string(c.json ? " json " : " ") + (c.jobs ? c.jobs : ""));
+        const FleetPeer peer(PRINTERS, {c.stuck}, 0);
         std::vector<std::string> more;
         if (c.json) more.push_back("--json");
         if (c.jobs) more.insert(more.end(), {"--jobs", c.jobs});
-        CliProcess run(Send(peer, PRINTERS, more));
-        ASSERT_TRUE(FleetPeer::WaitFor(
-            [&] { return peer.Done() == c.finished && peer.StuckConnected() == 1; }, 20000))
-            << peer.Done();
+        CliProcess run(Send(peer, PRINTERS, more), {}, true);
+        ASSERT_TRUE(FleetPeer::WaitFor([&] { return peer.StuckConnected() == 1; }, 20000));
+        if (c.stuck == PRINTERS - 1) {
+            ASSERT_EQ(Lines(run.ReadLines(c.finished, 20000)).size(), c.finished);
+        } else if (c.finished > 0) {
+            ASSERT_TRUE(run.ReadErrUntil(std::to_string(c.finished) + " of 41 done", 20000)) << peer.Done();
+        }
         run.Signal(c.signal);
         const CliRun end = run.Finish();
         EXPECT_EQ(end.exitCode, 128 + c.signal) << end.err;
         const std::vector<std::string> lines = Lines(end.out);
         ASSERT_EQ(lines.size(), PRINTERS) << end.out << end.err;
         for (size_t i = 0; i < PRINTERS; ++i) {
-            const std::string result = i == 0 || i > c.finished ? "interrupted" : "ok";
+            const std::string result = i != c.stuck && c.finished > 0 ? "ok" : "interrupted";
             if (c.json) {
                 const nlohmann::json line = nlohmann::json::parse(lines[i]);
                 EXPECT_EQ(line["target"], peer.Target(i));
