@@ -100,6 +100,7 @@ void ConnectionChoice::FillPrinterList(const PrinterList& printers) {
     }
     SortLikeList(names);
     m_lists.defaultPrinter = printers.defaultPrinter;
+    m_lists.printersUnlisted = printers.unanswered;
     m_controls.PortName(PORT_PRT) = FirstOf(names);
     m_controls.printerDetail = names.empty() ? std::string() : m_lists.printerPorts[names.front()];
 }

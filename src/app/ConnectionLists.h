@@ -42,7 +42,8 @@ struct ConnectionLists {
     PerInterface<std::vector<std::string>> entries;
     std::map<std::string, std::string> printerPorts;  // printer name -> detail text of its port
     std::map<std::string, PortType> printerKinds;     // printer name -> PortType of its port
-    std::string defaultPrinter;  // the system's default printer; empty when there is none
+    std::string defaultPrinter;    // the system's default printer; empty when there is none
+    std::string printersUnlisted;  // why the printer list is empty when the scheduler did not answer
 
     std::vector<std::string>& Entries(PortType type) { return entries[InterfaceIndex(type)]; }
     const std::vector<std::string>& Entries(PortType type) const { return entries[InterfaceIndex(type)]; }

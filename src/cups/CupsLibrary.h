@@ -19,6 +19,7 @@ constexpr const char* CUPS_LIBRARY_NAME = "libcups.so.2";
 #define CORVANE_CUPS_FUNCTIONS(X) \
     X(cupsCancelJob2)             \
     X(cupsCreateJob)              \
+    X(cupsEncryption)             \
     X(cupsDoRequest)              \
     X(cupsFinishDocument)         \
     X(cupsFreeDests)              \
@@ -32,6 +33,9 @@ constexpr const char* CUPS_LIBRARY_NAME = "libcups.so.2";
     X(cupsUser)                   \
     X(cupsWriteRequestData)       \
     X(httpAssembleURIf)           \
+    X(httpClose)                  \
+    X(httpConnect2)               \
+    X(httpSetTimeout)             \
     X(ippAddString)               \
     X(ippAddStrings)              \
     X(ippDelete)                  \

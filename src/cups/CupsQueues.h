@@ -15,8 +15,9 @@ struct CupsQueue {
 
 // Every queue of the scheduler (instances of lpoptions left out: a default instance makes its
 // queue the default), in the scheduler's order.
-// A scheduler that cannot be reached gives an empty list.
-std::vector<CupsQueue> ListCupsQueues();
+// A scheduler that cannot be reached gives an empty list; one that takes the connection and
+// does not answer within its limit also says so in `unanswered`.
+std::vector<CupsQueue> ListCupsQueues(std::string* unanswered = nullptr);
 
 // The local scheduler's queues with their device-uri and whether they are stopped, and nothing
 // else (isDefault stays false): one small request. Without a scheduler running on this

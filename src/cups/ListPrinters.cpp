@@ -8,7 +8,7 @@ namespace corvane {
 
 PrinterList ListPrinters() {
     PrinterList list;
-    for (const CupsQueue& queue : ListCupsQueues()) {
+    for (const CupsQueue& queue : ListCupsQueues(&list.unanswered)) {
         PrinterPortClass port = ClassifyPrinterPort(queue.deviceUri);
         list.printers.push_back({queue.name, port.portType, std::move(port.detail), queue.isDefault});
         if (queue.isDefault) list.defaultPrinter = queue.name;

@@ -11,6 +11,7 @@
 #include "cups/CupsLibrary.h"
 #include "cups/CupsQueues.h"
 #include "cups/PausedQueueRecord.h"
+#include "cups/SchedulerConnection.h"
 #include "port/DeviceName.h"
 #include "port/StopSignalGuard.h"
 
@@ -25,11 +26,13 @@ bool SendPrinterOperation(ipp_op_t operation, const std::string& queue) {
                                cups->ippPort(), "/printers/%s", queue.c_str()) != HTTP_URI_STATUS_OK) {
         return false;
     }
+    const SchedulerConnection scheduler(*cups);
+    if (scheduler.Http() == nullptr) return false;
     ipp_t* request = cups->ippNewRequest(operation);
     cups->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     cups->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                        cups->cupsUser());
-    cups->ippDelete(cups->cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
+    cups->ippDelete(cups->cupsDoRequest(scheduler.Http(), request, "/admin/"));
     return cups->cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
 }
 // Divert, Restore and the stop signal's resume never run at the same time: a stop must not

@@ -31,6 +31,7 @@ struct PrinterInfo {
 struct PrinterList {
     std::vector<PrinterInfo> printers;  // in list order
     std::string defaultPrinter;         // empty when the system has none
+    std::string unanswered;             // why there is no list: a scheduler that did not answer
 };
 
 // The CUPS queues with their ports. A scheduler that is not running gives an empty list.

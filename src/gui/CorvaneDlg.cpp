@@ -158,7 +158,12 @@ void CCorvaneDlg::ShowState() {
             continue;
         }
         ShowEntry(m_portLists[index], controls.portNames[index]);
-        if (row.tipped) m_portLists[index]->setToolTip(FromUtf8(controls.tooltips[index]));
+        // An empty printer list says why, when the scheduler did not answer.
+        const std::string& unlisted = connection.Lists().printersUnlisted;
+        const bool unanswered =
+            row.portType == PORT_PRT && controls.tooltips[index].empty() && !unlisted.empty();
+        if (row.tipped)
+            m_portLists[index]->setToolTip(FromUtf8(unanswered ? unlisted : controls.tooltips[index]));
     }
     m_portNumber->setText(FromUtf8(controls.portNumber));
     m_printerDetail->setText(FromUtf8(controls.printerDetail));

@@ -3,6 +3,7 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +13,8 @@
 #include "CliRunner.h"
 #include "app/ConnectionChoice.h"
 #include "support/PrivateCupsd.h"
+#include "support/ScopedVariable.h"
+#include "support/SilentScheduler.h"
 #include "support/TempFolder.h"
 
 namespace corvane {
@@ -126,6 +129,20 @@ TEST_F(PortsCommand, NoSchedulerStillListsThePorts) {
     const auto parsed = nlohmann::json::parse(json.out);
     EXPECT_TRUE(parsed["printers"].empty());
     EXPECT_EQ(parsed["defaultPrinter"], "");
+    EXPECT_EQ(parsed["serial"].size(), 1u);
+}
+
+// A scheduler that never answers costs the listing its time limit, not minutes.
+TEST_F(PortsCommand, ASilentSchedulerIsGivenUpWithinItsLimit) {
+    const test::SilentScheduler silent;
+    ASSERT_TRUE(silent.Listening());
+    const test::ScopedVariable server("CUPS_SERVER", silent.Path());
+    const auto start = std::chrono::steady_clock::now();
+    const test::CliRun json = Run(true);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(json.exitCode, 0) << json.err;
+    const auto parsed = nlohmann::json::parse(json.out);
+    EXPECT_TRUE(parsed["printers"].empty());
     EXPECT_EQ(parsed["serial"].size(), 1u);
 }
 

@@ -2,6 +2,8 @@
 // interface language from the locale.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,6 +27,7 @@
 #include "gui/IpAddressEdit.h"
 #include "gui/SingleInstanceLock.h"
 #include "support/ScopedVariable.h"
+#include "support/SilentScheduler.h"
 #include "support/TempFolder.h"
 
 namespace corvane {
@@ -116,6 +120,42 @@ TEST(CorvaneApp, OptionsPreselectTheModelAndTheConnection) {
         EXPECT_EQ(app.Run(static_cast<int>(argv.size()), argv.data(), setup), 0);
         EXPECT_TRUE(looked);
     }
+}
+
+// A FIFO named like the preset and a scheduler that takes the connection and never answers:
+// the window is shown within a few seconds all the same.
+TEST(CorvaneApp, NeitherAFifoPresetNorASilentSchedulerHoldsTheWindowUp) {
+    const test::TempFolder folder("corvane-silent-start");
+    ASSERT_EQ(mkfifo((folder.Path() + "/Filename.ini").c_str(), 0666), 0);
+    ASSERT_EQ(mkfifo((folder.Path() + "/CorvaneSet.ini").c_str(), 0666), 0);
+    const test::SilentScheduler silent;
+    ASSERT_TRUE(silent.Listening());
+    const test::ScopedVariable server("CUPS_SERVER", silent.Path());
+    StartSetup setup;
+    setup.applicationFolder = folder.Path() + "/";
+    setup.runtimeFolder = folder.Path() + "/runtime";
+    setup.roots = {folder.Path() + "/sys", folder.Path() + "/dev", folder.Path() + "/proc"};
+    std::string word = "corvane";
+    char* argv[] = {word.data()};
+    const auto start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration shownAfter{};
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<CCorvaneDlg*>(widget);
+            if (!window || !window->isVisible()) continue;
+            shownAfter = std::chrono::steady_clock::now() - start;
+            EXPECT_NE(window->Control(CONTROL_DRIVER_LIST)->toolTip().toStdString().find("did not answer"),
+                      std::string::npos)
+                << "the empty list says why";
+            window->done(0);
+        }
+    });
+    alarm(20);
+    CCorvaneApp app;
+    EXPECT_EQ(app.Run(1, argv, setup), 0);
+    alarm(0);
+    EXPECT_GT(shownAfter.count(), 0);
+    EXPECT_LT(shownAfter, std::chrono::seconds(3));
 }
 
 class CorvaneProcess : public ::testing::Test {
