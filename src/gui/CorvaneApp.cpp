@@ -115,9 +115,12 @@ std::optional<std::string> RefusedOptions(const CommandLine& line, UiLanguage la
     const cmdline::Usable<std::vector<cmdline::PrinterTarget>> targets =
         cmdline::ResolveTargets(line.targets);
     if (!targets) return targets.Why();
-    // The address box shows an address: a host name must resolve now.
-    if (targets->front().portType == PORT_NET && !ResolveHost(targets->front().portName))
-        return "cannot resolve " + targets->front().portName;
+    // The address box shows an IPv4 address: a host name must resolve to one now.
+    const std::string& host = targets->front().portName;
+    if (targets->front().portType == PORT_NET && IsIpv6Address(host))
+        return "the window's address box takes IPv4 addresses; corvane-cli reaches " + host;
+    if (targets->front().portType == PORT_NET && !ResolveHost(host))
+        return "cannot resolve " + host + " to an IPv4 address";
     return std::nullopt;
 }
 
