@@ -4,7 +4,6 @@
 #include "app/ItemDescription.h"
 #include "base/TextEncoding.h"
 #include "base/TextHelpers.h"
-#include "model/CarriedText.h"
 #include "protocol/ListingConversion.h"
 
 namespace corvane {
@@ -51,9 +50,8 @@ std::string WrittenName(const WrittenItem& written, std::string_view catalogueNa
     return written.name + " (" + std::string(catalogueName) + ")";
 }
 
-std::optional<std::string> UncarriedItemReason(const Session& session, int entry) {
-    if (!TakesFreeText(entry)) return std::nullopt;
-    const auto reason = UncarriedTextReason(session.Catalogue().items[static_cast<size_t>(entry)].value);
+std::optional<std::string> UncarriedItemReason(const Session& session, const OfferedItem& item) {
+    const std::optional<std::string_view> reason = PageOf(session, item).UncarriedTextReasonOf(item.row);
     if (!reason) return std::nullopt;
     return std::string(*reason);
 }
@@ -79,7 +77,7 @@ std::string RefusedItemsReason(const Session& session, bool advancedIncluded) {
         const SettingsPage& page = PageOf(session, item);
         if (!advancedIncluded && &page == &session.Advanced()) continue;
         if (session.Catalogue().items[static_cast<size_t>(item.entry)].invalid != 1) continue;
-        const std::optional<std::string> uncarried = UncarriedItemReason(session, item.entry);
+        const std::optional<std::string> uncarried = UncarriedItemReason(session, item);
         const WrittenItem written = RefusedItem(session, item, uncarried.has_value());
         const std::string value =
             IsCredentialEntry(item.entry) ? std::string("****") : Latin1ToUtf8(written.value);

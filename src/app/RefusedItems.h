@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/OfferedItems.h"
 #include "app/Session.h"
 
 namespace corvane {
@@ -23,9 +24,9 @@ WrittenItem WrittenItemOf(const std::string& text, int entry, PrinterModel model
 // "LCD STANDBY (STANDBY MODE)".
 std::string WrittenName(const WrittenItem& written, std::string_view catalogueName);
 
-// Why the session's free-text item `entry` was refused: what its line would not carry.
-// Nothing when its value is not such a text.
-std::optional<std::string> UncarriedItemReason(const Session& session, int entry);
+// Why the free text typed or given for `item` was refused: what its line would not carry.
+// Nothing when it is not such a text.
+std::optional<std::string> UncarriedItemReason(const Session& session, const OfferedItem& item);
 
 // One line per offered item the catalogue marks invalid (the Advanced ones only when
 // `advancedIncluded`): NAME "value": what it takes. Values come from the catalogue's text

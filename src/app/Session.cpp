@@ -14,7 +14,6 @@
 #include "base/AtomicFileWriter.h"
 #include "base/TextEncoding.h"
 #include "base/TextHelpers.h"
-#include "model/CarriedText.h"
 #include "pages/CurrentModel.h"
 #include "profile/ApplicationFolder.h"
 
@@ -238,7 +237,8 @@ bool Session::PrepareConfigurationText() {
     }
     WriteConfiguration(m_catalogue, Writer());
     m_parser.ParseListing(m_catalogue, PARSE_CHECK, Language());
-    MarkUncarriedTexts(m_catalogue);
+    for (SettingsPage* page : SettingsPages())
+        if (InPlay(*page)) page->MarkUncarriedTexts(m_catalogue);
     bool valid = true;
     for (SettingsPage* page : SettingsPages())
         if (InPlay(*page)) valid = page->VerifySelected(m_catalogue) && valid;

@@ -99,7 +99,7 @@ std::vector<std::string> RuleRefusals(const Session& session, const std::vector<
             if (named && named->entry == entry) value = assignment.value;
         }
         const std::string why =
-            UncarriedItemReason(session, entry)
+            UncarriedItemReason(session, description.item)
                 .value_or(description.item.name + " takes " + Latin1ToUtf8(AllowedText(description)));
         refusals.push_back(Shown(description.item, value) + " refused: " + why);
     }

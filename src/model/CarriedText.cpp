@@ -26,11 +26,4 @@ std::optional<std::string_view> UncarriedTextReason(std::string_view text) {
     return std::nullopt;
 }
 
-void MarkUncarriedTexts(ConfigCatalogue& catalogue) {
-    for (int entry = 0; entry < ENTRY_COUNT; ++entry) {
-        ConfigItem& item = catalogue.items[static_cast<size_t>(entry)];
-        if (item.selected == 1 && TakesFreeText(entry) && UncarriedTextReason(item.value)) item.invalid = 1;
-    }
-}
-
 }  // namespace corvane

@@ -7,8 +7,6 @@
 #include <optional>
 #include <string_view>
 
-#include "model/ConfigCatalogue.h"
-
 namespace corvane {
 
 // Whether catalogue entry `entry` takes a free text.
@@ -16,9 +14,5 @@ bool TakesFreeText(int entry);
 
 // Why `text` cannot be a free text's value, or nothing when a line carries it whole.
 std::optional<std::string_view> UncarriedTextReason(std::string_view text);
-
-// Marks invalid every selected free-text item whose value its line would not carry: part of
-// the check before a Send or an Export, beside the value rules.
-void MarkUncarriedTexts(ConfigCatalogue& catalogue);
 
 }  // namespace corvane

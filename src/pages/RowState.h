@@ -18,6 +18,7 @@ struct RowState {
     ListBoxState valueList;
     ListBoxState unitList;              // "INCH" / "MM" on the Standard length rows
     std::string editText;               // the edit box text, also the page's copy of it
+    bool typed = false;                 // editText is the operator's own, not read from a file or a printer
     std::array<uint8_t, 4> ipFields{};  // IP address box, first field first
     int32_t rangeMinimum = 0;           // up-down range; never changes the edit text
     int32_t rangeMaximum = 0;

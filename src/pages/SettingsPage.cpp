@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/TextHelpers.h"
+#include "model/CarriedText.h"
 #include "pages/Ipv6Forms.h"
 
 namespace corvane {
@@ -114,6 +115,19 @@ bool SettingsPage::VerifySelected(const ConfigCatalogue& catalogue) const {
     return true;
 }
 
+std::optional<std::string_view> SettingsPage::UncarriedTextReasonOf(int row) const {
+    if (!ValidRow(row) || !State(row).typed || !TakesFreeText(Row(row).entry)) return std::nullopt;
+    return UncarriedTextReason(State(row).editText);
+}
+
+void SettingsPage::MarkUncarriedTexts(ConfigCatalogue& catalogue) const {
+    for (int r = 0; r < RowCount(); ++r) {
+        const RowState& state = State(r);
+        if (!state.enabled || !state.checked || !UncarriedTextReasonOf(r)) continue;
+        catalogue.items[static_cast<size_t>(Row(r).entry)].invalid = 1;
+    }
+}
+
 void SettingsPage::ShowSentValues(ConfigCatalogue& catalogue) {
     for (int r = 0; r < RowCount(); ++r) {
         const PageRow& definition = Row(r);
@@ -138,7 +152,9 @@ void SettingsPage::SetChecked(int row, bool checked) {
 void SettingsPage::SetEditText(int row, std::string_view text) {
     if (!ValidRow(row) || !Row(row).editBox) return;
     const auto limit = static_cast<size_t>(Row(row).textLimit);
-    MutableState(row).editText = std::string(text.substr(0, limit));
+    RowState& state = MutableState(row);
+    state.editText = std::string(text.substr(0, limit));
+    state.typed = true;
 }
 
 void SettingsPage::SetIpFields(int row, std::array<uint8_t, 4> fields) {
@@ -175,6 +191,7 @@ void SettingsPage::RestoreRow(int row, PrinterModel model) {
         state.rangeMaximum = RestoredRangeMaximum(definition, model);
     }
     if (definition.editBox) state.editText = std::string(definition.defaultText[m]);
+    state.typed = false;
     if (definition.ipAddressBox) state.ipFields = {0, 0, 0, 0};
 }
 
@@ -188,6 +205,7 @@ bool SettingsPage::ShowRow(int row, const ConfigCatalogue& catalogue) {
                                                                               : item.choiceIndex);
     if (definition.unitList != NO_LIST) state.unitList.Select(item.unitIndex);
     if (definition.editBox) state.editText = item.value;
+    state.typed = false;
     if (definition.ipAddressBox) state.ipFields = AddressFields(DottedToAddress(item.value));
     if (item.invalid != 1) return true;
     if (definition.editBox) state.editText.clear();

@@ -59,6 +59,14 @@ public:
     // False when some enabled row's item is selected and invalid.
     bool VerifySelected(const ConfigCatalogue& catalogue) const;
 
+    // After a collect: marks invalid the item of every taken row whose typed free text its
+    // line would not carry (model/CarriedText.h). A text read from a file or a printer went
+    // through such a line already and is left as it came.
+    void MarkUncarriedTexts(ConfigCatalogue& catalogue) const;
+
+    // Why the text typed into `row` was refused, or nothing when it was not such a text.
+    std::optional<std::string_view> UncarriedTextReasonOf(int row) const;
+
     // For every selected item: tick its row and show its value in the edit box (IPv6 rows
     // first turn the item's value back into the group form).
     void ShowSentValues(ConfigCatalogue& catalogue);

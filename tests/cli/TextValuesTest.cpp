@@ -148,13 +148,20 @@ TEST_F(TextValuesTest, TextsNoLineCarriesAreRefusedWithTheirReason) {
         EXPECT_NE(run.err.find("nothing was written"), std::string::npos) << run.err;
         EXPECT_EQ(access(Path("out.prn").c_str(), F_OK), -1) << "nothing is written";
     }
-    // A file that holds such a text is refused by check and send too, and says why.
-    const std::string file = m_temp.File("blank.prn", "~!!\r\n\x02\x1b~A\r\nHOST NAME\t: line-7\r\nEND\r\n");
-    unlink(Path("out.prn").c_str());
-    const CliRun check = RunCorvaneCli({"check", file, "--model", "10", "-o", Path("out.prn")});
-    EXPECT_EQ(check.exitCode, 1);
-    EXPECT_NE(check.err.find("HOST NAME \" line-7\": a blank at its start"), std::string::npos) << check.err;
-    EXPECT_EQ(access(Path("out.prn").c_str(), F_OK), -1) << "nothing is written";
+    // A text read from a file or a printer came through such a line already: it goes on whole,
+    // blanks included, and a backup of it is written.
+    const std::string file =
+        m_temp.File("blank.prn", "~!!\r\n\x02\x1b~A\r\nHOST NAME\t:\t line-7 \r\nEND\r\n");
+    const CliRun check = RunCorvaneCli({"check", file, "--model", "10"});
+    EXPECT_EQ(check.exitCode, 0) << check.err;
+    EXPECT_NE(check.out.find("HOST NAME\t:\t line-7 \r\n"), std::string::npos) << check.out;
+    auto printer = SimulatedPrinter::StartTcp({"--model", "10"});
+    ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
+    const std::string net = "net:127.0.0.1:" + std::to_string(printer->Port());
+    ASSERT_EQ(RunCorvaneCli({"send", file, net, "--model", "10", "--yes"}).exitCode, 0);
+    const CliRun backup = RunCorvaneCli({"receive", net, "--scope", "standard", "--model", "10", "--yes"});
+    EXPECT_EQ(backup.exitCode, 0) << backup.err;
+    EXPECT_NE(backup.out.find("HOST NAME\t:\t line-7 \r\n"), std::string::npos) << backup.out;
 }
 
 }  // namespace
