@@ -44,7 +44,7 @@ void CheckHostText(const std::string& text) {
 
 // What to look at, in address order: the IPv4 addresses of every network and address named
 // (each once), then the IPv6 addresses and host names in the order given.
-std::vector<ScanTarget> ScanTargets(const DiscoverOptions& options) {
+std::vector<ScanTarget> ScanTargets(const DiscoverOptions& options, uint32_t answerTimeMs) {
     std::map<uint32_t, bool> addresses;  // address, identify
     std::vector<ScanTarget> named;
     const uint16_t port = static_cast<uint16_t>(options.port);
@@ -72,12 +72,12 @@ std::vector<ScanTarget> ScanTargets(const DiscoverOptions& options) {
         }
         bool seen = false;
         for (const ScanTarget& earlier : named) seen = seen || earlier.host == text;
-        if (!seen) named.push_back({text, port, true});
+        if (!seen) named.push_back({text, port, true, answerTimeMs});
     }
     std::vector<ScanTarget> targets;
     targets.reserve(addresses.size() + named.size());
     for (const auto& [address, identify] : addresses)
-        targets.push_back({DottedAddress(address), port, identify});
+        targets.push_back({DottedAddress(address), port, identify, answerTimeMs});
     targets.insert(targets.end(), named.begin(), named.end());
     return targets;
 }
@@ -147,9 +147,9 @@ CLI::App* AddDiscoverCommand(CLI::App& app, SharedOptions& options, CommandResul
     command->add_option("--jobs", discover->jobs, "Addresses looked at the same time, 1-1024; default 256")
         ->check(CLI::Range(1, 1024).description(""))
         ->type_name("N");
-    AddSharedOptions(command, options, OPTION_JSON | OPTION_OUTPUT);
+    AddSharedOptions(command, options, OPTION_JSON | OPTION_OUTPUT | OPTION_ANSWER_TIME);
     command->callback([&options, &result, discover] {
-        const std::vector<ScanTarget> targets = ScanTargets(*discover);
+        const std::vector<ScanTarget> targets = ScanTargets(*discover, options.answerTimeMs);
         std::vector<FoundHost> found(targets.size());
         // With -o - the targets file is what goes to standard output.
         const bool linesToStdout = options.output != "-";

@@ -43,6 +43,7 @@ void Identify(const ScanTarget& target, CancelToken* cancel, FoundHost& found) {
     Session session(nobody, ENGLISH_LANGUAGE_NUMBER, "");
     session.OnSelchangeModel(0);
     session.Connection().ChooseTarget(PORT_NET, target.host, std::to_string(target.port));
+    session.Connection().Current().answerTimeMs = target.answerTimeMs;
     if (!Receive(session, SCOPE_INFORMATION, cancel)) return;
     const std::string serialNumber = session.Information().Values()[0];
     const std::optional<TransferResult> all = Receive(session, SCOPE_ALL, cancel);

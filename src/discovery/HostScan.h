@@ -20,6 +20,7 @@ struct ScanTarget {
     // Send the information request and the ALL request. A printer of another kind may print
     // them: only when asked for.
     bool identify = false;
+    uint32_t answerTimeMs = 0;  // how long an answer may take; 0: the default limit
 };
 
 struct FoundHost {

@@ -235,7 +235,8 @@ void CCorvaneDlg::OnDetail() {
 void CCorvaneDlg::OnFindPrinter() {
     if (IsBusy()) return;
     ReadControls();
-    CFindPrinterDlg dialog(m_session.Language(), m_session.Connection().Controls().portNumber, this);
+    CFindPrinterDlg dialog(m_session.Language(), m_session.Connection().Controls().portNumber,
+                           m_session.Connection().Current().answerTimeMs, this);
     if (dialog.exec() != QDialog::Accepted || !dialog.Chosen()) return;
     const CFindPrinterDlg::Choice& chosen = *dialog.Chosen();
     m_ipAddress->SetAddress(DottedToAddress(chosen.address));

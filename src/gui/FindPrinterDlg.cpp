@@ -37,8 +37,9 @@ QString CFindPrinterDlg::Text(const char* english, const char* japanese) const {
     return QString::fromUtf8(m_language == UiLanguage::Japanese ? japanese : english);
 }
 
-CFindPrinterDlg::CFindPrinterDlg(UiLanguage language, const std::string& port, QWidget* parent)
-    : QDialog(parent), m_language(language), m_port(PortNumberOf(port)) {
+CFindPrinterDlg::CFindPrinterDlg(UiLanguage language, const std::string& port, uint32_t answerTimeMs,
+                                 QWidget* parent)
+    : QDialog(parent), m_language(language), m_port(PortNumberOf(port)), m_answerTimeMs(answerTimeMs) {
     if (m_port == 0) m_port = 9100;
     setObjectName(Id(DIALOG_FIND_PRINTER));
     setWindowTitle(Text("Find Printers", "プリンタの検索"));
@@ -153,7 +154,7 @@ void CFindPrinterDlg::OnScan() {
     // A single address is identified, as the command line does: it was asked for by name.
     const bool identify = m_identify->isChecked() || range->count == 1;
     for (uint32_t i = 0; i < range->count; ++i)
-        m_targets.push_back({DottedAddress(range->first + i), m_port, identify});
+        m_targets.push_back({DottedAddress(range->first + i), m_port, identify, m_answerTimeMs});
     m_found.assign(m_targets.size(), std::nullopt);
     m_done = 0;
     m_table->setRowCount(0);

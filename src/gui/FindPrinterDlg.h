@@ -49,8 +49,10 @@ public:
         std::optional<corvane::PrinterModel> model;
     };
 
-    // `port` is the main window's port number, the port the scan tries.
-    CFindPrinterDlg(corvane::UiLanguage language, const std::string& port, QWidget* parent = nullptr);
+    // `port` is the main window's port number, the port the scan tries; `answerTimeMs` its
+    // answer limit (0: the default), which identifying keeps to.
+    CFindPrinterDlg(corvane::UiLanguage language, const std::string& port, uint32_t answerTimeMs,
+                    QWidget* parent = nullptr);
     ~CFindPrinterDlg() override;
 
     const std::optional<Choice>& Chosen() const { return m_chosen; }
@@ -74,6 +76,7 @@ private:
 
     corvane::UiLanguage m_language;
     uint16_t m_port;
+    uint32_t m_answerTimeMs;
     QLineEdit* m_network = nullptr;
     QPushButton* m_scan = nullptr;
     QPushButton* m_cancel = nullptr;

@@ -100,6 +100,22 @@ TEST(Discover, FindsEveryListenerSilentlyAndIdentifiesOnlyThePrinters) {
            "wrong, 17 the -o file did not back up all 20";
 }
 
+// An address given on its own is identified without --identify; a printer slower than the
+// answer limit is not identified, and is once --answer-time gives it the time.
+TEST(Discover, AnAddressOnItsOwnIsIdentifiedWithinTheAnswerTime) {
+    auto printer = testing::SimulatedPrinter::StartTcp(
+        {"--model", "6", "--serial-number", "SLOW0001", "--delay", "1500"});
+    ASSERT_TRUE(printer) << testing::SimulatedPrinter::LastError();
+    const std::string port = std::to_string(printer->Port());
+    const std::string target = "net:127.0.0.1:" + port;
+    const CliRun hurried = RunCorvaneCli({"discover", "127.0.0.1", "--port", port});
+    EXPECT_EQ(hurried.exitCode, 0) << hurried.err;
+    EXPECT_EQ(hurried.out, target + "\t-\t-\tnot identified\n");
+    const CliRun patient = RunCorvaneCli({"discover", "127.0.0.1", "--port", port, "--answer-time", "3000"});
+    EXPECT_EQ(patient.exitCode, 0) << patient.err;
+    EXPECT_EQ(patient.out, target + "\tLP-400\tSLOW0001\n");
+}
+
 TEST(Discover, RefusesNetworksItWouldNotLookAt) {
     struct Case {
         std::vector<std::string> arguments;
@@ -114,6 +130,7 @@ TEST(Discover, RefusesNetworksItWouldNotLookAt) {
         {{"discover", "bad host"}, "give a network (192.168.0.0/24), an address or a host name"},
         {{"discover", "10.0.0.0/24", "--port", "0"}, "--port"},
         {{"discover", "10.0.0.0/24", "--jobs", "2000"}, "--jobs"},
+        {{"discover", "10.0.0.0/24", "--answer-time", "50"}, "--answer-time"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments[1]);
