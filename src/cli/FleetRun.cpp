@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "cli/CommandLine.h"
@@ -41,11 +42,19 @@ constexpr std::chrono::microseconds SLOW_AFTER{3000};
 // once on the cancel; only a call that cannot be cancelled (a name lookup) takes longer.
 constexpr std::chrono::milliseconds STOP_GRACE{2000};
 constexpr int NO_WAKE_LOOK_MS = 10;
+constexpr size_t PRINTERS_PER_ARENA = 64;
 
 int64_t NowMicroseconds() {
     return std::chrono::duration_cast<std::chrono::microseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// At most `arenas` malloc arenas for the threads made from now on.
+void ShareMallocArenas([[maybe_unused]] unsigned arenas) {
+#ifdef M_ARENA_MAX
+    mallopt(M_ARENA_MAX, static_cast<int>(arenas));
+#endif
 }
 
 class FleetEngine {
@@ -289,12 +298,12 @@ size_t FleetEngine::WorkersWanted() const {
 
 FleetEnd FleetEngine::Run() {
     if (m_count == 0) return {};
-#ifdef M_ARENA_MAX
-    // The workers allocate little: sharing the one malloc arena, a new thread does not first
-    // reserve and trim an address range of its own (each unmap a TLB flush on every CPU the
-    // process runs on) before its first printer.
-    mallopt(M_ARENA_MAX, 1);
-#endif
+    // A worker allocates little: sharing one malloc arena, a new thread does not first reserve
+    // and trim an address range of its own (each unmap a TLB flush on every CPU the process runs
+    // on) before its first printer. Hundreds of threads on one arena, though, wait on its lock
+    // more than they work: a large fleet gets more of them. (Fixed at the first thread.)
+    ShareMallocArenas(std::clamp<unsigned>(static_cast<unsigned>(m_count / PRINTERS_PER_ARENA), 1,
+                                           std::max(1U, std::thread::hardware_concurrency())));
     StopSignalCatch signals;
     if (Spawn(m_grows ? std::min(m_limit, FIRST_WORKERS) : m_limit) == 0) {
         // Not even one thread: this one works alone.

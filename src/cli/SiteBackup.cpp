@@ -6,11 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
-#include <semaphore>
 #include <set>
 #include <thread>
 
@@ -93,9 +94,30 @@ BackupPlan PlanBackup(const SharedOptions& options, const PrinterTarget& first, 
 }
 
 // Sessions that read answers at the same time, at most: each holds a whole catalogue and its
-// pages, and the answers of a fleet of slow printers arrive together.
-using SessionSlots = std::counting_semaphore<>;
-unsigned SessionSlotCount() { return std::max(2U, std::thread::hardware_concurrency()); }
+// pages, and the answers of a fleet of slow printers arrive together. (A plain condition
+// variable: the standard semaphore spins with yields, which a thousand waiting threads turn
+// into a storm of system calls.)
+class SessionSlots {
+public:
+    SessionSlots() : m_free(std::max(2U, std::thread::hardware_concurrency())) {}
+    void Take() {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_freed.wait(lock, [this] { return m_free > 0; });
+        --m_free;
+    }
+    void Give() {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_free;
+        }
+        m_freed.notify_one();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_freed;
+    unsigned m_free;
+};
 
 FleetOutcome BackUpOne(const SharedOptions& options, const BackupPlan& plan, const PrinterTarget& target,
                        int32_t scope, const OpenFolder& folder, const std::string& name,
@@ -107,12 +129,12 @@ FleetOutcome BackUpOne(const SharedOptions& options, const BackupPlan& plan, con
     person.SetEcho(false);
     std::optional<std::string> bytes;
     FileAccess access = FileAccess::Shared;
-    slots.acquire();
+    slots.Take();
     if (std::unique_ptr<CliSession> session = SessionOfAnswer(person, options, target, scope, result)) {
         bytes = ReceivedFile(*session);
         if (session->HoldsCredential()) access = FileAccess::OwnerOnly;
     }
-    slots.release();
+    slots.Give();
     if (!bytes) {
         return FailedOutcome(target.label, StopOr(person, "not written: nothing usable was received"),
                              options.json);
@@ -170,7 +192,7 @@ int BackUpSite(const SharedOptions& options, const std::vector<PrinterTarget>& t
         paths.push_back(folder + (folder.back() == '/' ? "" : "/") + name);
     }
     const BackupPlan plan = PlanBackup(options, targets.front(), scope);
-    SessionSlots slots(SessionSlotCount());
+    SessionSlots slots;
     return RunFleet(
                targets.size(), {jobs, !options.json},
                [&](size_t i, const FleetContext& run) {
