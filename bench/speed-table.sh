@@ -5,7 +5,9 @@
 #
 #   bench/speed-table.sh [BUILD_DIR] [RUNS]      (defaults: build, 15)
 #
-# Needs nc (netcat-openbsd) for the send baseline and a C compiler for the small helpers.
+# Needs nc (netcat-openbsd) for the send baseline and a C compiler for the small helpers. The
+# fleet rows start SLOW_FLEET (default 1000) simulated printers that answer after 300 ms, one
+# process each (about 4 MB apiece).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
@@ -30,8 +32,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for helper in timeit empty receive_client; do
-  cc -O2 -o "$work/$helper" "$here/speed/$helper.c"
+for helper in timeit empty receive_client fleet_client; do
+  cc -O2 -o "$work/$helper" "$here/speed/$helper.c" -lpthread
 done
 timeit=$work/timeit
 
@@ -128,3 +130,49 @@ first=$(head -n 1 "$work/targets")
 "$timeit" "$runs" -- "$cli" "${send[@]}" --targets "$work/targets" --jobs "$jobs" "$settings" >"$work/t.fleet"
 row "\`send\` to $fleet printers (\`--jobs $jobs\`)" "$(summary_ms "$work/t.fleet")" "one printer $(summary_ms "$work/t.one")" \
   "$(ratio "$work/t.fleet" "$work/t.one")" "<= 1.3x"
+
+# 7-8. A backup of slow printers (each answers after 300 ms) with the default options, against
+# one of them alone: the floor a fleet can reach.
+slow_fleet=${SLOW_FLEET:-1000}
+: >"$work/slow"
+for _ in $(seq "$slow_fleet"); do
+  start_sim port --port 0 --delay 300
+  echo "127.0.0.1:$port" >>"$work/slow"
+done
+head -n 200 "$work/slow" >"$work/slow200"
+mkdir -p "$work/backup200" "$work/backup"
+"$timeit" "$runs" -- "$cli" "${receive[@]}" --net "$(head -n 1 "$work/slow")" -o "$work/alone.prn" >"$work/t.alone"
+"$timeit" "$runs" -- "$cli" "${receive[@]}" --targets "$work/slow200" -o "$work/backup200" >"$work/t.slow200"
+row "\`receive --scope all -o DIR\` from 200 printers answering after 300 ms" "$(summary_ms "$work/t.slow200")" \
+  "one of them alone $(summary_ms "$work/t.alone")" "$(ratio "$work/t.slow200" "$work/t.alone")" "<= 1.3x"
+"$timeit" "$runs" -- "$cli" "${receive[@]}" --targets "$work/slow" -o "$work/backup" >"$work/t.slow"
+row "the same with $slow_fleet printers" "$(summary_ms "$work/t.slow"), max RSS $(memory "$work/t.slow")" \
+  "one of them alone $(summary_ms "$work/t.alone")" "$(ratio "$work/t.slow" "$work/t.alone")" "<= 1.5x, max RSS <= 32 MB"
+
+# 9-11. send with the default options against a C client doing the same work with 8 threads:
+# an echo, a connection, the frame in 1024-byte pieces, every byte acknowledged, a half-close
+# and the printer's close. The slow printers answer no send late.
+"$timeit" "$runs" -- "$cli" "${send[@]}" --targets "$work/targets" "$settings" >"$work/t.fleet100"
+"$timeit" "$runs" -- "$work/fleet_client" 8 "$work/targets" "$work/frame.bin" >"$work/t.client100"
+row "\`send\` to $fleet printers" "$(summary_ms "$work/t.fleet100")" "C client, 8 threads $(summary_ms "$work/t.client100")" \
+  "$(ratio "$work/t.fleet100" "$work/t.client100")" "<= 1.2x"
+"$timeit" "$runs" -- "$cli" "${send[@]}" --targets "$work/slow" "$settings" >"$work/t.fleet1000"
+"$timeit" "$runs" -- "$work/fleet_client" 8 "$work/slow" "$work/frame.bin" >"$work/t.client1000"
+cpu_summary() { awk '{ print $4, 0, $3 }' "$1" >"$1.cpu"; summary_ms "$1.cpu"; }
+cpu_ratio() { awk -v a="$(median_of "$1" 4)" -v b="$(median_of "$2" 4)" 'BEGIN { printf "%.2fx", a / b }'; }
+row "\`send\` to $slow_fleet printers, CPU time" "$(cpu_summary "$work/t.fleet1000")" \
+  "C client $(cpu_summary "$work/t.client1000")" "$(cpu_ratio "$work/t.fleet1000" "$work/t.client1000")" "<= 1.2x"
+row "\`send\` to $slow_fleet printers, max RSS" "$(memory "$work/t.fleet1000")" "C client $(memory "$work/t.client1000")" \
+  "$(awk -v a="$(median_of "$work/t.fleet1000" 2)" -v b="$(median_of "$work/t.client1000" 2)" 'BEGIN { printf "%.2fx", a / b }')" \
+  "<= 1.5x"
+
+# 12-13. The window, exec to its first paint and the memory by then (bench_startup, offscreen).
+if [ -x "$build/bench/bench_startup" ]; then
+  startup=$("$build/bench/bench_startup" --rounds "$runs" 2>/dev/null | awk '/^offscreen/')
+  paint=$(awk '{ for (i = 1; i <= NF; ++i) if ($i == "median") print $(i + 1) }' <<<"$startup")
+  lowest=$(awk '{ for (i = 1; i <= NF; ++i) if ($i == "min") print $(i + 1) }' <<<"$startup")
+  highest=$(awk '{ for (i = 1; i <= NF; ++i) if ($i == "max") print $(i + 1) }' <<<"$startup")
+  resident=$(awk '{ for (i = 1; i <= NF; ++i) if ($i == "resident") print $(i + 1) }' <<<"$startup")
+  row "the window, exec to first paint (offscreen)" "$paint ($lowest-$highest)" "a Qt 6 dialog of 308 widgets: not built here" "-" "<= 1.3x"
+  row "the window, max RSS at first paint" "$resident MB" "the same dialog: not built here" "-" "<= 1.2x"
+fi

@@ -1,5 +1,6 @@
 /* Runs a command RUNS times and prints, one line a run, its wall time in milliseconds, its
- * peak resident memory in kilobytes and its exit status. Standard input comes from FILE with
+ * peak resident memory in kilobytes, its exit status and its CPU time (user and system) in
+ * milliseconds. Standard input comes from FILE with
  * --stdin FILE, else from /dev/null; its output goes to /dev/null.
  *
  *   timeit RUNS [--stdin FILE] -- COMMAND [ARGS...]
@@ -55,7 +56,10 @@ int main(int argc, char **argv) {
         struct rusage usage;
         if (wait4(child, &status, 0, &usage) < 0) return 1;
         const double elapsed = now_ms() - start;
-        printf("%.3f %ld %d\n", elapsed, usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+        const double cpu = (double)(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                           (double)(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        printf("%.3f %ld %d %.3f\n", elapsed, usage.ru_maxrss,
+               WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), cpu);
     }
     return 0;
 }
