@@ -136,11 +136,9 @@ appstreamcli validate --no-net "$source_dir"/packaging/*.metainfo.xml >"$work/ap
   cat "$work/appstream" >&2
   fail "appstreamcli validate"
 }
-# The listing's screenshots are the source tree's docs/ as the homepage publishes them.
-while read -r image; do
-  [ -f "$source_dir/docs/${image##*/docs/}" ] || fail "the metainfo screenshot $image is not in docs/"
-done < <(sed -n 's|.*<image[^>]*>\([^<]*\)</image>.*|\1|p' "$source_dir"/packaging/*.metainfo.xml)
-grep -q '<image[^>]*>' "$source_dir"/packaging/*.metainfo.xml || fail "the metainfo names no screenshot"
+# The project has no web address yet: a listing that named one (a homepage, screenshots) would
+# point software centres at pages that do not exist, and fail the validation that fetches them.
+! grep -En 'https?://' "$source_dir"/packaging/*.metainfo.xml || fail "the metainfo names a web address"
 # The 256 px icon is rendered from the drawing; without the window program it stays in the
 # build tree, and is looked at there.
 png=$build/packaging/generated/corvane.png

@@ -49,6 +49,15 @@ const std::array<ReportDefinition, REPORT_COUNT> REPORTS = {{
      .japaneseText =
          "送信をキャンセルしました。%2 バイトのうち送り出したものはなく、プリンタは何も受け取っていません。",
      .style = WARNING_OK},
+    {.kind = ReportKind::ReadBackOneTook,
+     .englishText = "The one item sent took: the printer answers with the value sent.",
+     .japaneseText = "送信した 1 項目はプリンターに反映されました。",
+     .style = {MessageIcon::Information, MessageButtons::Ok}},
+    {.kind = ReportKind::ReadBackOneDiffers,
+     .englishText =
+         "The one item sent did not take: the printer answers otherwise (details: item, sent, received).",
+     .japaneseText = "送信した 1 項目が反映されていません（詳細：項目、送信値、受信値）。",
+     .style = WARNING_OK},
 }};
 
 const ReportDefinition& FindReport(ReportKind kind) {

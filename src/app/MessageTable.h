@@ -84,13 +84,16 @@ std::string_view ResourceText(int32_t resource);
 // Reports of no number and no code, boxes the window shows of its own: the outcome of the
 // read-back after a Send. "%1" stands for the count of sent items, "%2" for the count the
 // printer does not confirm.
-// The cancelled Send: "%1" the bytes the printer took, "%2" the bytes of the frame.
+// The cancelled Send: "%1" the bytes the printer took, "%2" the bytes of the frame. Worded by
+// count: the "One" kinds are the read-back of a send of one item.
 enum class ReportKind : uint8_t {
     ReadBackFailed,
     ReadBackAllTook,
     ReadBackSomeDiffer,
     SendCancelledPart,
-    SendCancelledNothing
+    SendCancelledNothing,
+    ReadBackOneTook,
+    ReadBackOneDiffers,
 };
 
 struct ReportDefinition {
@@ -100,7 +103,7 @@ struct ReportDefinition {
     MessageStyle style;
 };
 
-constexpr int REPORT_COUNT = 5;
+constexpr int REPORT_COUNT = 7;
 extern const std::array<ReportDefinition, REPORT_COUNT> REPORTS;
 
 const ReportDefinition& FindReport(ReportKind kind);

@@ -99,9 +99,12 @@ MessageBoxRequest ReadBackMessage(const ReadBackOutcome& outcome, UiLanguage lan
         return Report(ReportKind::ReadBackFailed, language, outcome.sentCount, 0,
                       outcome.stop ? StopText(*outcome.stop) : std::string());
     const std::vector<ItemDifference>& unconfirmed = *outcome.unconfirmed;
-    if (unconfirmed.empty()) return Report(ReportKind::ReadBackAllTook, language, outcome.sentCount, 0, {});
-    return Report(ReportKind::ReadBackSomeDiffer, language, outcome.sentCount, unconfirmed.size(),
-                  DifferenceListing(unconfirmed));
+    const bool one = outcome.sentCount == 1;
+    if (unconfirmed.empty())
+        return Report(one ? ReportKind::ReadBackOneTook : ReportKind::ReadBackAllTook, language,
+                      outcome.sentCount, 0, {});
+    return Report(one ? ReportKind::ReadBackOneDiffers : ReportKind::ReadBackSomeDiffer, language,
+                  outcome.sentCount, unconfirmed.size(), DifferenceListing(unconfirmed));
 }
 
 }  // namespace corvane

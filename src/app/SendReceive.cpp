@@ -46,7 +46,10 @@ std::optional<TransferRequest> Session::PrepareReceive() {
     m_catalogue.model = ListModel();
     // A printer driver cannot be read from.
     if (!CanAnswer(m_connection.Current().portType)) {
-        ShowErrorCode(ERROR_NO_INTERFACE);
+        ShowErrorCode(
+            ERROR_NO_INTERFACE,
+            "a print queue carries jobs to the printer and no answer back: receive over the network, "
+            "a serial, parallel or USB port");
         return std::nullopt;
     }
     if (!Ask(MSG_CONFIRM_RECEIVE)) return std::nullopt;

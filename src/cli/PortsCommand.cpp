@@ -10,6 +10,7 @@
 #include "cups/CupsLibrary.h"
 #include "cups/QueueDiscovery.h"
 #include "port/DevicePorts.h"
+#include "profile/ConnectionProfile.h"
 
 namespace corvane::cli {
 
@@ -22,14 +23,20 @@ struct PortsFound {
     std::vector<DevicePort> usb;
 };
 
+// "PRT", "COM", "LPT", "USB", "NET", or "none" for a port no interface reaches.
+std::string PortTypeName(PortType type) {
+    const std::string name = PortTypeText(type);
+    return name.empty() ? "none" : name;
+}
+
 // One line per printer and port, fields separated by tabs:
 //   printer NAME PORTTYPE DETAIL DEFAULT(1|0) / serial DEVICE / lpt DEVICE MODEL / usb DEVICE MODEL
 std::string Text(const PortsFound& found) {
     std::string text;
     const auto PrintLine = [&text](const std::string& line) { text += line + "\n"; };
     for (const PrinterInfo& printer : found.printers.printers) {
-        PrintLine("printer\t" + printer.name + "\t" + std::to_string(printer.portType) + "\t" +
-                  printer.detail + "\t" + (printer.isDefault ? "1" : "0"));
+        PrintLine("printer\t" + printer.name + "\t" + PortTypeName(printer.portType) + "\t" + printer.detail +
+                  "\t" + (printer.isDefault ? "1" : "0"));
     }
     for (const std::string& device : found.serial) PrintLine("serial\t" + device);
     // A device's model is what the printer's device ID says: shown, never obeyed.
@@ -49,6 +56,7 @@ std::string Json(const PortsFound& found) {
     for (const PrinterInfo& printer : found.printers.printers) {
         printers.push_back({{"name", printer.name},
                             {"portType", printer.portType},
+                            {"portTypeName", PortTypeName(printer.portType)},
                             {"detail", printer.detail},
                             {"default", printer.isDefault}});
     }

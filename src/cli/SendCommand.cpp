@@ -65,9 +65,9 @@ int SendTo(const SharedOptions& options, const std::string& file, const PrinterT
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
     if (unconfirmed->empty()) return EXIT_DONE;
-    PrintNote(options.json,
-              std::to_string(unconfirmed->size()) +
-                  " sent item(s) did not take: the printer answers otherwise (sent, then received)");
+    PrintNote(options.json, std::to_string(unconfirmed->size()) +
+                                (unconfirmed->size() == 1 ? " sent item" : " sent items") +
+                                " did not take: the printer answers otherwise (sent, then received)");
     return EXIT_FAILED;
 }
 

@@ -151,12 +151,14 @@ TEST_F(SendReceiveTest, AReceiveRightAfterACancelledOneReadsItsOwnAnswer) {
     m_operator.proceed = {true, true};
     const std::optional<TransferRequest> first = m_session->PrepareReceive();
     ASSERT_TRUE(first);
+    // Cancelled once the answer has begun to arrive.
     CancelToken cancel;
-    std::thread canceller([&cancel] {
-        PauseMs(300);
+    TransferProgress begun;
+    std::thread canceller([&cancel, &begun] {
+        for (int ms = 0; ms < 5000 && begun.Now().received == 0; ++ms) PauseMs(1);
         cancel.Cancel();
     });
-    const TransferResult cancelled = Transfer(*first, &cancel);
+    const TransferResult cancelled = Transfer(*first, &cancel, &begun);
     canceller.join();
     EXPECT_EQ(cancelled.reason, "cancelled");
     EXPECT_FALSE(cancelled.received.empty()) << "the answer had begun";
@@ -243,6 +245,10 @@ TEST_F(SendReceiveTest, TheDriverInterface) {
     m_operator.proceed = {true};
     m_session->OnReceive();
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{BOX_NO_INTERFACE}));
+    EXPECT_EQ(
+        m_operator.boxes.back().reason,
+        "a print queue carries jobs to the printer and no answer back: receive over the network, a serial, "
+        "parallel or USB port");
     // A queue the spooler does not know cannot be opened.
     SendDarkness("10");
     EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{240, BOX_OPEN_PORT}));

@@ -61,8 +61,8 @@ TEST_F(PortsCommand, PrintersAndPortsAsTextAndJson) {
     const test::CliRun text = Run(false);
     EXPECT_EQ(text.exitCode, 0) << text.err;
     EXPECT_EQ(text.out,
-              "printer\tcom_printer\t2\t/dev/ttyUSB0, 19200, 8, 1, None, Hardware\t0\n"
-              "printer\tnet_printer\t5\t10.0.0.5, 9100\t1\n"
+              "printer\tcom_printer\tCOM\t/dev/ttyUSB0, 19200, 8, 1, None, Hardware\t0\n"
+              "printer\tnet_printer\tNET\t10.0.0.5, 9100\t1\n"
               "serial\t" +
                   dev +
                   "/ttyUSB0\n"
@@ -77,10 +77,11 @@ TEST_F(PortsCommand, PrintersAndPortsAsTextAndJson) {
     const auto parsed = nlohmann::json::parse(json.out);
     EXPECT_EQ(parsed["defaultPrinter"], "net_printer");
     ASSERT_EQ(parsed["printers"].size(), 2u);
-    EXPECT_EQ(
-        parsed["printers"][1],
-        (nlohmann::json{
-            {"name", "net_printer"}, {"portType", 5}, {"detail", "10.0.0.5, 9100"}, {"default", true}}));
+    EXPECT_EQ(parsed["printers"][1], (nlohmann::json{{"name", "net_printer"},
+                                                     {"portType", 5},
+                                                     {"portTypeName", "NET"},
+                                                     {"detail", "10.0.0.5, 9100"},
+                                                     {"default", true}}));
     EXPECT_EQ(parsed["serial"], (nlohmann::json{dev + "/ttyUSB0"}));
     EXPECT_EQ(parsed["lpt"], (nlohmann::json{{{"device", dev + "/lp0"}, {"model", ""}}}));
     EXPECT_EQ(parsed["usb"], (nlohmann::json{{{"device", dev + "/usb/lp0"}, {"model", "LP-300"}}}));

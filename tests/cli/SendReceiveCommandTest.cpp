@@ -150,7 +150,10 @@ TEST_F(SendReceiveCommandTest, FailuresShowTheirCode) {
     EXPECT_NE(closed.err.find("code : 30"), std::string::npos);
     const CliRun driver = RunCorvaneCli({"receive", "--scope", "all", "--driver", "some-queue", "--yes"});
     EXPECT_EQ(driver.exitCode, 1);
-    EXPECT_EQ(driver.err, "code : 40\r\nPlease choose the interfece.\n") << "before any question";
+    EXPECT_EQ(
+        driver.err,
+        "code : 40\r\nPlease choose the interfece.\na print queue carries jobs to the printer and no answer back: receive over the network, a serial, parallel or USB port\n")
+        << "before any question";
     auto printer = Printer("rec.bin", {"--stray-bytes", "2"});
     ASSERT_TRUE(printer);
     const CliRun stray = RunCorvaneCli({"receive", "--scope", "standard", "--net", Net(*printer), "--yes"});

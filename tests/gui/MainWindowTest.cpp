@@ -187,8 +187,8 @@ TEST_F(MainWindowTest, VerifyAfterSendingReportsWhatTookInOneBox) {
         bool listed;
     };
     const Case cases[] = {
-        {{}, "All 1 sent items took", false},
-        {{"--ignore-item", "PRINT DARKNESS"}, "1 of 1 sent items did not take", true},
+        {{}, "The one item sent took", false},
+        {{"--ignore-item", "PRINT DARKNESS"}, "The one item sent did not take", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
