@@ -69,10 +69,11 @@ ProfileKeySet ConnectionChoice::ProfileChanges() const {
     return corvane::ProfileChanges(m_current, m_stored, m_applicationFolder);
 }
 
-void ConnectionChoice::WriteProfileChanges(ProfileKeySet keys) const {
-    if (m_profilePath.empty()) return;
-    // A read-only folder: the exit goes on without the profile.
-    corvane::WriteProfileChanges(m_profilePath, keys, m_current);
+std::string ConnectionChoice::WriteProfileChanges(ProfileKeySet keys) const {
+    if (m_profilePath.empty()) return {};
+    std::string problem;
+    corvane::WriteProfileChanges(m_profilePath, keys, m_current, &problem);
+    return problem;
 }
 
 // ---- The lists ----

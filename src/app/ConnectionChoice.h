@@ -52,7 +52,8 @@ public:
     // (after ReadConnectionControls) and, once confirmed, writing them. Nothing is written
     // when no profile was loaded; a profile that cannot be written is passed over.
     ProfileKeySet ProfileChanges() const;
-    void WriteProfileChanges(ProfileKeySet keys) const;
+    // Why the profile could not be written; empty when it was (or there was nothing to write).
+    std::string WriteProfileChanges(ProfileKeySet keys) const;
 
     // ---- The lists, filled at start ----
     // Lists 129, 130 and 131 from the serial ports and the parallel and USB printer devices,

@@ -184,7 +184,9 @@ bool Session::ConfirmExit() {
     m_connection.ReadConnectionControls();
     const ProfileKeySet changedKeys = m_connection.ProfileChanges();
     if (!Ask(MSG_CONFIRM_EXIT)) return false;
-    m_connection.WriteProfileChanges(changedKeys);
+    // Said, and the exit goes on: the next start then finds the old connection or none.
+    if (const std::string problem = m_connection.WriteProfileChanges(changedKeys); !problem.empty())
+        ShowErrorCode(ERROR_EXPORT, "the connection profile could not be saved: " + problem);
     SavePreset();
     return true;
 }

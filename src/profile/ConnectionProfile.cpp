@@ -6,6 +6,7 @@
 #include <limits>
 #include <system_error>
 
+#include "base/AtomicFileWriter.h"
 #include "base/TextHelpers.h"
 #include "port/NetAddress.h"
 #include "port/PrinterPort.h"
@@ -271,17 +272,25 @@ ProfileKeySet ProfileChanges(const ConnectionSettings& current, const Connection
 }
 
 bool WriteProfileChanges(const std::string& profilePath, ProfileKeySet keys,
-                         const ConnectionSettings& current) {
+                         const ConnectionSettings& current, std::string* problem) {
     if (keys == 0) return true;
+    const auto fail = [&](const std::string& why) {
+        if (problem != nullptr) *problem = why;
+        return false;
+    };
     std::error_code error;
     std::optional<IniFile> file;
     if (std::filesystem::exists(profilePath, error)) {
         file = IniFile::Load(profilePath);
         // A file we cannot read is not replaced by one that lost its other keys.
-        if (!file) return false;
+        if (!file) return fail(profilePath + " cannot be read as a profile, so it is not replaced");
     } else {
         const std::filesystem::path folder = std::filesystem::path(profilePath).parent_path();
-        if (!folder.empty()) EnsureFolder(folder.string());
+        if (!folder.empty() && !EnsureFolder(folder.string())) {
+            std::filesystem::create_directories(folder, error);
+            return fail("the folder " + folder.string() + " cannot be made" +
+                        (error ? ": " + error.message() : std::string()));
+        }
         // A new profile is UTF-16LE with its "[CorvaneSet]" line; Set adds the section.
         file = IniFile();
     }
@@ -291,7 +300,9 @@ bool WriteProfileChanges(const std::string& profilePath, ProfileKeySet keys,
         if (!(keys & key)) continue;
         written = file->Set(PROFILE_SECTION, PROFILE_KEY_NAMES[bit], ValueOfKey(key, current)) && written;
     }
-    return file->Save(profilePath) && written;
+    if (const int saved = WriteFileAtomically(profilePath, file->ToBytes(), FileAccess::Shared); saved != 0)
+        return fail(profilePath + ": " + WriteErrorText(profilePath, saved));
+    return written;
 }
 
 }  // namespace corvane

@@ -76,9 +76,9 @@ ProfileKeySet ProfileChanges(const ConnectionSettings& current, const Connection
 
 // Writes the keys in `keys` with the values of `current` into the profile at `profilePath`,
 // creating the file (UTF-16LE, "[CorvaneSet]") when there is none; every other line of the
-// file stays. Nothing happens for an empty set. False when the file could not be written; the
-// caller goes on regardless.
+// file stays. Nothing happens for an empty set. False when the file could not be written, and
+// why in `problem`; the caller goes on regardless.
 bool WriteProfileChanges(const std::string& profilePath, ProfileKeySet keys,
-                         const ConnectionSettings& current);
+                         const ConnectionSettings& current, std::string* problem = nullptr);
 
 }  // namespace corvane

@@ -600,6 +600,32 @@ TEST_F(SessionTest, TheFirstExitOfAnInstalledCopyCreatesItsConfigFolder) {
     EXPECT_TRUE(fs::is_regular_file(folder + "Filename.ini"));
 }
 
+// HOME a file, or gone: the profile cannot be saved, the exit says so with code 22 and why,
+// and ends all the same.
+TEST_F(SessionTest, AnExitThatCannotSaveTheProfileSaysWhyAndStillEnds) {
+    Write(Path("home-a-file"), "");
+    for (const std::string& home : {Path("home-a-file"), Path("home-gone-with/a-file-above")}) {
+        SCOPED_TRACE(home);
+        if (home.find("gone") != std::string::npos) Write(Path("home-gone-with"), "");
+        m_operator.boxes.clear();
+        Session session(m_operator, ENGLISH, home + "/.config/corvane/");
+        session.Connection().LoadProfile(home + "/.config/corvane/", session.ModelNames());
+        session.Start();
+        session.Connection().OnInterface(InterfaceOfPortType(PORT_NET)->choice);
+        m_operator.proceed = {true};
+        ASSERT_TRUE(session.OnExit());
+        EXPECT_EQ(session.ExitCode(), 0);
+        EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{246, 208}));
+        ASSERT_EQ(m_operator.boxes.size(), 2u);
+        EXPECT_NE(
+            m_operator.boxes[1].reason.find("the connection profile could not be saved: the folder " + home),
+            std::string::npos)
+            << m_operator.boxes[1].reason;
+        EXPECT_NE(m_operator.boxes[1].reason.find("Not a directory"), std::string::npos)
+            << m_operator.boxes[1].reason;
+    }
+}
+
 TEST_F(SessionTest, ADeclinedExitWritesNothing) {
     Session& session = Make();
     m_operator.proceed = {false};
