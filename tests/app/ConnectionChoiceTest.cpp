@@ -216,7 +216,10 @@ TEST_F(ConnectionChoiceTest, UnwritableProfileStillExits) {
     m_operator.proceed = {true};
     EXPECT_TRUE(session.OnExit());
     EXPECT_EQ(session.ExitCode(), 0);
-    EXPECT_EQ(m_operator.Shown().size(), 1u);  // the exit question, nothing about the profile
+    // The exit question, then code 22 saying why the profile was not saved.
+    EXPECT_EQ(m_operator.Shown(), (std::vector<int32_t>{246, 208}));
+    ASSERT_EQ(m_operator.boxes.size(), 2u);
+    EXPECT_NE(m_operator.boxes[1].reason.find(m_profile), std::string::npos) << m_operator.boxes[1].reason;
     EXPECT_TRUE(fs::is_directory(m_profile));
 }
 
