@@ -155,8 +155,8 @@ CLI::App* AddDiscoverCommand(CLI::App& app, SharedOptions& options, CommandResul
         const bool linesToStdout = options.output != "-";
         const FleetEnd end = RunFleet(
             targets.size(), {discover->jobs, !options.json},
-            [&](size_t i, const FleetContext&) -> FleetOutcome {
-                found[i] = ScanHost(targets[i]);
+            [&](size_t i, const FleetContext& fleet) -> FleetOutcome {
+                found[i] = ScanHost(targets[i], &fleet.cancel);
                 if (!found[i].accepted || !linesToStdout) return {};
                 return {FoundLine(targets[i], found[i], options.json), false};
             },
@@ -172,8 +172,7 @@ CLI::App* AddDiscoverCommand(CLI::App& app, SharedOptions& options, CommandResul
             PrintNote(options.json, "no host took a connection on port " + std::to_string(discover->port));
         result.exitCode = EXIT_DONE;
         if (!options.output.empty()) {
-            SharedOptions file = options;
-            if (!WriteOutput(file, TargetsFile(targets, found))) result.exitCode = EXIT_FAILED;
+            if (!WriteOutput(options, TargetsFile(targets, found))) result.exitCode = EXIT_FAILED;
         }
     });
     return command;
