@@ -54,9 +54,8 @@ CComSettingsDlg::CComSettingsDlg(corvane::ConnectionSettings& current, corvane::
     }
 
     auto* buttons = new QDialogButtonBox(this);
-    // "&OK" and "&Cancel" in both languages, as the dialog has always shown them.
-    QPushButton* ok = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* ok = buttons->addButton(FromUtf8(m_model.m_okText), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(FromUtf8(m_model.m_cancelText), QDialogButtonBox::RejectRole);
     ok->setObjectName(Id(OK_ID));
     cancel->setObjectName(Id(CANCEL_ID));
     ok->setDefault(true);

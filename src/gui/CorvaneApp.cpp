@@ -17,6 +17,7 @@
 #include "base/Version.h"
 #include "cmdline/SharedOptions.h"
 #include "gui/CorvaneDlg.h"
+#include "gui/FirstCopyChannel.h"
 #include "gui/QtOperator.h"
 #include "gui/QtText.h"
 #include "gui/SingleInstanceLock.h"
@@ -91,6 +92,11 @@ public:
 
 private:
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        // Without XDG_RUNTIME_DIR Qt only looks for a display socket there; the program's own
+        // runtime files have their folder (base/RuntimeFolder.h): nothing to warn of.
+        if (type == QtWarningMsg &&
+            message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+            return;
         if (type != QtFatalMsg) {
             s_previous(type, context, message);
             return;
@@ -204,8 +210,12 @@ void CCorvaneApp::InitInstance(const StartSetup& setup) {
     const RuntimeFolder runtime = setup.runtimeFolder.empty()
                                       ? RuntimeFolder::Find(RuntimeFolder::Create)
                                       : RuntimeFolder::At(setup.runtimeFolder, RuntimeFolder::Create);
+    const std::string socketPath =
+        runtime.Usable() ? runtime.Path() + "/" + CFirstCopyChannel::FILE_NAME : std::string();
     if (!lock.Acquire(runtime)) {
-        // Another copy runs: nothing is shown, and that copy is not brought forward.
+        // Another copy runs: it brings its window forward (if it answers within its limit),
+        // and this one ends without showing anything of its own.
+        CFirstCopyChannel::AskToRaise(socketPath);
         m_exitCode = EXIT_ALREADY_RUNNING;
         return;
     }
@@ -254,5 +264,8 @@ void CCorvaneApp::InitInstance(const StartSetup& setup) {
 
     CCorvaneDlg dialog(session);
     boxes.SetParent(&dialog);
+    // Only the holder of the lock answers a second start.
+    std::optional<CFirstCopyChannel> channel;
+    if (!socketPath.empty() && lock.Problem().empty()) channel.emplace(socketPath, &dialog);
     m_exitCode = dialog.exec();
 }

@@ -80,6 +80,8 @@ bool ComSettingsModel::OnInitDialog() {
     if (m_language == UiLanguage::Japanese) {
         m_title = JAPANESE_TITLE;
         for (size_t i = 0; i < m_captions.size(); ++i) m_captions[i] = JAPANESE_CAPTIONS[i];
+        m_okText = "OK";
+        m_cancelText = "キャンセル";
     }
     return true;
 }

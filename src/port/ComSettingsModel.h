@@ -43,6 +43,9 @@ public:
     // Texts of 151 (group) to 156: group, baud rate, data bits, stop bits, parity, flow control.
     std::array<std::string, 6> m_captions = {
         "COM Settings:", "Baud rate:", "Data bits:", "Stop bits:", "Parity:", "Flow control:"};
+    // Texts of 170 and 171.
+    std::string m_okText = "&OK";
+    std::string m_cancelText = "&Cancel";
 
 private:
     ConnectionSettings& m_current;

@@ -97,6 +97,8 @@ TEST(ComSettingsDlg, JapaneseCaptionsAndFlowList) {
     EXPECT_EQ(Entries(List(dialog, 160)),
               (QStringList{QStringLiteral("None"), QStringLiteral("Odd"), QStringLiteral("Even")}));
     EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("170"))->isDefault());
+    EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("170"))->text(), QStringLiteral("OK"));
+    EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("171"))->text(), QStringLiteral("キャンセル"));
     List(dialog, 161)->setCurrentIndex(2);
     dialog.accept();
     EXPECT_EQ(settings.flowControl, "N");

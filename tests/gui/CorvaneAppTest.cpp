@@ -24,6 +24,7 @@
 #include "base/RuntimeFolder.h"
 #include "gui/CorvaneApp.h"
 #include "gui/CorvaneDlg.h"
+#include "gui/FirstCopyChannel.h"
 #include "gui/IpAddressEdit.h"
 #include "gui/SingleInstanceLock.h"
 #include "support/ScopedVariable.h"
@@ -199,6 +200,11 @@ TEST_F(CorvaneProcess, ASecondCopyEndsAtOnceWithTenAndAKilledOneBlocksNothing) {
     }
     ASSERT_TRUE(held) << "the first copy takes the lock: " << first->readAllStandardError().toStdString();
 
+    // The window is up once its channel listens: a second start now talks to it.
+    const std::string socket = RuntimeFolderPath() + "/" + CFirstCopyChannel::FILE_NAME;
+    for (int i = 0; i < 400 && !std::filesystem::exists(socket); ++i) QThread::msleep(10);
+    ASSERT_TRUE(std::filesystem::exists(socket));
+
     QProcess* second = Start({});
     ASSERT_TRUE(second->waitForFinished(5000));
     EXPECT_EQ(second->exitCode(), EXIT_ALREADY_RUNNING);
@@ -210,6 +216,22 @@ TEST_F(CorvaneProcess, ASecondCopyEndsAtOnceWithTenAndAKilledOneBlocksNothing) {
     first->waitForFinished();
     CSingleInstanceLock after;
     EXPECT_TRUE(after.Acquire(RuntimeFolder::At(RuntimeFolderPath(), RuntimeFolder::LookOnly)));
+}
+
+// Without XDG_RUNTIME_DIR the program keeps its runtime files in its state folder: Qt's
+// warning about the variable is no news to the person.
+TEST_F(CorvaneProcess, NoWarningWithoutARuntimeFolderVariable) {
+    QProcessEnvironment environment = m_environment;
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), QString::fromStdString(m_runtime));
+    QProcess* window = Start({}, environment);
+    const std::string socket = m_runtime + "/corvane/" + CFirstCopyChannel::FILE_NAME;
+    for (int i = 0; i < 400 && !std::filesystem::exists(socket); ++i) QThread::msleep(10);
+    ASSERT_TRUE(std::filesystem::exists(socket)) << window->readAllStandardError().toStdString();
+    window->terminate();
+    ASSERT_TRUE(window->waitForFinished(5000));
+    const std::string said = window->readAllStandardError().toStdString();
+    EXPECT_EQ(said.find("XDG_RUNTIME_DIR"), std::string::npos) << said;
 }
 
 // A display number no X server serves: neither its socket file nor its abstract socket exists.
