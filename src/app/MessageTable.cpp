@@ -87,6 +87,59 @@ const std::array<StatusDefinition, STATUS_TEXT_COUNT> STATUS_TEXTS = {{
 }};
 // clang-format on
 
+// clang-format off
+const std::array<ReasonDefinition, REASON_COUNT> REASONS = {{
+    {ReasonText::SystemFailed,           "failed",                                                  "失敗しました"},
+    {ReasonText::SystemError,            "%1: %2",                                                  "%1：%2"},
+    {ReasonText::NoDeviceChosen,         "no device chosen",                                        "デバイスが選ばれていません"},
+    {ReasonText::NotADevice,             "%1: not a serial, parallel or USB printer device",        "%1：シリアル、パラレル、USB のプリンタデバイスではありません"},
+    {ReasonText::SerialNeedsGroup,       "%1: %2 \u2014 serial ports need the dialout group",        "%1：%2 \u2014 シリアルポートには dialout グループが必要です"},
+    {ReasonText::PrinterNeedsGroup,      "%1: %2 \u2014 printer devices need the lp group",          "%1：%2 \u2014 プリンタデバイスには lp グループが必要です"},
+    {ReasonText::DeviceInUse,            "%1: in use by another program",                           "%1：ほかのプログラムが使用中です"},
+    {ReasonText::NoSuchDevice,           "%1: no such device",                                      "%1：そのようなデバイスはありません"},
+    {ReasonText::SerialSettingsRefused,  "%1: the serial settings were refused (%2)",               "%1：シリアル設定が受け付けられませんでした（%2）"},
+    {ReasonText::NoHostChosen,           "no host chosen",                                          "ホストが選ばれていません"},
+    {ReasonText::HostNotFound,           "%1: host not found",                                      "%1：ホストが見つかりません"},
+    {ReasonText::ProbeFailed,            "%1: the reachability check (ICMP echo) failed: %2%3",     "%1：到達確認（ICMP エコー）に失敗しました：%2%3"},
+    {ReasonText::NoEchoReply,            "%1: no answer to the reachability check (ICMP echo) within %2 ms; a network that drops echo requests needs corvane-cli --no-probe",
+                                         "%1：到達確認（ICMP エコー）に %2 ms 以内の応答がありません。エコー要求を捨てるネットワークでは corvane-cli --no-probe が必要です"},
+    {ReasonText::ConnectionRefused,      "%1: connection refused",                                  "%1：接続を拒否されました"},
+    {ReasonText::NoConnectionWithin,     "%1: no connection within %2",                             "%1：%2 以内に接続できませんでした"},
+    {ReasonText::Cancelled,              "cancelled",                                               "キャンセルされました"},
+    {ReasonText::WriteTookNothing,       "the printer took no data for %1 (the write's time limit)", "プリンタが %1 のあいだデータを受け取りませんでした（書き込みの制限時間）"},
+    {ReasonText::SendUnacknowledged,     "the printer acknowledged nothing for %1 (the send's time limit)", "プリンタが %1 のあいだ何も受信確認しませんでした（送信の制限時間）"},
+    {ReasonText::ConnectionDropped,      "the printer reset or dropped the connection",             "プリンタが接続をリセットしたか切断しました"},
+    {ReasonText::LineNotQuiet,           "the line never went quiet before the request: bytes kept arriving (another device or program may be sending on it)",
+                                         "要求の前に回線が静かになりませんでした：バイトが届き続けています（ほかの機器かプログラムが送信しているかもしれません）"},
+    {ReasonText::ResetAfterAcknowledging, "the printer reset the connection after acknowledging every byte: it dropped them unread (busy, restarting, or taken by another job)",
+                                         "プリンタはすべてのバイトを受信確認したあとで接続をリセットしました：読まずに捨てています（処理中、再起動中、またはほかのジョブの処理中）"},
+    {ReasonText::PortNotOpen,            "the port is not open",                                    "ポートが開いていません"},
+    {ReasonText::NothingToWrite,         "nothing to write",                                        "書き込むものがありません"},
+    {ReasonText::AnswerTooLong,          "the answer exceeded %1 bytes",                            "応答が %1 バイトを超えました"},
+    {ReasonText::ClosedWithoutAnswer,    "the printer closed the connection without answering",     "プリンタは応答せずに接続を閉じました"},
+    {ReasonText::SentNothingWithin,      "the printer sent nothing within %1",                      "プリンタは %1 以内に何も送ってきませんでした"},
+    {ReasonText::ClosedBeforeEnd,        "the printer closed the connection before the answer's \"END\" line", "プリンタは応答の \"END\" 行の前に接続を閉じました"},
+    {ReasonText::StillArriving,          "the answer was still arriving when the %1 limit ended (%2 so far)", "%1 の制限時間が終わったとき、応答はまだ届いている途中でした（ここまで %2）"},
+    {ReasonText::ListingBeforePrefix,    "the answer begins with listing lines instead of the two prefix lines: the rest of an earlier answer may still have been arriving",
+                                         "応答が 2 行の前置き行ではなく一覧の行で始まっています：前の応答の残りがまだ届いていたのかもしれません"},
+    {ReasonText::NoPrefixLines,          "the answer begins with neither of the two prefix lines",  "応答が 2 行の前置き行のどちらでも始まっていません"},
+    {ReasonText::LineOfNoItem,           "line %1 is no item of %2: %3",                            "%1 行目は %2 の項目ではありません：%3"},
+    {ReasonText::NoModelKnowsIt,         "; no model knows it",                                     "。どのモデルの項目でもありません"},
+    {ReasonText::KnownTo,                "; known to %1",                                           "。%1 の項目です"},
+    {ReasonText::PrinterSentNothing,     "the printer sent nothing",                                "プリンタは何も送ってきませんでした"},
+    {ReasonText::NoInformationKeys,      "the answer holds none of the information keys",           "応答に情報のキーがひとつもありません"},
+    {ReasonText::ValuesShownInRed,       "the answer holds values the model does not take (shown in red)", "応答にこのモデルが受け付けない値があります（赤で表示）"},
+    {ReasonText::NoQueue,                "%1: no such print queue, or the scheduler cannot be reached", "%1：そのような印刷キューがないか、スケジューラに接続できません"},
+    {ReasonText::QueueRefusedJob,        "%1: the print queue refused the job",                     "%1：印刷キューがジョブを受け付けませんでした"},
+    {ReasonText::NothingTicked,          "no row of the Standard page is ticked (the Advanced page takes part only once unlocked)",
+                                         "基本ページのどの行も選択されていません（拡張ページはロック解除後にだけ対象になります）"},
+    {ReasonText::NothingTickedEither,    "no row of the Standard or Advanced page is ticked",       "基本ページにも拡張ページにも選択された行がありません"},
+    {ReasonText::CannotBeRead,           "cannot be read",                                          "読み込めません"},
+    {ReasonText::FileTooLarge,           "%1: larger than a settings file can be (%2 KiB)",         "%1：設定ファイルとして大きすぎます（%2 KiB まで）"},
+    {ReasonText::NotASettingsFile,       "%1: not a settings file (it must begin with the two prefix lines)", "%1：設定ファイルではありません（2 行の前置き行で始まる必要があります）"},
+}};
+// clang-format on
+
 const MessageDefinition* FindMessage(int32_t resource) {
     const int32_t english = resource - (resource & 1);
     for (const MessageDefinition& message : MESSAGES) {
@@ -135,6 +188,15 @@ std::string FillIn(std::string_view pattern, std::initializer_list<std::string_v
         }
     }
     return text;
+}
+
+std::string ReasonLine(ReasonText which, UiLanguage language,
+                       std::initializer_list<std::string_view> values) {
+    for (const ReasonDefinition& reason : REASONS) {
+        if (reason.which == which)
+            return FillIn(language == UiLanguage::Japanese ? reason.japanese : reason.english, values);
+    }
+    return {};
 }
 
 std::string StatusLineText(StatusText which, UiLanguage language,

@@ -133,6 +133,67 @@ struct StatusDefinition {
 constexpr int STATUS_TEXT_COUNT = 11;
 extern const std::array<StatusDefinition, STATUS_TEXT_COUNT> STATUS_TEXTS;
 
+// The reasons beside a numbered message, the window's details and corvane-cli's second line:
+// what failed and why, each in both languages. "%1" to "%3" are the device, host or count.
+enum class ReasonText : uint8_t {
+    SystemFailed,
+    SystemError,
+    NoDeviceChosen,
+    NotADevice,
+    SerialNeedsGroup,
+    PrinterNeedsGroup,
+    DeviceInUse,
+    NoSuchDevice,
+    SerialSettingsRefused,
+    NoHostChosen,
+    HostNotFound,
+    ProbeFailed,
+    NoEchoReply,
+    ConnectionRefused,
+    NoConnectionWithin,
+    Cancelled,
+    WriteTookNothing,
+    SendUnacknowledged,
+    ConnectionDropped,
+    LineNotQuiet,
+    ResetAfterAcknowledging,
+    PortNotOpen,
+    NothingToWrite,
+    AnswerTooLong,
+    ClosedWithoutAnswer,
+    SentNothingWithin,
+    ClosedBeforeEnd,
+    StillArriving,
+    ListingBeforePrefix,
+    NoPrefixLines,
+    LineOfNoItem,
+    NoModelKnowsIt,
+    KnownTo,
+    PrinterSentNothing,
+    NoInformationKeys,
+    ValuesShownInRed,
+    NoQueue,
+    QueueRefusedJob,
+    NothingTicked,
+    NothingTickedEither,
+    CannotBeRead,
+    FileTooLarge,
+    NotASettingsFile,
+};
+
+struct ReasonDefinition {
+    ReasonText which;
+    std::string_view english;
+    std::string_view japanese;
+};
+
+constexpr int REASON_COUNT = 43;
+extern const std::array<ReasonDefinition, REASON_COUNT> REASONS;
+
+// The reason in a language with its values put in.
+std::string ReasonLine(ReasonText which, UiLanguage language,
+                       std::initializer_list<std::string_view> values = {});
+
 // `pattern` with "%1" to "%9" replaced by the values in order; a value is never read as a
 // pattern itself, a number without a value stays as it is.
 std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values);

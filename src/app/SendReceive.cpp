@@ -30,6 +30,7 @@ TransferRequest Session::RequestOnConnection(TransferKind kind) {
     request.probe = m_probe;
     request.limits.readTimeoutMs = AnswerTimeOf(request.connection);
     request.roots = m_connection.Roots();
+    request.language = Language();
     return request;
 }
 
@@ -106,10 +107,11 @@ bool Session::FinishReceive(const TransferRequest& request, const TransferResult
         // Silence or noise is not a printer whose counters are empty: the page keeps the
         // values it showed.
         if (m_parser.ParseInformation(m_catalogue) != 0) {
-            ShowErrorCode(ERROR_ACQUISITION,
-                          m_receiveArea.empty()
-                              ? SilentPrinterReason(result.closedByPrinter, request.limits.readTimeoutMs)
-                              : "the answer holds none of the information keys");
+            ShowErrorCode(
+                ERROR_ACQUISITION,
+                m_receiveArea.empty()
+                    ? SilentPrinterReason(result.closedByPrinter, request.limits.readTimeoutMs, Language())
+                    : ReasonLine(ReasonText::NoInformationKeys, Language()));
             return false;
         }
         const bool shown = m_informationPage.ShowInformation(m_catalogue);
@@ -131,10 +133,11 @@ bool Session::FinishReceive(const TransferRequest& request, const TransferResult
         if (!m_receiveArea.empty()) m_receiveArea.erase(0, 1);
         m_catalogue.text = TextUpToZero(m_receiveArea);
         if (!AlignPrefixLines(m_catalogue.text)) {
-            ShowErrorCode(ERROR_ACQUISITION,
-                          result.received.empty()
-                              ? SilentPrinterReason(result.closedByPrinter, request.limits.readTimeoutMs)
-                              : MisalignedAnswerReason(result.received));
+            ShowErrorCode(
+                ERROR_ACQUISITION,
+                result.received.empty()
+                    ? SilentPrinterReason(result.closedByPrinter, request.limits.readTimeoutMs, Language())
+                    : MisalignedAnswerReason(result.received, Language()));
             return false;
         }
     }
@@ -145,7 +148,7 @@ bool Session::FinishReceive(const TransferRequest& request, const TransferResult
     if (!m_parser.EndLineSeen()) {
         ShowErrorCode(ERROR_ACQUISITION,
                       UnfinishedAnswerReason(result.closedByPrinter, result.received.size(),
-                                             request.limits.readTimeoutMs));
+                                             request.limits.readTimeoutMs, Language()));
         return false;
     }
     if (parsed != 0) {
@@ -162,7 +165,7 @@ bool Session::FinishReceive(const TransferRequest& request, const TransferResult
         if (Receives(*page, request.scope)) valid = page->ShowItems(m_catalogue, model) && valid;
     m_operator.Repaint();
     if (!valid) {
-        ShowErrorCode(ERROR_ACQUISITION, "the answer holds values the model does not take (shown in red)");
+        ShowErrorCode(ERROR_ACQUISITION, ReasonLine(ReasonText::ValuesShownInRed, Language()));
         return false;
     }
     SetStatus(StatusText::Received, {m_scopeNames[static_cast<size_t>(request.scope)],

@@ -231,10 +231,10 @@ bool Session::PrepareConfigurationText() {
     for (SettingsPage* page : SettingsPages())
         if (InPlay(*page)) taken = page->CollectSelected(m_catalogue) || taken;
     if (!taken) {
-        ShowErrorCode(ERROR_NOTHING_SELECTED,
-                      m_advancedEnabled == 1 ? "no row of the Standard or Advanced page is ticked"
-                                             : "no row of the Standard page is ticked (the Advanced page "
-                                               "takes part only once unlocked)");
+        ShowErrorCode(
+            ERROR_NOTHING_SELECTED,
+            ReasonLine(m_advancedEnabled == 1 ? ReasonText::NothingTickedEither : ReasonText::NothingTicked,
+                       Language()));
         return false;
     }
     WriteConfiguration(m_catalogue, Writer());
@@ -333,14 +333,16 @@ std::optional<std::string> ReadSettingsFile(Operator& person, UiLanguage languag
     switch (AppendSettingsLines(path, lines)) {
         case SettingsReadResult::Ok: return lines;
         case SettingsReadResult::CannotOpen:
-            ShowErrorCode(
-                person, language, ERROR_IMPORT,
-                ShownFileName(path) + ": " + (errno != 0 ? std::strerror(errno) : "cannot be read"));
+            ShowErrorCode(person, language, ERROR_IMPORT,
+                          ReasonLine(ReasonText::SystemError, language,
+                                     {ShownFileName(path),
+                                      errno != 0 ? std::strerror(errno)
+                                                 : ReasonLine(ReasonText::CannotBeRead, language)}));
             return std::nullopt;
         case SettingsReadResult::TooLarge:
             ShowErrorCode(person, language, ERROR_IMPORT,
-                          ShownFileName(path) + ": larger than a settings file can be (" +
-                              std::to_string(MAX_SETTINGS_FILE_BYTES / 1024) + " KiB)");
+                          ReasonLine(ReasonText::FileTooLarge, language,
+                                     {ShownFileName(path), std::to_string(MAX_SETTINGS_FILE_BYTES / 1024)}));
             return std::nullopt;
     }
     return std::nullopt;
@@ -359,8 +361,8 @@ bool Session::ImportSettings(const std::string& path, std::string lines) {
     m_catalogue.text = std::move(lines);
     const std::optional<int> lineShift = AlignPrefixLines(m_catalogue.text);
     if (!lineShift) {
-        ShowErrorCode(ERROR_IMPORT, ShownFileName(path) +
-                                        ": not a settings file (it must begin with the two prefix lines)");
+        ShowErrorCode(ERROR_IMPORT,
+                      ReasonLine(ReasonText::NotASettingsFile, Language(), {ShownFileName(path)}));
         return false;
     }
     const int answer = m_parser.ParseListing(m_catalogue, PARSE_LOAD, Language());

@@ -24,13 +24,13 @@ TransferResult Spool(const TransferRequest& request) {
     // Without libcups the details name the missing library.
     if (answer == SPOOL_OPEN_FAILED) {
         const std::string& missing = CupsLoadFailure();
-        return Failed(ERROR_OPEN_PORT, !missing.empty()
-                                           ? missing
-                                           : request.connection.portName +
-                                                 ": no such print queue, or the scheduler cannot be reached");
+        return Failed(ERROR_OPEN_PORT, !missing.empty() ? missing
+                                                        : ReasonLine(ReasonText::NoQueue, request.language,
+                                                                     {request.connection.portName}));
     }
     if (answer != SPOOL_OK)
-        return Failed(ERROR_TRANSFER, request.connection.portName + ": the print queue refused the job");
+        return Failed(ERROR_TRANSFER, ReasonLine(ReasonText::QueueRefusedJob, request.language,
+                                                 {request.connection.portName}));
     TransferResult result;
     result.written = request.frame.size();
     return result;
@@ -43,7 +43,8 @@ TransferResult Exchange(const TransferRequest& request, PrinterPort& port) {
     // The answer read must be the one to this request.
     if (request.kind == TransferKind::Receive) {
         const int32_t discarded = port.DiscardStaleInput();
-        if (discarded != PORT_OK) return Failed(ERROR_TRANSFER, WriteFailureReason(kind, discarded));
+        if (discarded != PORT_OK)
+            return Failed(ERROR_TRANSFER, WriteFailureReason(kind, discarded, request.language));
     }
     const int32_t wrote =
         port.Write(request.frame.data(), static_cast<uint32_t>(request.frame.size()), &written);
@@ -51,14 +52,14 @@ TransferResult Exchange(const TransferRequest& request, PrinterPort& port) {
     result.written = written;
     if (wrote != PORT_OK) {
         result.error = ERROR_TRANSFER;
-        result.reason = WriteFailureReason(kind, wrote);
+        result.reason = WriteFailureReason(kind, wrote, request.language);
         return result;
     }
     if (request.kind == TransferKind::Send) {
         const int32_t finished = port.FinishSend();
         if (finished != PORT_OK) {
             result.error = ERROR_TRANSFER;
-            result.reason = WriteFailureReason(kind, finished);
+            result.reason = WriteFailureReason(kind, finished, request.language);
         }
         return result;
     }
@@ -67,7 +68,7 @@ TransferResult Exchange(const TransferRequest& request, PrinterPort& port) {
     const int32_t read = port.Read(area.data(), &count, request.scope);
     if (read != PORT_OK) {
         result.error = ERROR_ACQUISITION;
-        result.reason = ReadFailureReason(read);
+        result.reason = ReadFailureReason(read, request.language);
     }
     result.received.assign(area.data(), count);
     result.closedByPrinter = port.LastReadClosedByPrinter();
@@ -79,7 +80,8 @@ TransferResult Exchange(const TransferRequest& request, PrinterPort& port) {
 TransferResult Transfer(const TransferRequest& request, CancelToken* cancel, TransferProgress* progress) {
     const bool spooled = request.kind == TransferKind::Send && request.connection.portType == PORT_PRT;
     // A raw job cannot be called back once handed over: cancelled before, it never starts.
-    if (spooled && cancel && cancel->IsCancelled()) return Failed(ERROR_TRANSFER, "cancelled");
+    if (spooled && cancel && cancel->IsCancelled())
+        return Failed(ERROR_TRANSFER, ReasonLine(ReasonText::Cancelled, request.language));
     CupsQueueDiversion diversion;
     PrinterPort port(request.roots.dev, &diversion);
     port.SetCancelToken(cancel);
@@ -94,7 +96,7 @@ TransferResult Transfer(const TransferRequest& request, CancelToken* cancel, Tra
         const OpenFailureCause& cause = port.LastOpenFailure();
         const bool cancelled = cause.what == OpenFailure::Cancelled || (cancel && cancel->IsCancelled());
         result = Failed(cancelled ? ERROR_TRANSFER : ERROR_OPEN_PORT,
-                        OpenFailureReason(request.connection, cause));
+                        OpenFailureReason(request.connection, cause, request.language));
     } else {
         result = Exchange(request, port);
     }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/PrinterModel.h"
 #include "port/CancelToken.h"
 #include "port/ConnectionSettings.h"
 #include "port/DevicePorts.h"
@@ -26,13 +27,14 @@ constexpr bool CanAnswer(PortType type) { return type != PORT_PRT; }
 // Everything a transfer needs, copied from the session when the command was prepared.
 struct TransferRequest {
     TransferKind kind = TransferKind::Send;
-    ConnectionSettings connection;   // the connection in use
-    PortType closeType = PORT_NONE;  // what the port is closed with
-    std::string frame;               // COMMAND_PREFIX and the text, as written
-    int32_t scope = SCOPE_STANDARD;  // Receive: what was asked for
-    PortLimits limits;               // how long the port waits on the printer
-    bool probe = true;               // a network printer is pinged before the connect
-    DiscoveryRoots roots;            // where the device names live (`dev`)
+    ConnectionSettings connection;              // the connection in use
+    PortType closeType = PORT_NONE;             // what the port is closed with
+    std::string frame;                          // COMMAND_PREFIX and the text, as written
+    int32_t scope = SCOPE_STANDARD;             // Receive: what was asked for
+    PortLimits limits;                          // how long the port waits on the printer
+    bool probe = true;                          // a network printer is pinged before the connect
+    DiscoveryRoots roots;                       // where the device names live (`dev`)
+    UiLanguage language = UiLanguage::English;  // of the reasons a failure gives
 };
 
 struct TransferResult {

@@ -62,7 +62,8 @@ TEST_F(SessionCommandsTest, TheJapaneseInterfaceTakesEvenModelNumbersAndNativeNa
     const CliRun missing = RunCorvaneCli({"show", m_folder + "missing.prn", "--japanese"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.err, "code : 20\r\nファイル入力エラーです。ファイルを確認してください。\n" + m_folder +
-                               "missing.prn: No such file or directory\n");
+                               "missing.prn：No such file or directory\n")
+        << "the reason in Japanese too";
     EXPECT_EQ(nlohmann::json::parse(missing.out)["messages"][0]["number"], 205);
 }
 

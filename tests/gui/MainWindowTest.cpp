@@ -792,6 +792,19 @@ TEST_F(MainWindowTest, FocusEnteringAScrolledPageIsInSight) {
     }
 }
 
+// In the Japanese interface the reason is Japanese too, and so is the status line.
+TEST_F(MainWindowTest, JapaneseReasonAndStatusOfAFailedReceive) {
+    Open(JAPANESE);
+    auto printer = StartPrinter();
+    ASSERT_TRUE(printer);
+    const int port = printer->Port();
+    printer.reset();
+    Command(CONTROL_RECEIVE);
+    ASSERT_EQ(m_operator.Shown(), (std::vector<int32_t>{249, 215}));
+    EXPECT_EQ(m_operator.boxes.back().reason, "127.0.0.1:" + std::to_string(port) + "：接続を拒否されました");
+    EXPECT_EQ(Get<QLabel>(CONTROL_STATUS_LINE)->text(), QStringLiteral("受信できませんでした：code 30。"));
+}
+
 TEST_F(MainWindowTest, JapaneseSecondModelEntryIsModelTwo) {
     Open(JAPANESE);
     auto* model = Get<QComboBox>(CONTROL_MODEL);
