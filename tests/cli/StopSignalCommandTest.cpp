@@ -120,6 +120,36 @@ TEST(StopSignalCommand, QueuesPausedByAStoppedOrKilledRunAreResumedAndNoOthers) 
     EXPECT_TRUE(record.Entries().empty());
 }
 
+// A fleet of two serial printers that take nothing, stopped while it holds both: each transfer
+// is cancelled and lets go of its device, both queues are resumed, and both lines are printed.
+TEST(StopSignalCommand, AStoppedFleetResumesTheQueuesOfEveryDeviceItHeld) {
+    std::string whyNot;
+    auto cupsd = PrivateCupsd::Start(whyNot);
+    if (!cupsd) GTEST_SKIP() << "CUPS cannot be started here: " << whyNot;
+    const TempFolder runtime("corvane-runtime");
+    const ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", runtime.Path());
+    const PausedQueueRecord record;
+    const StalledTerminal first;
+    const StalledTerminal second;
+    ASSERT_FALSE(first.Name().empty());
+    ASSERT_TRUE(cupsd->AddQueue("on_first", "serial:" + first.Name()));
+    ASSERT_TRUE(cupsd->AddQueue("on_second", "serial:" + second.Name()));
+    const std::string file =
+        runtime.File("in.prn", std::string(COMMAND_PREFIX) + "PRINT DARKNESS\t:\t14\r\nEND\r\n");
+
+    CliProcess run({"send", file, "serial:" + first.Name(), "serial:" + second.Name(), "--yes"});
+    ASSERT_TRUE(WaitUntilStopped("on_first"));
+    ASSERT_TRUE(WaitUntilStopped("on_second"));
+    run.Signal(SIGTERM);
+    const CliRun end = run.Finish();
+    EXPECT_EQ(end.exitCode, 128 + SIGTERM) << end.err;
+    EXPECT_EQ(end.out,
+              "serial:" + first.Name() + "\tinterrupted\nserial:" + second.Name() + "\tinterrupted\n");
+    EXPECT_FALSE(Stopped("on_first"));
+    EXPECT_FALSE(Stopped("on_second"));
+    EXPECT_TRUE(record.Entries().empty());
+}
+
 // Without XDG_RUNTIME_DIR the record used to live in /tmp/corvane-UID/, a name another user
 // can take first. The private folder is this user's state folder instead.
 class PlantedRecord : public ::testing::Test {
