@@ -166,13 +166,18 @@ row "\`send\` to $slow_fleet printers, max RSS" "$(memory "$work/t.fleet1000")" 
   "$(awk -v a="$(median_of "$work/t.fleet1000" 2)" -v b="$(median_of "$work/t.client1000" 2)" 'BEGIN { printf "%.2fx", a / b }')" \
   "<= 1.5x"
 
-# 12-13. The window, exec to its first paint and the memory by then (bench_startup, offscreen).
-if [ -x "$build/bench/bench_startup" ]; then
-  startup=$("$build/bench/bench_startup" --rounds "$runs" 2>/dev/null | awk '/^offscreen/')
-  paint=$(awk '{ for (i = 1; i <= NF; ++i) if ($i == "median") print $(i + 1) }' <<<"$startup")
-  lowest=$(awk '{ for (i = 1; i <= NF; ++i) if ($i == "min") print $(i + 1) }' <<<"$startup")
-  highest=$(awk '{ for (i = 1; i <= NF; ++i) if ($i == "max") print $(i + 1) }' <<<"$startup")
-  resident=$(awk '{ for (i = 1; i <= NF; ++i) if ($i == "resident") print $(i + 1) }' <<<"$startup")
-  row "the window, exec to first paint (offscreen)" "$paint ($lowest-$highest)" "a Qt 6 dialog of 308 widgets: not built here" "-" "<= 1.3x"
-  row "the window, max RSS at first paint" "$resident MB" "the same dialog: not built here" "-" "<= 1.2x"
+# 12-13. The window, exec to its first paint and the memory by then, against a plain Qt 6
+# dialog of 308 widgets that also ends at its first paint (offscreen, both timed from outside;
+# bench_startup's child is the real start in an empty application folder).
+if [ -x "$build/bench/bench_startup" ] && c++ -O2 -fPIC -std=c++17 -o "$work/dialog308" "$here/speed/dialog308.cpp" \
+  $(pkg-config --cflags --libs Qt6Widgets) 2>/dev/null; then
+  mkdir -p "$work/window/runtime"
+  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/window/runtime" \
+    "$timeit" "$runs" -- "$build/bench/bench_startup" --child 0 "$work/window" >"$work/t.window"
+  QT_QPA_PLATFORM=offscreen "$timeit" "$runs" -- "$work/dialog308" >"$work/t.dialog"
+  row "the window, exec to first paint (offscreen)" "$(summary_ms "$work/t.window")" \
+    "a Qt 6 dialog of 308 widgets $(summary_ms "$work/t.dialog")" "$(ratio "$work/t.window" "$work/t.dialog")" "<= 1.3x"
+  row "the window, max RSS at first paint" "$(memory "$work/t.window")" "the same dialog $(memory "$work/t.dialog")" \
+    "$(awk -v a="$(median_of "$work/t.window" 2)" -v b="$(median_of "$work/t.dialog" 2)" 'BEGIN { printf "%.2fx", a / b }')" \
+    "<= 1.2x"
 fi
