@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# No credential given to the Ansible module reaches syslog or -vvv output in the clear: not
-# on a run that sends it, not when the module fails before it knows which items are secret.
+# No credential given to the Ansible module reaches syslog, -vvv output or a command line in
+# the clear: not on a run that sends it, not when the module fails before it knows which
+# items are secret.
 # The playbook runs in a mount namespace of its own whose /dev/log is a socket this test
 # reads, so every line the module logs is seen.
 #   tests/integrations/ansible-secrets.sh CORVANE_CLI CORVANE_PRINTER_SIM
@@ -24,6 +25,15 @@ secret='Psk-0f-the-site-42'
 pids+=($!)
 for _ in $(seq 200); do [ -s "$work/port" ] && break; sleep 0.05; done
 
+# corvane-cli as the module runs it, each command line noted: what any user of the host could
+# read in /proc while it runs.
+cat >"$work/cli" <<SH
+#!/bin/sh
+printf '%s\n' "\$*" >>"$work/command-lines"
+exec "$cli" "\$@"
+SH
+chmod +x "$work/cli"
+
 mkdir "$work/dev"
 python3 - "$work/dev/log" "$work/syslog" <<'PY' &
 import socket, sys
@@ -45,7 +55,7 @@ cat >"$work/site.yml" <<YAML
       corvane.printer.config:
         target: "net:127.0.0.1:$(head -n 1 "$work/port")"
         model: "10"
-        cli: "$cli"
+        cli: "$work/cli"
         items:
           PRINT DARKNESS: 13
           WLAN PSK: "$secret"
@@ -66,6 +76,8 @@ unshare -m bash -c '
     touch "$1/dev/$node"; mount --bind "/dev/$node" "$1/dev/$node"
   done
   mkdir "$1/dev/shm" "$1/dev/pts"; mount --bind /dev/shm "$1/dev/shm"
+  ln -s /proc/self/fd "$1/dev/fd"
+  for n in 0:stdin 1:stdout 2:stderr; do ln -s "/proc/self/fd/${n%%:*}" "$1/dev/${n#*:}"; done
   mount --bind "$1/dev" /dev
   ANSIBLE_COLLECTIONS_PATH="$2/integrations/ansible" ANSIBLE_NOCOLOR=1 \
     ANSIBLE_PYTHON_INTERPRETER=/usr/bin/python3 ANSIBLE_LOCALHOST_WARNING=0 \
@@ -76,7 +88,8 @@ sleep 0.3
 grep -q 'ok: \[localhost\]\|changed: \[localhost\]' "$work/out" || { cat "$work/out"; echo "the first task did not run"; exit 1; }
 grep -q 'LP-999' "$work/out" || { cat "$work/out"; echo "the second task did not fail"; exit 1; }
 grep -q 'Invoked with' "$work/syslog" || { cat "$work/syslog"; echo "nothing the module logged was seen"; exit 1; }
-for place in syslog out; do
+grep -q '^set ' "$work/command-lines" || { cat "$work/command-lines"; echo "set did not run"; exit 1; }
+for place in syslog out command-lines; do
   if grep -a -n -- "$secret" "$work/$place"; then echo "the credential is in the clear in $place"; exit 1; fi
 done
-echo "no credential in syslog or -vvv output"
+echo "no credential in syslog, -vvv output or a command line"

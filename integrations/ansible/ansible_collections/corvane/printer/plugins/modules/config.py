@@ -97,8 +97,9 @@ import tempfile
 from ansible.module_utils.basic import AnsibleModule
 
 
-def run_cli(module, cli, args, check_rc=True):
-    rc, out, err = module.run_command([cli] + args, environ_update={"LC_ALL": "C.UTF-8"})
+def run_cli(module, cli, args, check_rc=True, data=None):
+    rc, out, err = module.run_command([cli] + args, environ_update={"LC_ALL": "C.UTF-8"}, data=data,
+                                      binary_data=True)
     if check_rc and rc != 0:
         module.fail_json(msg="corvane-cli %s failed: %s" % (args[0], err.strip() or out.strip()),
                          rc=rc, stderr=err, stdout=out)
@@ -114,11 +115,36 @@ def credential_names(module, cli, model):
     return set(item["name"].upper() for item in listed.get("items", []) if item.get("credential"))
 
 
-def wanted_file(module, cli, model, items, scratch):
+# The frame in front of a settings file's lines.
+SETTINGS_PREFIX = b"~!!\r\n\x02\x1b~A\r\n"
+
+
+def credential_lines(module, credentials):
+    """The credentials as lines of a settings file, for corvane-cli set's standard input."""
+    lines = []
+    for name, value in credentials:
+        text = str(value)
+        if any(ord(c) < 0x20 or ord(c) == 0x7F for c in text):
+            module.fail_json(msg="the value of %s holds a control character, which no line carries" % name)
+        try:
+            lines.append(name.upper().encode("latin-1") + b"\t:\t" + text.encode("latin-1") + b"\r\n")
+        except UnicodeEncodeError:
+            module.fail_json(msg="the value of %s holds a character the printer cannot take" % name)
+    return SETTINGS_PREFIX + b"".join(lines) + b"END\r\n"
+
+
+def wanted_file(module, cli, model, items, secret, scratch):
     """The settings file of the wanted items, checked by corvane-cli set."""
     path = os.path.join(scratch, "wanted.prn")
-    assignments = ["%s=%s" % (name, "" if value is None else value) for name, value in items.items()]
-    run_cli(module, cli, ["set"] + assignments + ["--model", model, "-o", path])
+    # A credential never goes on a command line, which every user of the host can read
+    # (/proc/PID/cmdline): it reaches set as a settings file on standard input.
+    credentials = [(name, value) for name, value in items.items()
+                   if name.upper() in secret and value not in (None, "")]
+    assignments = ["%s=%s" % (name, "" if value is None else value) for name, value in items.items()
+                   if (name, value) not in credentials]
+    data = credential_lines(module, credentials) if credentials else None
+    source = ["-"] if credentials else []
+    run_cli(module, cli, ["set"] + source + assignments + ["--model", model, "-o", path], data=data)
     return path
 
 
@@ -161,6 +187,7 @@ def main():
     model = params["model"]
     target = params["target"]
 
+    secret = set()
     if params["items"]:
         # Once the credentials are known, only their values stay masked in what is returned.
         secret = credential_names(module, cli, model)
@@ -173,7 +200,7 @@ def main():
     scratch = tempfile.mkdtemp(prefix="corvane-")
     try:
         os.chmod(scratch, 0o700)
-        wanted = params["src"] or wanted_file(module, cli, model, params["items"], scratch)
+        wanted = params["src"] or wanted_file(module, cli, model, params["items"], secret, scratch)
         differences = compare(module, cli, model, wanted, target)
         result = dict(
             changed=bool(differences),
