@@ -64,6 +64,12 @@ void NoteAutoModel(bool json, PrinterModel model) {
     PrintNote(json, "--model auto: model " + std::to_string(model) + ", " + ModelName(model));
 }
 
+void AddFoundModel(FleetLine& line, PrinterModel model) {
+    line.fields.push_back(ShortName(ModelName(model)));
+    line.details["model"] = model;
+    line.details["modelName"] = ModelName(model);
+}
+
 std::unique_ptr<CliSession> SessionToReceive(CliOperator& person, const SharedOptions& options,
                                              const PrinterTarget& target, int32_t scope) {
     auto session = std::make_unique<CliSession>(person, options);

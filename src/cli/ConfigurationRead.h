@@ -12,6 +12,7 @@
 #include "cli/CliOperator.h"
 #include "cli/CliSession.h"
 #include "cli/CommandLine.h"
+#include "cli/FleetRun.h"
 
 namespace corvane::cli {
 
@@ -28,6 +29,10 @@ SharedOptions WithModel(const SharedOptions& options, PrinterModel model);
 
 // On stderr, the model --model auto found.
 void NoteAutoModel(bool json, PrinterModel model);
+
+// A fleet line of a printer whose model --model auto found says which: its short name
+// ("LP-500Z") as the last field, and "model" and "modelName" in JSON.
+void AddFoundModel(FleetLine& line, PrinterModel model);
 
 // A session of --model (not auto) with `target` and `scope` chosen, as the window stands before
 // Receive.

@@ -10,8 +10,10 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/ConfigurationRead.h"
+#include "cli/InformationFields.h"
 #include "cli/PageJson.h"
 #include "cli/SiteBackup.h"
+#include "cli/SiteInventory.h"
 #include "protocol/CommandWriter.h"
 #include "protocol/WireConstants.h"
 
@@ -23,18 +25,6 @@ const std::map<std::string, int32_t> SCOPES = {{"standard", SCOPE_STANDARD},
                                                {"advanced", SCOPE_ADVANCED},
                                                {"all", SCOPE_ALL},
                                                {"information", SCOPE_INFORMATION}};
-
-// clang-format off
-constexpr struct {
-    const char* label;
-    const char* key;
-} INFORMATION_FIELDS[] = {
-    {"Serial Number", "serialNumber"},
-    {"Print Counter", "printCounter"},
-    {"Service Counter", "serviceCounter"},
-    {"Cut Counter", "cutCounter"},
-};
-// clang-format on
 
 std::string InformationText(const Session& session, bool json) {
     std::string lines;
@@ -89,8 +79,15 @@ CLI::App* AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult
         const int32_t scope = SCOPES.at(*scopeName);
         const std::vector<PrinterTarget> resolved = Use(ResolveTargets(*targets));
         if (resolved.size() > 1 || !targets->targetsFile.empty()) {
-            if (scope == SCOPE_INFORMATION)
-                throw UsageError("a backup of several printers receives configurations");
+            if (scope == SCOPE_INFORMATION) {
+                // The inventory's lines go to standard output, as a fleet's always do.
+                if (!options.ToStdout())
+                    throw UsageError(
+                        "the information of several printers is printed, one line a printer: "
+                        "leave out -o (or redirect standard output)");
+                result.exitCode = TakeInventory(options, resolved, targets->jobs);
+                return;
+            }
             result.exitCode = BackUpSite(options, resolved, scope, targets->jobs, options.output);
             return;
         }

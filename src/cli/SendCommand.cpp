@@ -85,7 +85,12 @@ FleetLine DiffersLine(const std::string& target, const std::vector<ItemDifferenc
 // One printer of many: the plan's frame on a port of its own, then with `verify` the read-back
 // as the plan's model.
 FleetOutcome SendPlanned(const SharedOptions& options, const SendPlan& plan, const PrinterTarget& target,
-                         bool verify, CancelToken& cancel) {
+                         bool verify, PrinterModel model, CancelToken& cancel) {
+    // With --model auto the line says which model the printer was sent as.
+    const auto withModel = [&](FleetLine line) {
+        if (AutoModel(options)) AddFoundModel(line, model);
+        return FormatFleetLine(line, options.json);
+    };
     CliOperator person(options.yes);
     person.SetEcho(false);
     const TransferRequest request = plan.RequestFor(target);
@@ -98,9 +103,9 @@ FleetOutcome SendPlanned(const SharedOptions& options, const SendPlan& plan, con
             return FailedOutcome(target.label, ReadBackStop(outcome, "sent, but not read back"),
                                  options.json);
         if (!outcome.unconfirmed->empty())
-            return {FormatFleetLine(DiffersLine(target.label, *outcome.unconfirmed), options.json), true};
+            return {withModel(DiffersLine(target.label, *outcome.unconfirmed)), true};
     }
-    return {FormatFleetLine({target.label, "ok", {}, {}}, options.json), false};
+    return {withModel({target.label, "ok", {}, {}}), false};
 }
 
 // Every printer gets the frame of its model's plan, at most `jobs` at a time (0: as many as
@@ -113,8 +118,10 @@ int SendToAll(const SharedOptions& options, const std::string& file,
               const std::vector<PrinterTarget>& targets, int jobs, bool verify) {
     CliOperator reader(options.yes, options.json);
     const std::optional<SettingsToSend> settings = ReadSettingsToSend(reader, options, file);
+    // A file that cannot be read is said once, and no printer is tried.
+    if (!settings) return EXIT_FAILED;
     std::optional<SendPlans> plans;
-    if (settings) plans.emplace(options, *settings);
+    plans.emplace(options, *settings);
     const std::optional<PrinterModel> given =
         AutoModel(options) ? std::nullopt : std::optional<PrinterModel>(Use(RequireModel(options)));
     // As before any printer is reached: the questions come before the status line.
@@ -136,7 +143,7 @@ int SendToAll(const SharedOptions& options, const std::string& file,
         }
         const SendPlan& plan = plans->For(*model, target, run.foreground);
         if (!plan.request) return FailedOutcome(target.label, plan.stop, options.json);
-        return SendPlanned(options, plan, target, verify, run.cancel);
+        return SendPlanned(options, plan, target, verify, *model, run.cancel);
     };
     return RunFleet(targets.size(), {jobs, !options.json}, work,
                     [&](size_t i) { return InterruptedLine(targets[i].label, options.json); })

@@ -32,6 +32,24 @@ bool IsFolder(const std::string& path) {
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+// The backup's folder: made, for its owner only, when it does not exist but the folder it would
+// be in does; a usage error when it is something else or cannot be made.
+void MakeFolderIfMissing(const std::string& folder) {
+    if (IsFolder(folder)) return;
+    struct stat status {};
+    if (lstat(folder.c_str(), &status) == 0)
+        throw UsageError("-o " + folder +
+                         " is not a folder: receive from several printers writes one file each");
+    std::string parent = folder;
+    while (parent.size() > 1 && parent.back() == '/') parent.pop_back();
+    const size_t slash = parent.rfind('/');
+    parent = slash == std::string::npos ? "." : slash == 0 ? "/" : parent.substr(0, slash);
+    if (!IsFolder(parent))
+        throw UsageError("-o " + folder + ": the folder " + parent + " it would be made in does not exist");
+    if (mkdir(folder.c_str(), 0700) != 0 && !IsFolder(folder))
+        throw UsageError("-o " + folder + " cannot be made: " + std::strerror(errno));
+}
+
 // The settings file of everything received, as `receive -o FILE` writes it.
 std::optional<std::string> ReceivedFile(CliSession& session) {
     session.UnlockAdvanced();
@@ -129,10 +147,12 @@ FleetOutcome BackUpOne(const SharedOptions& options, const BackupPlan& plan, con
     person.SetEcho(false);
     std::optional<std::string> bytes;
     FileAccess access = FileAccess::Shared;
+    std::optional<PrinterModel> model;
     slots.Take();
     if (std::unique_ptr<CliSession> session = SessionOfAnswer(person, options, target, scope, result)) {
         bytes = ReceivedFile(*session);
         if (session->HoldsCredential()) access = FileAccess::OwnerOnly;
+        model = session->ListModel();
     }
     slots.Give();
     if (!bytes) {
@@ -148,7 +168,9 @@ FleetOutcome BackUpOne(const SharedOptions& options, const BackupPlan& plan, con
             0, "cannot write " + path + ": " + WriteErrorText(path, error), {}, MessageAnswer::Ok};
         return FailedOutcome(target.label, failure, options.json);
     }
-    return {FormatFleetLine({target.label, "ok", {path}, {{"file", path}}}, options.json), false};
+    FleetLine line{target.label, "ok", {path}, {{"file", path}}};
+    if (AutoModel(options) && model) AddFoundModel(line, *model);
+    return {FormatFleetLine(line, options.json), false};
 }
 
 }  // namespace
@@ -176,11 +198,8 @@ std::string BackupFileName(const std::string& targetLabel) {
 
 int BackUpSite(const SharedOptions& options, const std::vector<PrinterTarget>& targets, int32_t scope,
                int jobs, const std::string& folder) {
-    if (folder.empty() || folder == "-" || !IsFolder(folder))
+    if (folder.empty() || folder == "-")
         throw UsageError("receive from several printers writes one file each: -o must name a folder");
-    const OpenFolder opened(folder);
-    if (opened.Descriptor() < 0)
-        throw UsageError("-o " + folder + " cannot be opened: " + std::strerror(errno));
     std::vector<std::string> names;
     std::vector<std::string> paths;
     std::set<std::string> taken;
@@ -191,6 +210,10 @@ int BackUpSite(const SharedOptions& options, const std::vector<PrinterTarget>& t
         names.push_back(name);
         paths.push_back(folder + (folder.back() == '/' ? "" : "/") + name);
     }
+    MakeFolderIfMissing(folder);
+    const OpenFolder opened(folder);
+    if (opened.Descriptor() < 0)
+        throw UsageError("-o " + folder + " cannot be opened: " + std::strerror(errno));
     const BackupPlan plan = PlanBackup(options, targets.front(), scope);
     SessionSlots slots;
     return RunFleet(

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -203,16 +204,95 @@ TEST_F(FleetCommandsTest, ABackupOfTwentyPrintersDiffsEqualToEachPrinter) {
     for (int i = 0; i < 20; ++i) {
         const std::string target = Net(*printers[i]);
         const std::string file = Path("backup/net_127.0.0.1_" + std::to_string(printers[i]->Port()) + ".prn");
-        EXPECT_EQ(lines[i], target + "\tok\t" + file);
+        EXPECT_EQ(lines[i], target + "\tok\t" + file + (i % 2 ? "\tLP-500" : "\tLP-500Z"));
         const CliRun compared = RunCorvaneCli({"diff", file, target, "--model", "auto"});
         EXPECT_EQ(compared.exitCode, 0) << compared.out << compared.err;
         EXPECT_NE(testing::ReadWholeFile(file).find("HOST NAME\t:\tsite-" + std::to_string(i) + "\r\n"),
                   std::string::npos);
     }
-    EXPECT_EQ(RunCorvaneCli({"receive", "--scope", "all", Net(*printers[0]), Net(*printers[1]), "--yes", "-o",
-                             Path("no-such-folder")})
-                  .exitCode,
-              2);
+    // A folder that is not there is made, for its owner only, where its parent is.
+    const CliRun made = RunCorvaneCli({"receive", "--scope", "all", Net(*printers[0]), Net(*printers[1]),
+                                       "--yes", "--model", "auto", "-o", Path("new-folder")});
+    EXPECT_EQ(made.exitCode, 0) << made.err;
+    struct stat folder {};
+    ASSERT_EQ(stat(Path("new-folder").c_str(), &folder), 0);
+    EXPECT_TRUE(S_ISDIR(folder.st_mode));
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    EXPECT_TRUE(Exists(Path("new-folder/net_127.0.0.1_" + std::to_string(printers[0]->Port()) + ".prn")));
+    for (const std::string& unusable : {Path("no-such-folder/new"), Path("targets.txt")}) {
+        const CliRun refused = RunCorvaneCli(
+            {"receive", "--scope", "all", Net(*printers[0]), Net(*printers[1]), "--yes", "-o", unusable});
+        EXPECT_EQ(refused.exitCode, 2) << unusable;
+        EXPECT_FALSE(Exists(Path("no-such-folder")));
+    }
+}
+
+// The counters of a site: one line per printer in the order named, a printer that cannot be
+// reached among them; in JSON one object each; with --model auto the model found too.
+TEST_F(FleetCommandsTest, AnInventoryOfFivePrinters) {
+    std::vector<std::unique_ptr<SimulatedPrinter>> printers;
+    std::vector<std::string> targets;
+    for (int i = 0; i < 4; ++i) {
+        printers.push_back(
+            Printer({"--model", i == 2 ? "4" : "10", "--serial-number", "SN" + std::to_string(i)}));
+        ASSERT_TRUE(printers.back());
+        targets.push_back(Net(*printers.back()));
+    }
+    targets.insert(targets.begin() + 3, "net:127.0.0.1:1");
+    std::string list;
+    for (const std::string& target : targets)
+        list += target + "  # rack " + std::to_string(list.size()) + "\n";
+    { std::ofstream(Path("site.txt")) << list; }
+
+    const CliRun text =
+        RunCorvaneCli({"receive", "--scope", "information", "--targets", Path("site.txt"), "--yes"});
+    EXPECT_EQ(text.exitCode, 1) << text.err;
+    std::istringstream lines(text.out);
+    std::vector<std::string> got;
+    for (std::string line; std::getline(lines, line);) got.push_back(line);
+    ASSERT_EQ(got.size(), 5u) << text.out << text.err;
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        if (i == 3) {
+            EXPECT_EQ(got[i].rfind(targets[i] + "\tfailed\tcode : 30", 0), 0u) << got[i];
+            continue;
+        }
+        const std::string serial = "SN" + std::to_string(i < 3 ? i : i - 1);
+        // The simulator's counters: a length with its unit, and a count.
+        EXPECT_EQ(got[i].rfind(targets[i] + "\tok\t" + serial + "\t", 0), 0u) << got[i];
+        EXPECT_EQ(std::count(got[i].begin(), got[i].end(), '\t'), 5) << got[i];
+    }
+
+    const CliRun json = RunCorvaneCli({"receive", "--scope", "information", "--targets", Path("site.txt"),
+                                       "--yes", "--json", "--model", "auto"});
+    std::istringstream objects(json.out);
+    std::vector<nlohmann::json> parsed;
+    for (std::string line; std::getline(objects, line);) parsed.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(parsed.size(), 5u) << json.out;
+    EXPECT_EQ(parsed[0]["target"], targets[0]);
+    EXPECT_EQ(parsed[0]["result"], "ok");
+    EXPECT_EQ(parsed[0]["serialNumber"], "SN0");
+    EXPECT_TRUE(parsed[0].contains("printCounter") && parsed[0].contains("serviceCounter") &&
+                parsed[0].contains("cutCounter"))
+        << parsed[0];
+    EXPECT_EQ(parsed[2]["model"], 4);
+    EXPECT_EQ(parsed[3]["result"], "failed");
+    EXPECT_EQ(parsed[3]["code"], 30);
+}
+
+// A settings file that cannot be read is said once, and no printer is tried.
+TEST_F(FleetCommandsTest, AMissingSettingsFileIsReportedOnceBeforeAnyPrinter) {
+    auto printer = Printer({"--model", "10", "--record", Path("sent.bin")});
+    ASSERT_TRUE(printer);
+    { std::ofstream(Path("three.txt")) << Net(*printer) << "\n" << Net(*printer) << "\nnet:127.0.0.1:1\n"; }
+    const CliRun run = RunCorvaneCli(
+        {"send", Path("missing.prn"), "--targets", Path("three.txt"), "--model", "10", "--yes"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "") << "no printer's line";
+    const std::string code = "code : 20";
+    EXPECT_NE(run.err.find(code), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(code), run.err.rfind(code)) << run.err;
+    EXPECT_EQ(testing::ReadWholeFile(Path("sent.bin")), "") << "nothing reached the printer";
 }
 
 TEST_F(FleetCommandsTest, ModelAutoPicksTheSimulatorsModel) {
@@ -274,13 +354,14 @@ TEST_F(FleetCommandsTest, SendModelAutoGivesEachPrinterTheFrameOfItsOwnModel) {
         bool sentHostName;
     };
     const Case cases[] = {
-        {{"--model", "10"}, "ok", "ok", true, true},
-        {{"--model", "11"}, "ok", "ok", true, true},
-        {{"--model", "4"}, "ok", unoffered, true, false},
-        {{"--model", "4"}, "ok", unoffered, true, false},
+        // The model found closes the line of every printer sent to.
+        {{"--model", "10"}, "ok\tLP-500", "ok\tLP-500", true, true},
+        {{"--model", "11"}, "ok\tLP-500Z", "ok\tLP-500Z", true, true},
+        {{"--model", "4"}, "ok\tLP-300", unoffered, true, false},
+        {{"--model", "4"}, "ok\tLP-300", unoffered, true, false},
         {{"--model", "10", "--ignore-item", "PRINT DARKNESS"},
-         "differs\t1\tPRINT DARKNESS",
-         "differs\t1\tPRINT DARKNESS",
+         "differs\t1\tPRINT DARKNESS\tLP-500",
+         "differs\t1\tPRINT DARKNESS\tLP-500",
          true,
          true},
         {{"--model", "3", "--garbage", "40"}, noModel, noModel, false, false},
