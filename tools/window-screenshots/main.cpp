@@ -134,6 +134,13 @@ void PlaySession(CCorvaneDlg* window) {
     QTest::qWait(50);
     Save(window, "invalid-value");
 
+    // A value it takes: the Send goes out, and the status line says so.
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("15"));
+    RunCommand(window, CONTROL_SEND);
+    QTest::qWait(50);
+    Save(window, "sent");
+
     // Find…: the printer's own address, identified, in the table.
     QTimer::singleShot(100, [] {
         auto* find = qobject_cast<CFindPrinterDlg*>(QApplication::activeModalWidget());
