@@ -95,6 +95,7 @@ void CTransferRunner::Run(const QString& label, std::function<void(corvane::Canc
     if (IsRunning()) return;
     m_done = std::move(done);
     m_cancel = std::make_unique<corvane::CancelToken>();
+    m_workEnded = false;
 
     auto* progress = new QProgressDialog(m_window);
     progress->setObjectName(QStringLiteral("progress"));
@@ -110,8 +111,9 @@ void CTransferRunner::Run(const QString& label, std::function<void(corvane::Canc
     m_progress = progress;
     // Shown once the work has lasted a moment, and never after it ended.
     progress->hide();
+    // The work may have ended just before its end reached this thread: then no flash either.
     QTimer::singleShot(PROGRESS_DELAY_MS, progress, [this, progress] {
-        if (IsRunning()) progress->show();
+        if (IsRunning() && !m_workEnded) progress->show();
     });
     auto* refresh = new QTimer(progress);
     connect(refresh, &QTimer::timeout, this, &CTransferRunner::ShowProgress);
@@ -120,6 +122,7 @@ void CTransferRunner::Run(const QString& label, std::function<void(corvane::Canc
     corvane::CancelToken* cancel = m_cancel.get();
     m_worker = std::thread([this, work = std::move(work), cancel] {
         work(cancel);
+        m_workEnded = true;
         QMetaObject::invokeMethod(this, &CTransferRunner::OnWorkerDone, Qt::QueuedConnection);
     });
 }

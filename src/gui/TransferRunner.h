@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<corvane::CancelToken> m_cancel;
     std::unique_ptr<corvane::TransferProgress> m_soFar;
     std::thread m_worker;
+    std::atomic<bool> m_workEnded{false};  // set by the worker as its work returns
     std::function<void()> m_done;
     corvane::TransferRequest m_request;
     corvane::TransferResult m_result;  // written by the worker, read once it has been joined
