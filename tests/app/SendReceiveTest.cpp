@@ -55,10 +55,10 @@ protected:
         m_session->Connection().Controls().portNumber = std::to_string(port);
         m_session->Connection().UpdateInterfaceControls();
     }
-    void UseSerial(const std::string& device) {
+    void UseSerial(const std::string& device, uint32_t baudRate = 115200) {
         m_session->Connection().Controls().interfaceChoice = 1;
         m_session->Connection().Controls().PortName(PORT_COM) = device;
-        m_session->Connection().Current().baudRate = 115200;
+        m_session->Connection().Current().baudRate = baudRate;
         m_session->Connection().Current().dataBits = 8;
         m_session->Connection().Current().flowControl = "N";
         m_session->Connection().UpdateInterfaceControls();
@@ -143,10 +143,12 @@ TEST_F(SendReceiveTest, ASlowSerialLineIsReadToItsEnd) {
 
 // A receive cancelled while a slow line still carries its answer, and another at once: the rest
 // of the first answer is not the second's. The second waits, saying so, until the line is quiet.
+// The port is set to the line's own speed: the quiet time follows it, and at 9600 baud ten
+// characters (10 ms) outlast the pauses a loaded machine puts into the simulator's pacing.
 TEST_F(SendReceiveTest, AReceiveRightAfterACancelledOneReadsItsOwnAnswer) {
-    auto printer = SimulatedPrinter::StartPty({"--baud", "19200"});
+    auto printer = SimulatedPrinter::StartPty({"--baud", "9600"});
     ASSERT_TRUE(printer) << SimulatedPrinter::LastError();
-    UseSerial(printer->DevicePath());
+    UseSerial(printer->DevicePath(), 9600);
     m_session->OnSelchangeScope(SCOPE_STANDARD);
     m_operator.proceed = {true, true};
     const std::optional<TransferRequest> first = m_session->PrepareReceive();
