@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "cli/FleetBudget.h"
 #include "cli/StopSignalCatch.h"
 #include "port/QuietLine.h"
+#include "port/ReachabilityProbe.h"
 
 namespace corvane::cli {
 
@@ -378,6 +380,9 @@ int FleetEnd::ExitCode() const {
 
 FleetEnd RunFleet(size_t count, const FleetSettings& settings, const FleetWork& work,
                   const FleetInterruptedLine& interrupted) {
+    // Several printers' probes share one raw socket; a single printer keeps its own.
+    std::optional<SharedProbeSockets> sharedProbes;
+    if (count > 1) sharedProbes.emplace();
     FleetEngine engine(count, settings, work, interrupted);
     return engine.Run();
 }

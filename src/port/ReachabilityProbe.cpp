@@ -6,6 +6,7 @@
 #include <netinet/icmp6.h>
 #include <netinet/ip.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,6 +14,12 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
 
 #include "port/PortWait.h"
 
@@ -164,6 +171,213 @@ void EchoSocket::Close() {
 // [IPv6][raw]
 thread_local EchoSocket t_echoSockets[2][2];
 
+// After a socket could not be opened: a refusal holds for later probes, running out of
+// descriptors passes.
+void NoteRefusal(int family, int socketType) {
+    if (errno == EACCES || errno == EPERM || errno == EPROTONOSUPPORT || errno == ESOCKTNOSUPPORT ||
+        errno == EAFNOSUPPORT)
+        Refused(family, socketType) = true;
+}
+
+EchoHeader EchoRequest(int family, uint16_t identifier, uint16_t sequence) {
+    EchoHeader request{};
+    request.type = EchoRequestType(family);
+    request.code = 0;
+    request.identifier = htons(identifier);
+    request.sequence = htons(sequence);
+    // The kernel fills in an ICMPv6 checksum itself: it covers the addresses as well.
+    if (!IsIpv6(family))
+        request.checksum = InternetChecksum(reinterpret_cast<const unsigned char*>(&request), sizeof request);
+    return request;
+}
+
+// The descriptor a thread's probes on a shared socket wait on, closed when the thread ends.
+class WakeDescriptor {
+public:
+    WakeDescriptor() = default;
+    WakeDescriptor(const WakeDescriptor&) = delete;
+    WakeDescriptor& operator=(const WakeDescriptor&) = delete;
+    ~WakeDescriptor() {
+        if (m_fd >= 0) close(m_fd);
+    }
+    int Get() {
+        if (m_fd < 0) m_fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        return m_fd;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+thread_local WakeDescriptor t_wake;
+
+// A probe waiting on the shared socket for the reply to its sequence.
+struct WaitingProbe {
+    const HostAddress& address;
+    int wake;
+    std::atomic<bool> answered{false};
+};
+
+// The raw socket of one address family that the probes of all threads share while any
+// SharedProbeSockets exists, and the thread that reads it. Opened on its first probe, closed
+// when the last sharer and the last probe on it are gone.
+class SharedEchoSocket {
+public:
+    explicit SharedEchoSocket(int family) : m_family(family) {}
+
+    void AddSharer() {
+        const std::lock_guard lock(m_mutex);
+        ++m_sharers;
+    }
+    void RemoveSharer() {
+        std::unique_lock lock(m_mutex);
+        --m_sharers;
+        CloseIfUnused(lock);
+    }
+    // Nothing when no sharing is in force (or the socket's reader could not be started): the
+    // caller probes on its thread's own socket.
+    std::optional<ProbeOutcome> Probe(const HostAddress& address, int timeoutMs, const CancelToken* cancel,
+                                      int& error);
+
+private:
+    bool Start();
+    void CloseIfUnused(std::unique_lock<std::mutex>& lock);
+    void ReadReplies(int fd, int stop, uint16_t identifier);
+    ProbeOutcome SendAndWait(int fd, const HostAddress& address, WaitingProbe& waiting, uint16_t identifier,
+                             uint16_t sequence, int timeoutMs, const CancelToken* cancel, int& error) const;
+
+    const int m_family;
+    std::mutex m_mutex;
+    int m_sharers = 0;
+    int m_inFlight = 0;
+    std::unique_ptr<EchoSocket> m_socket;
+    int m_fd = -1;
+    int m_stop = -1;
+    std::thread m_reader;
+    std::unordered_map<uint16_t, WaitingProbe*> m_waiting;
+};
+
+bool SharedEchoSocket::Start() {
+    auto socket = std::make_unique<EchoSocket>();
+    const int fd = socket->Open(m_family, SOCK_RAW);
+    if (fd < 0) return false;
+    const int stop = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (stop < 0) return false;
+    // A whole fleet's replies arrive at once: they must fit while the reader catches up.
+    const int buffer = 1 << 20;
+    if (setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &buffer, sizeof buffer) != 0)
+        setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+    try {
+        m_reader = std::thread(&SharedEchoSocket::ReadReplies, this, fd, stop, socket->Identifier());
+    } catch (const std::system_error&) {
+        close(stop);
+        errno = EAGAIN;
+        return false;
+    }
+    m_socket = std::move(socket);
+    m_fd = fd;
+    m_stop = stop;
+    return true;
+}
+
+void SharedEchoSocket::CloseIfUnused(std::unique_lock<std::mutex>& lock) {
+    if (m_sharers > 0 || m_inFlight > 0 || m_fd < 0) return;
+    std::thread reader = std::move(m_reader);
+    const std::unique_ptr<EchoSocket> socket = std::move(m_socket);
+    const int stop = m_stop;
+    m_fd = -1;
+    m_stop = -1;
+    // The reader takes the lock for every reply it hands over.
+    lock.unlock();
+    eventfd_write(stop, 1);
+    reader.join();
+    close(stop);
+}
+
+void SharedEchoSocket::ReadReplies(int fd, int stop, uint16_t identifier) {
+    unsigned char packet[1500];
+    pollfd watched[2] = {{fd, POLLIN, 0}, {stop, POLLIN, 0}};
+    for (;;) {
+        if (poll(watched, 2, -1) < 0) continue;
+        if (watched[1].revents != 0) return;
+        for (;;) {
+            sockaddr_storage from{};
+            socklen_t fromLength = sizeof from;
+            const ssize_t got = recvfrom(fd, packet, sizeof packet, MSG_DONTWAIT,
+                                         reinterpret_cast<sockaddr*>(&from), &fromLength);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) break;
+            const EchoHeader* reply = EchoPart(packet, static_cast<size_t>(got), m_family, SOCK_RAW);
+            if (reply == nullptr) continue;
+            const std::lock_guard lock(m_mutex);
+            const auto found = m_waiting.find(ntohs(reply->sequence));
+            if (found == m_waiting.end()) continue;
+            WaitingProbe& waiting = *found->second;
+            if (!IsOurReply(packet, static_cast<size_t>(got), SOCK_RAW, from, waiting.address, identifier,
+                            found->first))
+                continue;
+            waiting.answered = true;
+            eventfd_write(waiting.wake, 1);
+        }
+    }
+}
+
+std::optional<ProbeOutcome> SharedEchoSocket::Probe(const HostAddress& address, int timeoutMs,
+                                                    const CancelToken* cancel, int& error) {
+    std::unique_lock lock(m_mutex);
+    if (m_sharers == 0) return std::nullopt;
+    if (m_fd < 0 && !Start()) {
+        NoteRefusal(m_family, SOCK_RAW);
+        if (Refused(m_family, SOCK_RAW)) return ProbeOutcome::Unavailable;
+        return std::nullopt;
+    }
+    const int wake = t_wake.Get();
+    if (wake < 0) return std::nullopt;
+    WaitingProbe waiting{address, wake};
+    uint16_t sequence = 0;
+    do sequence = ++g_echoSequence;
+    while (!m_waiting.emplace(sequence, &waiting).second);
+    ++m_inFlight;
+    const uint16_t identifier = m_socket->Identifier();
+    // The socket stays open until this probe is over: it counts as in flight.
+    const int fd = m_fd;
+    lock.unlock();
+    const ProbeOutcome outcome =
+        SendAndWait(fd, address, waiting, identifier, sequence, timeoutMs, cancel, error);
+    lock.lock();
+    m_waiting.erase(sequence);
+    --m_inFlight;
+    CloseIfUnused(lock);
+    return outcome;
+}
+
+ProbeOutcome SharedEchoSocket::SendAndWait(int fd, const HostAddress& address, WaitingProbe& waiting,
+                                           uint16_t identifier, uint16_t sequence, int timeoutMs,
+                                           const CancelToken* cancel, int& error) const {
+    const EchoHeader request = EchoRequest(m_family, identifier, sequence);
+    if (sendto(fd, &request, sizeof request, 0, address.Address(), address.length) !=
+        static_cast<ssize_t>(sizeof request)) {
+        error = errno;
+        return ProbeOutcome::NoAnswer;
+    }
+    Stopwatch clock;
+    const auto limitMs = static_cast<uint32_t>(timeoutMs);
+    while (!waiting.answered && !IsCancelled(cancel) && !clock.MoreThan(limitMs)) {
+        const WaitOutcome woken =
+            WaitReadyOrCancelled(waiting.wake, POLLIN, clock.WaitMs(limitMs, limitMs), cancel);
+        if (woken == WaitOutcome::Cancelled) break;
+        eventfd_t count = 0;
+        if (woken == WaitOutcome::Ready) eventfd_read(waiting.wake, &count);
+    }
+    return waiting.answered && !IsCancelled(cancel) ? ProbeOutcome::Answered : ProbeOutcome::NoAnswer;
+}
+
+SharedEchoSocket& SharedSocket(int family) {
+    // Never destroyed: a probe a stopped fleet left behind may still be on it at exit.
+    static SharedEchoSocket* const sockets[2]{new SharedEchoSocket(AF_INET), new SharedEchoSocket(AF_INET6)};
+    return *sockets[IsIpv6(family)];
+}
+
 }  // namespace
 
 bool KeepOnlyEchoReplies(int fd, uint16_t identifier) {
@@ -194,27 +408,22 @@ ProbeOutcome EchoProbe(const HostAddress& address, int socketType, int timeoutMs
     error = 0;
     const int family = address.Family();
     if (Refused(family, socketType)) return ProbeOutcome::Unavailable;
+    if (socketType == SOCK_RAW) {
+        const std::optional<ProbeOutcome> shared =
+            SharedSocket(family).Probe(address, timeoutMs, cancel, error);
+        if (shared) return *shared;
+    }
     EchoSocket& kept = t_echoSockets[IsIpv6(family)][socketType == SOCK_RAW];
     const int fd = kept.Open(family, socketType);
     if (fd < 0) {
-        // Running out of descriptors passes; a refusal does not.
-        if (errno == EACCES || errno == EPERM || errno == EPROTONOSUPPORT || errno == ESOCKTNOSUPPORT ||
-            errno == EAFNOSUPPORT)
-            Refused(family, socketType) = true;
+        NoteRefusal(family, socketType);
         return ProbeOutcome::Unavailable;
     }
     // Replies to this socket's earlier probes that came too late may still be queued: only
     // this probe's sequence counts.
     const uint16_t identifier = kept.Identifier();
     const uint16_t sequence = ++g_echoSequence;
-    EchoHeader request{};
-    request.type = EchoRequestType(family);
-    request.code = 0;
-    request.identifier = htons(identifier);
-    request.sequence = htons(sequence);
-    // The kernel fills in an ICMPv6 checksum itself: it covers the addresses as well.
-    if (!IsIpv6(family))
-        request.checksum = InternetChecksum(reinterpret_cast<const unsigned char*>(&request), sizeof request);
+    const EchoHeader request = EchoRequest(family, identifier, sequence);
 
     if (sendto(fd, &request, sizeof request, 0, address.Address(), address.length) !=
         static_cast<ssize_t>(sizeof request)) {
@@ -247,6 +456,14 @@ ProbeOutcome EchoProbe(const HostAddress& address, int socketType, int timeoutMs
         if (WaitReadyOrCancelled(fd, POLLIN, waitMs, cancel) != WaitOutcome::Ready) break;
     }
     return ProbeOutcome::NoAnswer;
+}
+
+SharedProbeSockets::SharedProbeSockets() {
+    for (const int family : {AF_INET, AF_INET6}) SharedSocket(family).AddSharer();
+}
+
+SharedProbeSockets::~SharedProbeSockets() {
+    for (const int family : {AF_INET, AF_INET6}) SharedSocket(family).RemoveSharer();
 }
 
 bool TcpProbe(const HostAddress& address, uint16_t port, int timeoutMs, const CancelToken* cancel,

@@ -27,6 +27,19 @@ ProbeOutcome EchoProbe(const HostAddress& address, int socketType, int timeoutMs
 // filter; the socket then delivers everything as before.
 bool KeepOnlyEchoReplies(int fd, uint16_t identifier);
 
+// While one exists, the raw-socket echo probes of every thread share one socket per address
+// family: a raw ICMP socket receives every echo reply of the machine, so a thousand probes on
+// sockets of their own would cost the kernel a thousand deliveries of each reply. One reader
+// thread hands each reply to the probe waiting for its sequence and source address. Made by
+// fleets of several printers; a single probe keeps its thread's own socket and no reader.
+class SharedProbeSockets {
+public:
+    SharedProbeSockets();
+    ~SharedProbeSockets();
+    SharedProbeSockets(const SharedProbeSockets&) = delete;
+    SharedProbeSockets& operator=(const SharedProbeSockets&) = delete;
+};
+
 // A TCP connection to the port within the limit, closed again at once.
 bool TcpProbe(const HostAddress& address, uint16_t port, int timeoutMs = PROBE_TIMEOUT_MS,
               const CancelToken* cancel = nullptr, int* systemError = nullptr);

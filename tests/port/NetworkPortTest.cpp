@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -313,6 +314,67 @@ TEST(ReachabilityProbe, ALateReplyToAnEarlierProbeDoesNotAnswerTheNext) {
     if (result == test::CANNOT_SET_UP) GTEST_SKIP() << "no network namespace here";
     EXPECT_EQ(result, 0)
         << "10 the first probe answered, 11 a late reply taken for the next probe, 12 a timely reply missed";
+}
+
+size_t RawSocketsInNamespace() {
+    std::ifstream table("/proc/net/raw");
+    size_t lines = 0;
+    for (std::string line; std::getline(table, line);) ++lines;
+    return lines > 0 ? lines - 1 : 0;  // after the heading
+}
+
+// A fleet's probes at once on one shared raw socket: 150 hosts that answer and 50 whose echo
+// requests a firewall drops, each probe told its own host's answer, and a cancel among them
+// ends its probe at once.
+TEST(ReachabilityProbe, ManyProbesAtOnceOnTheSharedSocketEachGetTheirOwnAnswer) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root for a network namespace";
+    const int result = test::RunInOwnNetworkNamespace([] {
+        if (std::system("nft add table ip corvane_test >/dev/null 2>&1 && "
+                        "nft add chain ip corvane_test in '{ type filter hook input priority 0; }' "
+                        ">/dev/null 2>&1 && nft add rule ip corvane_test in ip daddr 127.0.1.0/24 "
+                        "icmp type echo-request drop >/dev/null 2>&1") != 0)
+            return test::CANNOT_SET_UP;
+        constexpr int ANSWERING = 150;
+        constexpr int SILENT = 50;
+        std::vector<HostAddress> hosts;
+        for (int k = 0; k < ANSWERING + SILENT; ++k) {
+            in_addr address{};
+            address.s_addr = htonl(k < ANSWERING ? 0x7F000001 + k : 0x7F000101 + (k - ANSWERING));
+            hosts.push_back(Ipv4Address(address));
+        }
+        std::vector<ProbeOutcome> outcomes(hosts.size(), ProbeOutcome::Unavailable);
+        CancelToken cancel;
+        int64_t cancelledAfterMs = 0;
+        size_t sharedSockets = 0;
+        {
+            const SharedProbeSockets sharing;
+            std::vector<std::thread> probes;
+            for (size_t k = 0; k < hosts.size(); ++k)
+                probes.emplace_back([&, k] {
+                    Stopwatch clock;
+                    const bool cancelled = k + 1 == hosts.size();
+                    outcomes[k] =
+                        EchoProbe(hosts[k], SOCK_RAW, PROBE_TIMEOUT_MS, cancelled ? &cancel : nullptr);
+                    if (cancelled) cancelledAfterMs = clock.ElapsedMicroseconds() / 1000;
+                });
+            PauseMs(50);
+            cancel.Cancel();
+            for (std::thread& probe : probes) probe.join();
+            sharedSockets = RawSocketsInNamespace();
+        }
+        if (outcomes.front() == ProbeOutcome::Unavailable) return test::CANNOT_SET_UP;
+        for (size_t k = 0; k < hosts.size(); ++k) {
+            const ProbeOutcome expected = k < ANSWERING ? ProbeOutcome::Answered : ProbeOutcome::NoAnswer;
+            if (outcomes[k] != expected) return k < ANSWERING ? 10 : 11;
+        }
+        if (cancelledAfterMs >= PROBE_TIMEOUT_MS) return 12;
+        if (sharedSockets != 1) return 13;
+        if (RawSocketsInNamespace() != 0) return 14;
+        return 0;
+    });
+    if (result == test::CANNOT_SET_UP) GTEST_SKIP() << "no network namespace, nftables or raw sockets here";
+    EXPECT_EQ(result, 0) << "10 an answering host not answered, 11 a silent host answered, 12 the cancel "
+                            "waited out the limit, 13 not one socket shared by all, 14 left open after";
 }
 
 // In a network namespace of its own whose firewall drops ICMP, a printer whose TCP port
