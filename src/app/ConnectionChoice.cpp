@@ -167,6 +167,38 @@ void ConnectionChoice::InitControls(const DiscoveryRoots& roots) {
     UpdateInterfaceControls();
 }
 
+void ConnectionChoice::InitControlsAwaitingPrinters(const DiscoveryRoots& roots) {
+    FillPortLists(roots);
+    m_printersAwaited = true;
+    m_storedPrinter.reset();
+    if (m_current.portType == PORT_NONE || m_current.portType == PORT_PRT)
+        m_storedPrinter = m_current.portName;
+    ApplyStoredConnection();
+    UpdateInterfaceControls();
+}
+
+void ConnectionChoice::TakePrinterList(const PrinterList& printers) {
+    const std::string shown = m_controls.PortName(PORT_PRT);
+    m_printersAwaited = false;
+    FillPrinterList(printers);
+    // A name already shown came from the command line: it stays, listed or not. Otherwise the
+    // list's entry is the one a start would have chosen.
+    std::optional<std::string> chosen;
+    if (!shown.empty()) {
+        chosen = shown;
+    } else if (m_storedPrinter) {
+        chosen = PreferredPrinter(m_lists, *m_storedPrinter);
+    }
+    if (chosen) {
+        m_controls.PortName(PORT_PRT) = *chosen;
+        const auto port = m_lists.printerPorts.find(*chosen);
+        m_controls.printerDetail = port == m_lists.printerPorts.end() ? std::string() : port->second;
+        m_controls.Tooltip(PORT_PRT) = *chosen;
+    }
+    // Only a connection through the driver interface takes the new entry.
+    if (m_current.portType == PORT_PRT) UpdateInterfaceControls();
+}
+
 // ---- Handlers ----
 
 int ConnectionChoice::OnInterface(int choice) {

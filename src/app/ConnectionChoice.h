@@ -5,6 +5,7 @@
 // its target options the same way.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,14 @@ public:
     // The window's start for the connection: both lists, the stored choice, then
     // UpdateInterfaceControls.
     void InitControls(const DiscoveryRoots& roots = {});
+    // The same start with the printer list to follow (TakePrinterList): asking the scheduler
+    // may take up to its time limit, which the window does not wait for.
+    void InitControlsAwaitingPrinters(const DiscoveryRoots& roots = {});
+    bool PrintersAwaited() const { return m_printersAwaited; }
+    // The printer list once it is there, with the stored choice applied to it as at a start,
+    // but over what the controls show now (ReadControls first): an interface the operator
+    // chose meanwhile stays, and so does a printer name the list control already shows.
+    void TakePrinterList(const PrinterList& printers);
 
     // ---- Handlers ----
     // A radio button 123 to 127: the interface choice, then UpdateInterfaceControls. Answers
@@ -108,6 +117,10 @@ private:
     ConnectionLists m_lists;
     DiscoveryRoots m_roots;
     std::array<int, 3> m_enabled{};  // the controls UpdateInterfaceControls enabled
+    bool m_printersAwaited = false;
+    // The driver printer the profile named, to choose once the list comes; none when the
+    // stored interface was another one.
+    std::optional<std::string> m_storedPrinter;
 };
 
 }  // namespace corvane

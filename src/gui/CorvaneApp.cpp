@@ -255,10 +255,11 @@ void CCorvaneApp::InitInstance(const StartSetup& setup) {
         setup.applicationFolder.empty() ? ApplicationFolder() : setup.applicationFolder;
     Session session(op, m_language, folder);
     // The start with the profile, the command line's choice laid over what it said. The
-    // options were checked before the lock was taken: nothing here throws.
+    // options were checked before the lock was taken: nothing here throws. The printer list
+    // follows once the window is up.
     session.Connection().LoadProfile(folder, session.ModelNames());
     PreselectModel(session, m_commandLine.model);
-    session.Connection().InitControls(setup.roots);
+    session.Connection().InitControlsAwaitingPrinters(setup.roots);
     PreselectTarget(session, m_commandLine.targets);
     session.Start();
 

@@ -18,6 +18,7 @@
 #include "app/ReadBack.h"
 #include "base/TextHelpers.h"
 #include "base/Version.h"
+#include "cups/QueueDiscovery.h"
 #include "gui/ComSettingsDlg.h"
 #include "gui/DlgTabAdvanced.h"
 #include "gui/DlgTabInformation.h"
@@ -68,7 +69,27 @@ CCorvaneDlg::CCorvaneDlg(Session& session, QWidget* parent) : QDialog(parent), m
     qApp->installEventFilter(this);
 }
 
-CCorvaneDlg::~CCorvaneDlg() = default;
+CCorvaneDlg::~CCorvaneDlg() {
+    // At most the scheduler's time limit: its answer, posted to this window, goes with it.
+    if (m_printerReader.joinable()) m_printerReader.join();
+}
+
+void CCorvaneDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_session.Connection().PrintersAwaited() || m_printerReader.joinable()) return;
+    m_printerReader = std::thread([this] {
+        PrinterList printers = ListPrinters();
+        QMetaObject::invokeMethod(
+            this, [this, printers = std::move(printers)] { OnPrinterList(printers); }, Qt::QueuedConnection);
+    });
+}
+
+void CCorvaneDlg::OnPrinterList(const PrinterList& printers) {
+    ReadControls();
+    m_session.Connection().TakePrinterList(printers);
+    FillPrinterList();
+    ShowState();
+}
 
 QString CCorvaneDlg::ProductVersionText() {
     QStringList numbers = FromUtf8(VERSION).split('.');
@@ -124,6 +145,14 @@ void CCorvaneDlg::FillLists() {
         const QSignalBlocker blocker(list);
         for (const std::string& entry : *entries) list->addItem(FromUtf8(entry));
     }
+}
+
+void CCorvaneDlg::FillPrinterList() {
+    QComboBox* list = m_portLists[static_cast<size_t>(InterfaceOfPortType(PORT_PRT)->choice)];
+    const QSignalBlocker blocker(list);
+    list->clear();
+    for (const std::string& entry : m_session.Connection().Lists().Entries(PORT_PRT))
+        list->addItem(FromUtf8(entry));
 }
 
 void CCorvaneDlg::ReadControls() {

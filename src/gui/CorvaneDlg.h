@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <map>
 #include <optional>
+#include <thread>
 
 #include "app/ReadBack.h"
 #include "app/Session.h"
@@ -72,6 +73,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A printer list the Session awaits is asked for once the window is up, on a thread of its
+    // own: a scheduler may keep it waiting up to its time limit.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The handlers, one per control notification.
@@ -104,6 +108,9 @@ private:
     void BuildWidgets();
     void ConnectHandlers();
     void FillLists();
+    void FillPrinterList();
+    // The printer list has come: into the Session over what the controls show, then shown.
+    void OnPrinterList(const corvane::PrinterList& printers);
     // What the interface controls show into the connection choice, as dialog data exchange
     // does before a handler reads them.
     void ReadControls();
@@ -117,6 +124,7 @@ private:
 
     corvane::Session& m_session;
     CTransferRunner* m_runner = nullptr;
+    std::thread m_printerReader;
     std::map<int, QWidget*> m_controls;  // by identifier
 
     QComboBox* m_model = nullptr;          // 111

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "ScriptedOperator.h"
 #include "app/Session.h"
@@ -242,6 +243,53 @@ TEST_F(ConnectionChoiceTest, SessionWithoutAProfileNeverWritesOne) {
     m_operator.proceed = {true};
     ASSERT_TRUE(session.OnExit());
     EXPECT_FALSE(fs::exists(m_profile));
+}
+
+// The window asks for the printer list once it is up: what the operator chose meanwhile stays,
+// and the stored printer is chosen in the list as a start would have chosen it.
+TEST_F(ConnectionChoiceTest, APrinterListThatComesLaterKeepsWhatTheOperatorChoseMeanwhile) {
+    const std::string firstSerial = m_roots.dev + "/ttyS0";
+    // clang-format off
+    const struct {
+        const char* profile;
+        std::function<void(ConnectionChoice&)> meanwhile;
+        PortType inUse;
+        std::string portName;   // of the connection in use
+        const char* driverEntry;  // what the driver list shows
+    } cases[] = {
+        {"PORT_TYPE=PRT\nPORT_NAME=mid_net\n", [](ConnectionChoice&) {}, PORT_PRT, "mid_net", "mid_net"},
+        {"PORT_TYPE=PRT\nPORT_NAME=gone\n", [](ConnectionChoice&) {}, PORT_PRT, "Orvante LP-300", "Orvante LP-300"},
+        {"PORT_TYPE=PRT\nPORT_NAME=mid_net\n", [](ConnectionChoice& c) { c.OnInterface(1); },
+         PORT_COM, firstSerial, "mid_net"},
+        // As a click on the driver interface takes the list's first entry.
+        {"PORT_TYPE=COM\n", [](ConnectionChoice& c) { c.OnInterface(0); }, PORT_PRT, "mid_net", "mid_net"},
+        {"PORT_TYPE=PRT\nPORT_NAME=mid_net\n",
+         [](ConnectionChoice& c) { c.ChooseTarget(PORT_PRT, "on_the_command_line"); }, PORT_PRT,
+         "on_the_command_line", "on_the_command_line"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile);
+        WriteProfile(std::string("[CorvaneSet]\n") + c.profile);
+        Session& session = Make();
+        ConnectionChoice& connection = session.Connection();
+        connection.LoadProfile(m_folder, session.ModelNames());
+        connection.InitControlsAwaitingPrinters(m_roots);
+        EXPECT_TRUE(connection.PrintersAwaited());
+        EXPECT_TRUE(connection.Lists().Entries(PORT_PRT).empty());
+        c.meanwhile(connection);
+
+        connection.TakePrinterList(Printers({"Orvante LP-300", "mid_net", "zeta"}, "zeta"));
+        EXPECT_FALSE(connection.PrintersAwaited());
+        EXPECT_EQ(connection.Lists().Entries(PORT_PRT).size(), 3u);
+        EXPECT_EQ(connection.Current().portType, c.inUse);
+        EXPECT_EQ(connection.Current().portName, c.portName);
+        EXPECT_EQ(connection.Controls().PortName(PORT_PRT), c.driverEntry);
+        const bool listed = connection.PrinterKind(c.driverEntry) != PORT_NONE;
+        EXPECT_EQ(connection.Controls().printerDetail,
+                  listed ? std::string("detail of ") + c.driverEntry : "");
+        if (c.inUse == PORT_PRT) EXPECT_EQ(connection.DriverPortType(), connection.PrinterKind(c.portName));
+    }
 }
 
 // ---- The interface controls ----

@@ -8,9 +8,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include "gui/FirstCopyChannel.h"
 #include "gui/IpAddressEdit.h"
 #include "gui/SingleInstanceLock.h"
+#include "support/PrivateCupsd.h"
 #include "support/ScopedVariable.h"
 #include "support/SilentScheduler.h"
 #include "support/TempFolder.h"
@@ -123,31 +126,24 @@ TEST(CorvaneApp, OptionsPreselectTheModelAndTheConnection) {
     }
 }
 
-// A FIFO named like the preset and a scheduler that takes the connection and never answers:
-// the window is shown within a few seconds all the same.
-TEST(CorvaneApp, NeitherAFifoPresetNorASilentSchedulerHoldsTheWindowUp) {
-    const test::TempFolder folder("corvane-silent-start");
-    ASSERT_EQ(mkfifo((folder.Path() + "/Filename.ini").c_str(), 0666), 0);
-    ASSERT_EQ(mkfifo((folder.Path() + "/CorvaneSet.ini").c_str(), 0666), 0);
-    const test::SilentScheduler silent;
-    ASSERT_TRUE(silent.Listening());
-    const test::ScopedVariable server("CUPS_SERVER", silent.Path());
+// Runs the window program in an application folder of its own, without options; `look` gets
+// the window once it is shown, and how long that took from the start.
+void RunShown(const std::string& folder,
+              const std::function<void(CCorvaneDlg*, std::chrono::steady_clock::duration)>& look) {
     StartSetup setup;
-    setup.applicationFolder = folder.Path() + "/";
-    setup.runtimeFolder = folder.Path() + "/runtime";
-    setup.roots = {folder.Path() + "/sys", folder.Path() + "/dev", folder.Path() + "/proc"};
+    setup.applicationFolder = folder + "/";
+    setup.runtimeFolder = folder + "/runtime";
+    setup.roots = {folder + "/sys", folder + "/dev", folder + "/proc"};
     std::string word = "corvane";
     char* argv[] = {word.data()};
     const auto start = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::duration shownAfter{};
+    bool looked = false;
     QTimer::singleShot(0, [&] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* window = qobject_cast<CCorvaneDlg*>(widget);
             if (!window || !window->isVisible()) continue;
-            shownAfter = std::chrono::steady_clock::now() - start;
-            EXPECT_NE(window->Control(CONTROL_DRIVER_LIST)->toolTip().toStdString().find("did not answer"),
-                      std::string::npos)
-                << "the empty list says why";
+            looked = true;
+            look(window, std::chrono::steady_clock::now() - start);
             window->done(0);
         }
     });
@@ -155,8 +151,49 @@ TEST(CorvaneApp, NeitherAFifoPresetNorASilentSchedulerHoldsTheWindowUp) {
     CCorvaneApp app;
     EXPECT_EQ(app.Run(1, argv, setup), 0);
     alarm(0);
-    EXPECT_GT(shownAfter.count(), 0);
-    EXPECT_LT(shownAfter, std::chrono::seconds(3));
+    EXPECT_TRUE(looked);
+}
+
+// A FIFO named like the preset and a scheduler that takes the connection and never answers:
+// the window is shown at once, and its empty printer list says why once the scheduler's time
+// limit has passed.
+TEST(CorvaneApp, NeitherAFifoPresetNorASilentSchedulerHoldsTheWindowUp) {
+    const test::TempFolder folder("corvane-silent-start");
+    ASSERT_EQ(mkfifo((folder.Path() + "/Filename.ini").c_str(), 0666), 0);
+    ASSERT_EQ(mkfifo((folder.Path() + "/CorvaneSet.ini").c_str(), 0666), 0);
+    const test::SilentScheduler silent;
+    ASSERT_TRUE(silent.Listening());
+    const test::ScopedVariable server("CUPS_SERVER", silent.Path());
+    RunShown(folder.Path(), [](CCorvaneDlg* window, std::chrono::steady_clock::duration shownAfter) {
+        EXPECT_LT(shownAfter, std::chrono::milliseconds(700)) << "well within the scheduler's 2 s";
+        QWidget* list = window->Control(CONTROL_DRIVER_LIST);
+        EXPECT_EQ(list->toolTip(), QString()) << "the scheduler is still being asked";
+        QTRY_VERIFY_WITH_TIMEOUT(list->toolTip().contains(QStringLiteral("did not answer")), 5000);
+        EXPECT_EQ(static_cast<QComboBox*>(list)->count(), 0);
+    });
+}
+
+// A scheduler that answers after the window is up: the list fills, and the profile's printer
+// is chosen in it and shown with its port, as when the list was there from the start.
+TEST(CorvaneApp, ThePrinterListFillsOnceTheSchedulerAnswers) {
+    std::string whyNot;
+    auto cupsd = test::PrivateCupsd::Start(whyNot);
+    if (!cupsd) GTEST_SKIP() << "CUPS cannot be started here: " << whyNot;
+    ASSERT_TRUE(cupsd->AddQueue("first_queue", "socket://127.0.0.1:9101"));
+    ASSERT_TRUE(cupsd->AddQueue("label_raw", "socket://127.0.0.1:9102"));
+    const test::TempFolder folder("corvane-later-list");
+    test::WriteWholeFile(folder.Path() + "/CorvaneSet.ini",
+                         "[CorvaneSet]\nPORT_TYPE=PRT\nPORT_NAME=label_raw\n");
+    const test::ScopedVariable english("LC_ALL", "C");
+    RunShown(folder.Path(), [](CCorvaneDlg* window, std::chrono::steady_clock::duration) {
+        auto* list = static_cast<QComboBox*>(window->Control(CONTROL_DRIVER_LIST));
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), 2, 3000);
+        EXPECT_EQ(list->currentText(), QStringLiteral("label_raw"));
+        EXPECT_EQ(list->toolTip(), QStringLiteral("label_raw"));
+        EXPECT_TRUE(static_cast<QAbstractButton*>(window->Control(CONTROL_RADIO_DRIVER))->isChecked());
+        EXPECT_EQ(static_cast<QLabel*>(window->Control(CONTROL_PORT_DETAIL))->text(),
+                  QStringLiteral("127.0.0.1, 9102"));
+    });
 }
 
 class CorvaneProcess : public ::testing::Test {
