@@ -66,7 +66,13 @@ int ConnectionChoice::LoadProfile(const std::string& applicationFolder,
 
 ProfileKeySet ConnectionChoice::ProfileChanges() const {
     if (m_profilePath.empty()) return 0;
-    return corvane::ProfileChanges(m_current, m_stored, m_applicationFolder);
+    ProfileKeySet keys = corvane::ProfileChanges(m_current, m_stored, m_applicationFolder);
+    // An Exit before the scheduler listed its printers (or when it never did) leaves the
+    // driver entry empty without the operator choosing so: the stored printer stays stored.
+    const bool printersUnknown = m_printersAwaited || !m_lists.printersUnlisted.empty();
+    if (printersUnknown && m_storedPrinter && m_current.portType == PORT_PRT && m_current.portName.empty())
+        keys &= ~KEY_PORT_NAME;
+    return keys;
 }
 
 std::string ConnectionChoice::WriteProfileChanges(ProfileKeySet keys) const {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "ScriptedOperator.h"
 #include "app/Session.h"
@@ -290,6 +291,37 @@ TEST_F(ConnectionChoiceTest, APrinterListThatComesLaterKeepsWhatTheOperatorChose
                   listed ? std::string("detail of ") + c.driverEntry : "");
         if (c.inUse == PORT_PRT) EXPECT_EQ(connection.DriverPortType(), connection.PrinterKind(c.portName));
     }
+}
+
+// An Exit while the printer list has not come, or after the scheduler did not answer, keeps
+// the stored printer: the empty driver entry was never the operator's choice.
+TEST_F(ConnectionChoiceTest, AnExitBeforeThePrinterListCameKeepsTheStoredPrinter) {
+    PrinterList unanswered;
+    unanswered.unanswered = "the scheduler did not answer within 2 s";
+    const std::optional<PrinterList> lists[] = {std::nullopt, unanswered};
+    for (const std::optional<PrinterList>& list : lists) {
+        SCOPED_TRACE(list ? "unanswered" : "awaited");
+        const std::string profile = "[CorvaneSet]\nPORT_TYPE=PRT\nPORT_NAME=mid_net\nFILE_NAME=a.prn\n";
+        WriteProfile(profile);
+        Session& session = Make();
+        ConnectionChoice& connection = session.Connection();
+        connection.LoadProfile(m_folder, session.ModelNames());
+        connection.InitControlsAwaitingPrinters(m_roots);
+        if (list) connection.TakePrinterList(*list);
+        ASSERT_TRUE(connection.Controls().PortName(PORT_PRT).empty());
+        m_operator.proceed = {true};
+        ASSERT_TRUE(session.OnExit());
+        EXPECT_EQ(Profile(), profile);
+    }
+    // Once the scheduler has listed its printers, an empty entry is what there is to store.
+    Session& session = Make();
+    ConnectionChoice& connection = session.Connection();
+    connection.LoadProfile(m_folder, session.ModelNames());
+    connection.InitControlsAwaitingPrinters(m_roots);
+    connection.TakePrinterList(Printers({}));
+    m_operator.proceed = {true};
+    ASSERT_TRUE(session.OnExit());
+    EXPECT_EQ(Profile(), "[CorvaneSet]\nPORT_TYPE=PRT\nPORT_NAME=\nFILE_NAME=a.prn\n");
 }
 
 // ---- The interface controls ----
