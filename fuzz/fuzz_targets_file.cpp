@@ -21,7 +21,9 @@ void CheckHostPort(std::string_view text) {
     for (const char c : value.host) {
         if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F) __builtin_trap();
     }
-    if (text.substr(0, value.host.size()) != value.host) __builtin_trap();
+    // The host is the text's start, or what follows its opening bracket ("[::1]:9100").
+    const size_t hostStart = text.starts_with('[') ? 1 : 0;
+    if (text.substr(hostStart, value.host.size()) != value.host) __builtin_trap();
 }
 
 }  // namespace
