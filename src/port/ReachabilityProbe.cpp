@@ -243,8 +243,11 @@ private:
     bool Start();
     void CloseIfUnused(std::unique_lock<std::mutex>& lock);
     void ReadReplies(int fd, int stop, uint16_t identifier);
+    // Reads what the socket holds and hands each reply to the probe waiting for it (woken
+    // unless it is `reader`, the probe reading).
+    void HandOutReplies(int fd, uint16_t identifier, const WaitingProbe* reader);
     ProbeOutcome SendAndWait(int fd, const HostAddress& address, WaitingProbe& waiting, uint16_t identifier,
-                             uint16_t sequence, int timeoutMs, const CancelToken* cancel, int& error) const;
+                             uint16_t sequence, int timeoutMs, const CancelToken* cancel, int& error);
 
     const int m_family;
     std::mutex m_mutex;
@@ -295,30 +298,34 @@ void SharedEchoSocket::CloseIfUnused(std::unique_lock<std::mutex>& lock) {
 }
 
 void SharedEchoSocket::ReadReplies(int fd, int stop, uint16_t identifier) {
-    unsigned char packet[1500];
     pollfd watched[2] = {{fd, POLLIN, 0}, {stop, POLLIN, 0}};
     for (;;) {
         if (poll(watched, 2, -1) < 0) continue;
         if (watched[1].revents != 0) return;
-        for (;;) {
-            sockaddr_storage from{};
-            socklen_t fromLength = sizeof from;
-            const ssize_t got = recvfrom(fd, packet, sizeof packet, MSG_DONTWAIT,
-                                         reinterpret_cast<sockaddr*>(&from), &fromLength);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) break;
-            const EchoHeader* reply = EchoPart(packet, static_cast<size_t>(got), m_family, SOCK_RAW);
-            if (reply == nullptr) continue;
-            const std::lock_guard lock(m_mutex);
-            const auto found = m_waiting.find(ntohs(reply->sequence));
-            if (found == m_waiting.end()) continue;
-            WaitingProbe& waiting = *found->second;
-            if (!IsOurReply(packet, static_cast<size_t>(got), SOCK_RAW, from, waiting.address, identifier,
-                            found->first))
-                continue;
-            waiting.answered = true;
-            eventfd_write(waiting.wake, 1);
-        }
+        HandOutReplies(fd, identifier, nullptr);
+    }
+}
+
+void SharedEchoSocket::HandOutReplies(int fd, uint16_t identifier, const WaitingProbe* reader) {
+    unsigned char packet[1500];
+    for (;;) {
+        sockaddr_storage from{};
+        socklen_t fromLength = sizeof from;
+        const ssize_t got = recvfrom(fd, packet, sizeof packet, MSG_DONTWAIT,
+                                     reinterpret_cast<sockaddr*>(&from), &fromLength);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return;
+        const EchoHeader* reply = EchoPart(packet, static_cast<size_t>(got), m_family, SOCK_RAW);
+        if (reply == nullptr) continue;
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_waiting.find(ntohs(reply->sequence));
+        if (found == m_waiting.end()) continue;
+        WaitingProbe& waiting = *found->second;
+        if (!IsOurReply(packet, static_cast<size_t>(got), SOCK_RAW, from, waiting.address, identifier,
+                        found->first))
+            continue;
+        waiting.answered = true;
+        if (&waiting != reader) eventfd_write(waiting.wake, 1);
     }
 }
 
@@ -353,13 +360,16 @@ std::optional<ProbeOutcome> SharedEchoSocket::Probe(const HostAddress& address, 
 
 ProbeOutcome SharedEchoSocket::SendAndWait(int fd, const HostAddress& address, WaitingProbe& waiting,
                                            uint16_t identifier, uint16_t sequence, int timeoutMs,
-                                           const CancelToken* cancel, int& error) const {
+                                           const CancelToken* cancel, int& error) {
     const EchoHeader request = EchoRequest(m_family, identifier, sequence);
     if (sendto(fd, &request, sizeof request, 0, address.Address(), address.length) !=
         static_cast<ssize_t>(sizeof request)) {
         error = errno;
         return ProbeOutcome::NoAnswer;
     }
+    // A near host's reply is often queued by the time sendto returns: the probe reads it
+    // itself (and any others' it finds) rather than wait for the reader thread to be scheduled.
+    HandOutReplies(fd, identifier, &waiting);
     Stopwatch clock;
     const auto limitMs = static_cast<uint32_t>(timeoutMs);
     while (!waiting.answered && !IsCancelled(cancel) && !clock.MoreThan(limitMs)) {
