@@ -6,11 +6,8 @@
 # their target, model and serial number, and a playbook over it configures all 20.
 #   tests/integrations/ansible-inventory.sh CORVANE_CLI CORVANE_PRINTER_SIM
 set -euo pipefail
-cli=$(realpath "$1")
-sim=$(realpath "$2")
-root=$(cd "$(dirname "$0")/../.." && pwd)
-# ctest counts 77 as skipped: the engine and a namespace of our own are optional here.
-command -v ansible-playbook >/dev/null || { echo "ansible-playbook is not installed (ansible-core): skipped"; exit 77; }
+. "$(dirname "$0")/common.sh" "$@"
+# A namespace of our own is optional here too.
 if [ -z "${CORVANE_TEST_IN_NAMESPACE:-}" ]; then
   unshare -n true 2>/dev/null || { echo "no network namespace of our own here: skipped"; exit 77; }
   exec env CORVANE_TEST_IN_NAMESPACE=1 unshare -n "$0" "$@"
@@ -18,14 +15,7 @@ fi
 ip link set lo up
 ip addr add 10.77.0.254/24 dev lo
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+make_work
 
 models=(LP-100 LP-100Z LP-200 LP-200Z LP-300 LP-300Z LP-400 LP-400Z LP-350 LP-350Z LP-500 LP-500Z)
 : >"$work/expected"
@@ -63,10 +53,10 @@ serve(sys.argv[2], False)
 PY
 pids+=($!)
 for i in $(seq 0 19); do
-  for _ in $(seq 200); do [ -s "$work/port$i" ] && break; sleep 0.05; done
+  wait_for -s "$work/port$i" || true
 done
 for address in 10.77.0.100 10.77.0.200; do
-  for _ in $(seq 200); do [ -e "$work/others.$address" ] && break; sleep 0.05; done
+  wait_for -e "$work/others.$address" || true
 done
 
 cat >"$work/printers.discover.yml" <<YAML

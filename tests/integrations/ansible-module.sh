@@ -5,19 +5,8 @@
 # no line carries is refused.
 #   tests/integrations/ansible-module.sh CORVANE_CLI CORVANE_PRINTER_SIM
 set -euo pipefail
-cli=$(realpath "$1")
-sim=$(realpath "$2")
-root=$(cd "$(dirname "$0")/../.." && pwd)
-# ctest counts 77 as skipped: the engine is an optional part of the test set.
-command -v ansible-playbook >/dev/null || { echo "ansible-playbook is not installed (ansible-core): skipped"; exit 77; }
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/common.sh" "$@"
+make_work
 
 model=10
 {
@@ -27,7 +16,7 @@ model=10
     pids+=($!)
   done
   for i in $(seq 0 9); do
-    for _ in $(seq 200); do [ -s "$work/port$i" ] && break; sleep 0.05; done
+    wait_for -s "$work/port$i" || true
     echo "printer$i printer_port=$(head -n 1 "$work/port$i")"
   done
 } >"$work/inventory"

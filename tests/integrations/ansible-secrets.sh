@@ -6,24 +6,14 @@
 # reads, so every line the module logs is seen.
 #   tests/integrations/ansible-secrets.sh CORVANE_CLI CORVANE_PRINTER_SIM
 set -euo pipefail
-cli=$(realpath "$1")
-sim=$(realpath "$2")
-root=$(cd "$(dirname "$0")/../.." && pwd)
-command -v ansible-playbook >/dev/null || { echo "ansible-playbook is not installed (ansible-core): skipped"; exit 77; }
+. "$(dirname "$0")/common.sh" "$@"
 [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null || { echo "a private /dev/log needs root and mount namespaces: skipped"; exit 77; }
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+make_work
 
 secret='Psk-0f-the-site-42'
 "$sim" --model 10 --port 0 >"$work/port" &
 pids+=($!)
-for _ in $(seq 200); do [ -s "$work/port" ] && break; sleep 0.05; done
+wait_for -s "$work/port" || true
 
 # corvane-cli as the module runs it, each command line noted: what any user of the host could
 # read in /proc while it runs.
@@ -44,7 +34,7 @@ with open(sys.argv[2], "ab", buffering=0) as log:
         log.write(listener.recv(65536) + b"\n")
 PY
 pids+=($!)
-for _ in $(seq 200); do [ -S "$work/dev/log" ] && break; sleep 0.05; done
+wait_for -S "$work/dev/log" || true
 
 cat >"$work/site.yml" <<YAML
 - hosts: localhost
