@@ -22,11 +22,6 @@ enum class ProbeOutcome : uint8_t { Answered, NoAnswer, Unavailable };
 ProbeOutcome EchoProbe(const HostAddress& address, int socketType, int timeoutMs = PROBE_TIMEOUT_MS,
                        const CancelToken* cancel = nullptr, int* systemError = nullptr);
 
-// Lets a raw ICMP socket deliver only the echo replies that carry `identifier` (a datagram
-// socket gets only its own from the kernel already). False when the system refuses the
-// filter; the socket then delivers everything as before.
-bool KeepOnlyEchoReplies(int fd, uint16_t identifier);
-
 // While one exists, the raw-socket echo probes of every thread share one socket per address
 // family: a raw ICMP socket receives every echo reply of the machine, so a thousand probes on
 // sockets of their own would cost the kernel a thousand deliveries of each reply. One reader

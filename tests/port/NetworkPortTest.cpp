@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "port/EchoPackets.h"
 #include "port/NetAddress.h"
 #include "port/PortWait.h"
 #include "port/PrinterPort.h"
