@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "port/NetAddress.h"
 #include "port/TargetUri.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -19,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (target.portName.empty() || !corvane::HasTargetScheme(text)) __builtin_trap();
     if (target.portType == corvane::PORT_NET) {
         const int port = std::stoi(target.portNumber);
-        if (port < 1 || port > 65535 || target.portName.find(':') != std::string::npos) __builtin_trap();
+        if (port < 1 || port > 65535) __builtin_trap();
+        // A colon in the host only as an IPv6 address has it.
+        if (target.portName.find(':') != std::string::npos && !corvane::IsIpv6Address(target.portName))
+            __builtin_trap();
     } else if (!target.portNumber.empty()) {
         __builtin_trap();
     }
