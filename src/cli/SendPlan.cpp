@@ -33,12 +33,7 @@ std::optional<SettingsToSend> ReadSettingsToSend(CliOperator& person, const Shar
 }
 
 TransferRequest SendPlan::RequestFor(const PrinterTarget& target) const {
-    ConnectionChoice connection = session->Connection();
-    ApplyTarget(connection, target);
-    TransferRequest own = *request;
-    own.connection = connection.Current();
-    own.closeType = connection.PortTypeToClose();
-    return own;
+    return RequestForTarget(*request, session->Connection(), target);
 }
 
 std::unique_ptr<SendPlan> PlanSend(const SharedOptions& options, const SettingsToSend& file,

@@ -85,12 +85,7 @@ struct BackupPlan {
     ShownMessage stop;  // why nothing is asked, when nothing is
 
     TransferRequest RequestFor(const PrinterTarget& target) const {
-        ConnectionChoice connection = session->Connection();
-        ApplyTarget(connection, target);
-        TransferRequest own = *request;
-        own.connection = connection.Current();
-        own.closeType = connection.PortTypeToClose();
-        return own;
+        return RequestForTarget(*request, session->Connection(), target);
     }
 };
 

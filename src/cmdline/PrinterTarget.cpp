@@ -213,4 +213,13 @@ void ApplyTarget(ConnectionChoice& connection, const PrinterTarget& target) {
     connection.ChooseTarget(target.portType, target.portName, target.portNumber);
 }
 
+TransferRequest RequestForTarget(const TransferRequest& prepared, ConnectionChoice connection,
+                                 const PrinterTarget& target) {
+    ApplyTarget(connection, target);
+    TransferRequest own = prepared;
+    own.connection = connection.Current();
+    own.closeType = connection.PortTypeToClose();
+    return own;
+}
+
 }  // namespace corvane::cmdline

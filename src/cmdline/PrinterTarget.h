@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ConnectionChoice.h"
+#include "app/Transfer.h"
 #include "cmdline/CliApp.h"
 #include "cmdline/Usable.h"
 #include "port/ConnectionSettings.h"
@@ -54,5 +55,10 @@ Usable<PrinterTarget> NetTarget(const std::string& text);
 // Puts the target into the interface controls and the serial fields, as the window's
 // controls and the COM settings dialog would.
 void ApplyTarget(ConnectionChoice& connection, const PrinterTarget& target);
+
+// A request prepared once for many printers, made the request of one of them: `connection`
+// (a copy of the preparing session's) with the target applied gives its port.
+TransferRequest RequestForTarget(const TransferRequest& prepared, ConnectionChoice connection,
+                                 const PrinterTarget& target);
 
 }  // namespace corvane::cmdline
