@@ -61,12 +61,22 @@ void ShowList(QComboBox* list, std::vector<std::string_view>& shown, const corva
     if (list->currentIndex() != state.Selected()) list->setCurrentIndex(state.Selected());
 }
 
-// The width the list box needs to show the widest entry of the list whole.
+// The width the list box needs to show the widest entry of the list whole. The box sizes itself
+// to its widest text as its font measures it: given that entry alone it asks for the same
+// width, without building and dropping a model of every entry (most of the start's time).
 int WidestEntryWidth(QComboBox* box, corvane::ChoiceList list) {
-    QStringList texts;
-    for (const std::string_view entry : list)
-        texts.append(QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size())));
-    box->addItems(texts);
+    const QFontMetrics metrics = box->fontMetrics();
+    QString widest;
+    int widestWidth = -1;
+    for (const std::string_view entry : list) {
+        QString text = QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
+        const int width = metrics.boundingRect(text).width();
+        if (width > widestWidth) {
+            widestWidth = width;
+            widest = std::move(text);
+        }
+    }
+    if (widestWidth >= 0) box->addItem(widest);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     const int width = box->sizeHint().width();
     box->clear();
