@@ -74,8 +74,16 @@ CCorvaneDlg::~CCorvaneDlg() {
     if (m_printerReader.joinable()) m_printerReader.join();
 }
 
-void CCorvaneDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+void CCorvaneDlg::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (m_printerListAsked) return;
+    m_printerListAsked = true;
+    // Once this paint is on the screen: the scheduler's library and the thread stay out of
+    // the window's start.
+    QMetaObject::invokeMethod(this, &CCorvaneDlg::StartPrinterReader, Qt::QueuedConnection);
+}
+
+void CCorvaneDlg::StartPrinterReader() {
     if (!m_session.Connection().PrintersAwaited() || m_printerReader.joinable()) return;
     m_printerReader = std::thread([this] {
         PrinterList printers = ListPrinters();

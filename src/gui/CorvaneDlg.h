@@ -73,9 +73,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // A printer list the Session awaits is asked for once the window is up, on a thread of its
-    // own: a scheduler may keep it waiting up to its time limit.
-    void showEvent(QShowEvent* event) override;
+    // A printer list the Session awaits is asked for once the window has first been painted,
+    // on a thread of its own: a scheduler may keep it waiting up to its time limit.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The handlers, one per control notification.
@@ -109,6 +109,7 @@ private:
     void ConnectHandlers();
     void FillLists();
     void FillPrinterList();
+    void StartPrinterReader();
     // The printer list has come: into the Session over what the controls show, then shown.
     void OnPrinterList(const corvane::PrinterList& printers);
     // What the interface controls show into the connection choice, as dialog data exchange
@@ -125,6 +126,7 @@ private:
     corvane::Session& m_session;
     CTransferRunner* m_runner = nullptr;
     std::thread m_printerReader;
+    bool m_printerListAsked = false;
     std::map<int, QWidget*> m_controls;  // by identifier
 
     QComboBox* m_model = nullptr;          // 111
