@@ -78,9 +78,15 @@ void CCorvaneDlg::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     if (m_printerListAsked) return;
     m_printerListAsked = true;
-    // Once this paint is on the screen: the scheduler's library and the thread stay out of
-    // the window's start.
-    QMetaObject::invokeMethod(this, &CCorvaneDlg::StartPrinterReader, Qt::QueuedConnection);
+    // Once this paint is on the screen: the scheduler's library, its thread and the pages not
+    // in sight stay out of the window's start.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            StartPrinterReader();
+            BuildLaterPages();
+        },
+        Qt::QueuedConnection);
 }
 
 void CCorvaneDlg::StartPrinterReader() {
@@ -137,7 +143,6 @@ void CCorvaneDlg::ConnectHandlers() {
     for (const auto& [id, handler] : buttons)
         connect(static_cast<QAbstractButton*>(Control(id)), &QAbstractButton::clicked, this, handler);
     connect(m_standard, &CPageView::SendRequested, this, &CCorvaneDlg::OnSendConfiguration);
-    connect(m_advanced, &CPageView::SendRequested, this, &CCorvaneDlg::OnSendConfiguration);
     connect(m_runner, &CTransferRunner::Finished, this, &CCorvaneDlg::OnTransferFinished);
 }
 
@@ -209,6 +214,7 @@ void CCorvaneDlg::ShowState() {
     m_checkAll->setChecked(m_session.CheckAllItems());
     m_verifyAfterSend->setChecked(connection.Current().verifyAfterSend);
     m_tabs->setCurrentIndex(m_session.Tab());
+    if (m_session.Tab() != TAB_STANDARD) BuildLaterPages();
     m_pages->setCurrentIndex(m_session.Tab());
     ShowStatusLine();
 }
@@ -224,6 +230,7 @@ void CCorvaneDlg::ShowStatusLine() {
 
 void CCorvaneDlg::RedrawPages() {
     m_standard->Redraw();
+    if (!m_advanced) return;  // built later from what the Session holds then
     m_advanced->Redraw();
     m_information->Redraw();
 }
@@ -302,6 +309,7 @@ void CCorvaneDlg::OnSelchangeTab(int position) {
     const int shown = m_session.OnSelchangeTab(position);
     const QSignalBlocker blocker(m_tabs);
     m_tabs->setCurrentIndex(shown);
+    if (shown != TAB_STANDARD) BuildLaterPages();
     m_pages->setCurrentIndex(shown);
 }
 

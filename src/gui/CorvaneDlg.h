@@ -106,6 +106,8 @@ private:
     // Built in CorvaneDlgLayout.cpp: every control named by its identifier, the captions in
     // the interface language, the layout.
     void BuildWidgets();
+    // The Advanced and Information pages: after the first paint, or once one is to be shown.
+    void BuildLaterPages();
     void ConnectHandlers();
     void FillLists();
     void FillPrinterList();

@@ -82,6 +82,17 @@ T* CCorvaneDlg::Add(int id, T* widget) {
     return widget;
 }
 
+void CCorvaneDlg::BuildLaterPages() {
+    if (m_advanced) return;
+    const auto currentModel = [this] { return m_session.CurrentModel(); };
+    // The Standard page is the widest in either language: the window keeps its size.
+    m_advanced = new CDlgTabAdvanced(m_session.Advanced(), m_session.Catalogue(), currentModel, m_pages);
+    m_information = new CDlgTabInformation(m_session.Information(), m_pages);
+    m_pages->addWidget(m_advanced);
+    m_pages->addWidget(m_information);
+    connect(m_advanced, &CPageView::SendRequested, this, &CCorvaneDlg::OnSendConfiguration);
+}
+
 void CCorvaneDlg::BuildWidgets() {
     const UiLanguage language = m_session.Language();
     const auto button = [&](int id) {
@@ -97,11 +108,7 @@ void CCorvaneDlg::BuildWidgets() {
     m_pages = new QStackedWidget(this);
     const auto currentModel = [this] { return m_session.CurrentModel(); };
     m_standard = new CDlgTabStandard(m_session.Standard(), m_session.Catalogue(), currentModel, m_pages);
-    m_advanced = new CDlgTabAdvanced(m_session.Advanced(), m_session.Catalogue(), currentModel, m_pages);
-    m_information = new CDlgTabInformation(m_session.Information(), m_pages);
     m_pages->addWidget(m_standard);
-    m_pages->addWidget(m_advanced);
-    m_pages->addWidget(m_information);
     m_checkAll = Add(CONTROL_CHECK_ALL, new QCheckBox(CaptionOf(CONTROL_CHECK_ALL, language), this));
 
     auto* pagesColumn = new QVBoxLayout;
