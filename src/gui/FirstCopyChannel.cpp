@@ -2,15 +2,16 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QWidget>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -27,11 +28,10 @@ int MillisecondsLeft(Clock::time_point deadline) {
 }
 
 // Only this user's own processes may ask; the folder already keeps others out.
-bool FromThisUser(qintptr descriptor) {
+bool FromThisUser(int descriptor) {
     ucred peer{};
     socklen_t size = sizeof peer;
-    return getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
-           peer.uid == getuid();
+    return getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == getuid();
 }
 
 // Connects to `address`, again while the first copy has the lock but does not listen yet.
@@ -51,42 +51,66 @@ int Connect(const sockaddr_un& address, Clock::time_point deadline) {
 }  // namespace
 
 CFirstCopyChannel::CFirstCopyChannel(const std::string& socketPath, QWidget* window)
-    : QObject(window), m_server(new QLocalServer(this)), m_window(window) {
-    const QString name = QString::fromStdString(socketPath);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(name);
-    m_server->listen(name);
-    connect(m_server, &QLocalServer::newConnection, this, &CFirstCopyChannel::OnConnection);
+    : QObject(window), m_path(socketPath), m_window(window) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socketPath.empty() || socketPath.size() >= sizeof address.sun_path) return;
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return;
+    unlink(socketPath.c_str());
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        chmod(socketPath.c_str(), S_IRUSR | S_IWUSR) != 0 || listen(fd, 8) != 0) {
+        close(fd);
+        return;
+    }
+    m_listener = fd;
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &CFirstCopyChannel::OnConnection);
 }
 
-bool CFirstCopyChannel::Listening() const { return m_server->isListening(); }
+CFirstCopyChannel::~CFirstCopyChannel() {
+    if (m_listener < 0) return;
+    close(m_listener);
+    unlink(m_path.c_str());
+}
 
 void CFirstCopyChannel::OnConnection() {
-    while (QLocalSocket* asker = m_server->nextPendingConnection()) {
-        connect(asker, &QLocalSocket::disconnected, asker, &QObject::deleteLater);
-        if (!FromThisUser(asker->socketDescriptor())) {
-            asker->abort();
+    int asker;
+    while ((asker = accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0) {
+        if (!FromThisUser(asker)) {
+            close(asker);
             continue;
         }
-        connect(asker, &QLocalSocket::readyRead, this, [this, asker] {
-            if (!asker->canReadLine()) {
-                // A request is one short line; anything longer is not one.
-                if (asker->bytesAvailable() > static_cast<qint64>(sizeof REQUEST)) asker->abort();
-                return;
-            }
-            if (asker->readLine() != QByteArray(REQUEST)) {
-                asker->abort();
-                return;
-            }
-            if (m_window) {
-                if (m_window->isMinimized()) m_window->showNormal();
-                m_window->raise();
-                m_window->activateWindow();
-            }
-            asker->write(ANSWER);
-            asker->disconnectFromServer();
-        });
+        auto* notifier = new QSocketNotifier(asker, QSocketNotifier::Read, this);
+        auto received = std::make_shared<std::string>();
+        connect(notifier, &QSocketNotifier::activated, this,
+                [this, asker, notifier, received] { OnRequest(asker, notifier, *received); });
     }
+}
+
+void CFirstCopyChannel::OnRequest(int asker, QSocketNotifier* notifier, std::string& received) {
+    char buffer[16];
+    const ssize_t count = read(asker, buffer, sizeof buffer);
+    if (count < 0 && (errno == EAGAIN || errno == EINTR)) return;
+    if (count > 0) received.append(buffer, static_cast<size_t>(count));
+    const size_t end = received.find('\n');
+    // A request is one short line; anything longer, or a close before it, is not one.
+    if (count > 0 && end == std::string::npos && received.size() <= sizeof REQUEST) return;
+    if (end != std::string::npos && received.compare(0, end + 1, REQUEST) == 0) {
+        BringWindowForward();
+        (void)send(asker, ANSWER, sizeof ANSWER - 1, MSG_NOSIGNAL);
+    }
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+    close(asker);
+}
+
+void CFirstCopyChannel::BringWindowForward() {
+    if (!m_window) return;
+    if (m_window->isMinimized()) m_window->showNormal();
+    m_window->raise();
+    m_window->activateWindow();
 }
 
 bool CFirstCopyChannel::AskToRaise(const std::string& socketPath, int limitMs) {

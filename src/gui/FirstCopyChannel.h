@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <string>
 
-class QLocalServer;
+class QSocketNotifier;
 class QWidget;
 
 class CFirstCopyChannel : public QObject {
@@ -22,7 +22,10 @@ public:
     // is replaced: whoever holds the lock owns the name) and brings `window` forward on each
     // request of this user's.
     CFirstCopyChannel(const std::string& socketPath, QWidget* window);
-    bool Listening() const;
+    ~CFirstCopyChannel() override;
+    CFirstCopyChannel(const CFirstCopyChannel&) = delete;
+    CFirstCopyChannel& operator=(const CFirstCopyChannel&) = delete;
+    bool Listening() const { return m_listener >= 0; }
 
     // The second copy's side: asks the copy listening at `socketPath` to bring its window
     // forward. True when it answered within `limitMs`; needs no Qt application.
@@ -30,7 +33,12 @@ public:
 
 private:
     void OnConnection();
+    // What an asker sent so far: answered once its line is whole, dropped when it is not one.
+    void OnRequest(int asker, QSocketNotifier* notifier, std::string& received);
+    void BringWindowForward();
 
-    QLocalServer* m_server;
+    // A plain socket, not the network library: that would load a dozen libraries at start.
+    int m_listener = -1;
+    std::string m_path;
     QPointer<QWidget> m_window;
 };
