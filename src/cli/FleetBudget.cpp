@@ -10,11 +10,13 @@ namespace corvane::cli {
 
 namespace {
 
-// At most three descriptors a printer at any moment (the reachability check's socket, the
-// connection and a name lookup's), and some kept for the rest of the program (the status
-// line, the stop signals, the cancel, a settings file being written).
+// At most three descriptors a printer at any moment (the reachability check's socket or its
+// wake-up on the shared one, the connection and a name lookup's), and some kept for the rest
+// of the program: the status line, the stop signals, the cancel, a settings file being
+// written, and the probe socket the printers share with its reader's stop, one pair for each
+// address family.
 constexpr rlim_t DESCRIPTORS_PER_PRINTER = 3;
-constexpr rlim_t DESCRIPTORS_KEPT = 16;
+constexpr rlim_t DESCRIPTORS_KEPT = 16 + 2 * 2;
 
 // What a printer in flight costs at most beyond its stack: the answer, its copy, the
 // outcome's line, the thread's own allocator cache.

@@ -59,6 +59,11 @@ void ShareMallocArenas([[maybe_unused]] unsigned arenas) {
 #endif
 }
 
+// Up to this many printers at once, each worker probes on a raw socket of its own: the
+// shared one costs two descriptors and a thread more, and pays only where many raw sockets
+// would each receive every reply.
+constexpr size_t OWN_PROBE_SOCKETS_UP_TO = 8;
+
 class FleetEngine {
 public:
     FleetEngine(size_t count, const FleetSettings& settings, const FleetWork& work,
@@ -74,6 +79,7 @@ public:
         m_limit = std::min({count, m_descriptors.Printers(), PrintersMemoryAllows()});
         if (settings.jobs > 0) m_limit = std::min(m_limit, static_cast<size_t>(settings.jobs));
         m_grows = settings.jobs <= 0;
+        if (m_limit > OWN_PROBE_SOCKETS_UP_TO) m_sharedProbes.emplace();
         m_workers = std::make_unique<Worker[]>(m_limit);
         m_foreground = [this](const std::function<void()>& talk) {
             const std::lock_guard<std::mutex> lock(m_mutex);
@@ -138,6 +144,7 @@ private:
     size_t m_openBatches = 0;
 
     DescriptorAllowance m_descriptors;
+    std::optional<SharedProbeSockets> m_sharedProbes;
     size_t m_limit = 1;
     bool m_grows = true;
     std::unique_ptr<Worker[]> m_workers;
@@ -380,9 +387,6 @@ int FleetEnd::ExitCode() const {
 
 FleetEnd RunFleet(size_t count, const FleetSettings& settings, const FleetWork& work,
                   const FleetInterruptedLine& interrupted) {
-    // Several printers' probes share one raw socket; a single printer keeps its own.
-    std::optional<SharedProbeSockets> sharedProbes;
-    if (count > 1) sharedProbes.emplace();
     FleetEngine engine(count, settings, work, interrupted);
     return engine.Run();
 }
