@@ -133,7 +133,7 @@ TEST_F(SendReceiveCommandTest, PrinterTextWithControlCharactersIsShownEscaped) {
 TEST_F(SendReceiveCommandTest, AnswerTimeLengthensTheAnswerLimit) {
     auto printer = Printer("rec.bin", {"--delay", "1500"});
     ASSERT_TRUE(printer);
-    for (const std::string& scope : {"all", "information"}) {
+    for (const char* scope : {"all", "information"}) {
         SCOPED_TRACE(scope);
         const CliRun usual = RunCorvaneCli({"receive", "--scope", scope, "--net", Net(*printer), "--yes"});
         EXPECT_EQ(usual.exitCode, 1);
