@@ -59,9 +59,9 @@ void ShareMallocArenas([[maybe_unused]] unsigned arenas) {
 #endif
 }
 
-// Up to this many printers at once, each worker probes on a raw socket of its own: the
-// shared one costs two descriptors and a thread more, and pays only where many raw sockets
-// would each receive every reply.
+// Up to this many workers, each probes on a raw socket of its own: the shared one costs two
+// descriptors and a thread more, and each reply a hand-over between threads; it pays only where
+// many raw sockets would each receive every reply. A fleet shares from when it grows past them.
 constexpr size_t OWN_PROBE_SOCKETS_UP_TO = 8;
 
 class FleetEngine {
@@ -79,7 +79,6 @@ public:
         m_limit = std::min({count, m_descriptors.Printers(), PrintersMemoryAllows()});
         if (settings.jobs > 0) m_limit = std::min(m_limit, static_cast<size_t>(settings.jobs));
         m_grows = settings.jobs <= 0;
-        if (m_limit > OWN_PROBE_SOCKETS_UP_TO) m_sharedProbes.emplace();
         m_workers = std::make_unique<Worker[]>(m_limit);
         m_foreground = [this](const std::function<void()>& talk) {
             const std::lock_guard<std::mutex> lock(m_mutex);
@@ -243,6 +242,8 @@ void FleetEngine::Stop(int signal) {
 
 // Starts up to `more` workers as one batch; answers how many started.
 size_t FleetEngine::Spawn(size_t more) {
+    if (!m_sharedProbes && std::min(m_limit, m_spawned + more) > OWN_PROBE_SOCKETS_UP_TO)
+        m_sharedProbes.emplace();
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0) return 0;
     pthread_attr_setstacksize(&attributes, FLEET_THREAD_STACK);

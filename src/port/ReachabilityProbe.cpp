@@ -327,7 +327,11 @@ ProbeOutcome EchoProbe(const HostAddress& address, int socketType, int timeoutMs
     if (socketType == SOCK_RAW) {
         const std::optional<ProbeOutcome> shared =
             SharedSocket(family).Probe(address, timeoutMs, cancel, error);
-        if (shared) return *shared;
+        if (shared) {
+            // A socket the thread kept from before the sharing would go on receiving every reply.
+            t_echoSockets[IsIpv6(family)][1].Close();
+            return *shared;
+        }
     }
     EchoSocket& kept = t_echoSockets[IsIpv6(family)][socketType == SOCK_RAW];
     const int fd = kept.Open(family, socketType);

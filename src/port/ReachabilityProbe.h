@@ -25,8 +25,9 @@ ProbeOutcome EchoProbe(const HostAddress& address, int socketType, int timeoutMs
 // While one exists, the raw-socket echo probes of every thread share one socket per address
 // family: a raw ICMP socket receives every echo reply of the machine, so a thousand probes on
 // sockets of their own would cost the kernel a thousand deliveries of each reply. One reader
-// thread hands each reply to the probe waiting for its sequence and source address. Made by
-// fleets of several printers; a single probe keeps its thread's own socket and no reader.
+// thread hands each reply to the probe waiting for its sequence and source address. Made by a
+// fleet once it works more than a few printers at once; until then, and for a single printer,
+// each thread keeps its own socket and there is no reader.
 class SharedProbeSockets {
 public:
     SharedProbeSockets();

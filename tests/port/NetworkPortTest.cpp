@@ -378,6 +378,30 @@ TEST(ReachabilityProbe, ManyProbesAtOnceOnTheSharedSocketEachGetTheirOwnAnswer) 
                             "waited out the limit, 13 not one socket shared by all, 14 left open after";
 }
 
+// A fleet begins to share once it grows: a thread that probed on a raw socket of its own
+// gives that one up at its first shared probe (else it would go on receiving every reply and
+// hold a descriptor more than the fleet's budget counts), and takes one again after the sharing.
+TEST(ReachabilityProbe, AThreadsOwnRawSocketGivesWayToTheSharedOne) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root for a network namespace";
+    const int result = test::RunInOwnNetworkNamespace([] {
+        const ProbeOutcome alone = EchoProbe(Loopback(), SOCK_RAW);
+        if (alone == ProbeOutcome::Unavailable) return test::CANNOT_SET_UP;
+        if (alone != ProbeOutcome::Answered || RawSocketsInNamespace() != 1) return 10;
+        {
+            const SharedProbeSockets sharing;
+            if (EchoProbe(Loopback(), SOCK_RAW) != ProbeOutcome::Answered) return 11;
+            if (RawSocketsInNamespace() != 1) return 12;
+        }
+        if (RawSocketsInNamespace() != 0) return 13;
+        if (EchoProbe(Loopback(), SOCK_RAW) != ProbeOutcome::Answered || RawSocketsInNamespace() != 1)
+            return 14;
+        return 0;
+    });
+    if (result == test::CANNOT_SET_UP) GTEST_SKIP() << "no network namespace or raw sockets here";
+    EXPECT_EQ(result, 0) << "10 no own socket alone, 11 no answer shared, 12 the own socket kept beside the "
+                            "shared one, 13 a socket left after the sharing, 14 no own socket again";
+}
+
 // In a network namespace of its own whose firewall drops ICMP, a printer whose TCP port
 // accepts connections still cannot be opened.
 TEST(ReachabilityProbe, HostThatDropsEchoRequestsCannotBeOpened) {
