@@ -22,6 +22,7 @@
 #include "gui/DlgTabInformation.h"
 #include "gui/DlgTabStandard.h"
 #include "gui/IpAddressEdit.h"
+#include "gui/SteadyListBox.h"
 
 using namespace corvane;
 
@@ -133,7 +134,7 @@ void CCorvaneDlg::BuildWidgets() {
                                 row.radio);
     for (const InterfaceRow& row : INTERFACES) {
         if (row.listed)
-            m_portLists[static_cast<size_t>(row.choice)] = Add(row.portControl, new QComboBox(group));
+            m_portLists[static_cast<size_t>(row.choice)] = Add(row.portControl, new CSteadyListBox(group));
     }
     m_ipAddress = Add(CONTROL_IP_ADDRESS, new CIpAddressEdit(group));
     m_printerDetail = Add(CONTROL_PORT_DETAIL, new QLabel(group));
@@ -157,7 +158,6 @@ void CCorvaneDlg::BuildWidgets() {
     for (const InterfaceRow& row : INTERFACES) {
         QComboBox* list = m_portLists[static_cast<size_t>(row.choice)];
         if (!list) continue;
-        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->setMinimumContentsLength(18);
         // The lists' tips name the chosen entry, also while the window is not active.
         if (row.tipped) list->setAttribute(Qt::WA_AlwaysShowToolTips);

@@ -17,6 +17,7 @@
 
 #include "gui/IpAddressEdit.h"
 #include "gui/Latin1Validator.h"
+#include "gui/SteadyListBox.h"
 #include "gui/UpDownControl.h"
 
 using corvane::NO_CONTROL;
@@ -61,10 +62,9 @@ void ShowList(QComboBox* list, std::vector<std::string_view>& shown, const corva
     if (list->currentIndex() != state.Selected()) list->setCurrentIndex(state.Selected());
 }
 
-// The width the list box needs to show the widest entry of the list whole. The box sizes itself
-// to its widest text as its font measures it: given that entry alone it asks for the same
-// width, without building and dropping a model of every entry (most of the start's time).
-int WidestEntryWidth(QComboBox* box, corvane::ChoiceList list) {
+// The width the list box needs to show the widest entry of the list whole, as its font
+// measures the entries: what the box would ask for holding that entry alone.
+int WidestEntryWidth(const CSteadyListBox* box, corvane::ChoiceList list) {
     const QFontMetrics metrics = box->fontMetrics();
     QString widest;
     int widestWidth = -1;
@@ -76,11 +76,7 @@ int WidestEntryWidth(QComboBox* box, corvane::ChoiceList list) {
             widest = std::move(text);
         }
     }
-    if (widestWidth >= 0) box->addItem(widest);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    const int width = box->sizeHint().width();
-    box->clear();
-    return width;
+    return widestWidth >= 0 ? box->WidthToShow(widest) : 0;
 }
 
 QPalette MarkedPalette() {
@@ -167,17 +163,18 @@ void CPageView::BuildRows(const Tables& tables) {
         cell->setSpacing(3);
         bool cellFilled = false;  // something in the cell takes up the free width
         if (row.valueList != NO_LIST) {
-            w.valueList = new QComboBox(box);
+            // Beside an edit box the list is a short one ("203dpi", "OFF"/"ON") and as wide as
+            // its entries; others fill their column, which is as wide as its widest entry.
+            const bool fillsColumn = !row.editBox || place.ownLine;
+            CSteadyListBox* steady = fillsColumn ? new CSteadyListBox(box) : nullptr;
+            w.valueList = fillsColumn ? steady : new QComboBox(box);
             w.valueList->setObjectName(Identifier(place.valueList));
             w.valueList->setFocusPolicy(Qt::StrongFocus);  // not the wheel: it scrolls the page
             w.valueList->installEventFilter(this);
-            // Beside an edit box the list is a short one ("203dpi", "OFF"/"ON") and as wide as
-            // its entries; others fill their column, which is as wide as its widest entry.
-            if (!row.editBox || place.ownLine) {
-                w.valueList->setMinimumWidth(
-                    std::max(valueWidth, WidestEntryWidth(w.valueList, tables.choiceLists[row.valueList])));
-                w.valueList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-                w.valueList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            if (fillsColumn) {
+                steady->setMinimumWidth(
+                    std::max(valueWidth, WidestEntryWidth(steady, tables.choiceLists[row.valueList])));
+                steady->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
                 cellFilled = true;
             }
             cell->addWidget(w.valueList);
