@@ -107,14 +107,21 @@ int WriteInPlace(int fd, std::string_view bytes) {
     return result;
 }
 
+// A name for the file that is renamed over `base`, hidden and unlikely to be taken; false
+// with errno set when the system gives no random bytes.
+bool RandomTemporaryName(const std::string& base, std::string& name) {
+    static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    unsigned char random[6];
+    if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return false;
+    name = "." + base + ".";
+    for (const unsigned char r : random) name.push_back(LETTERS[r % (sizeof LETTERS - 1)]);
+    return true;
+}
+
 // A new name in the folder for the file that is renamed over `base`: made by us alone.
 int CreateTemporary(int folderFd, const std::string& base, std::string& name) {
-    static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        unsigned char random[6];
-        if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -1;
-        name = "." + base + ".";
-        for (const unsigned char r : random) name.push_back(LETTERS[r % (sizeof LETTERS - 1)]);
+        if (!RandomTemporaryName(base, name)) return -1;
         // 0600 until the mode is set: a credential is never readable by others.
         const int fd =
             openat(folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -122,6 +129,60 @@ int CreateTemporary(int folderFd, const std::string& base, std::string& name) {
     }
     errno = EEXIST;
     return -1;
+}
+
+// A file in the folder without a name (0600 until the mode is set), whose bytes are written
+// before it is linked into the folder: a fleet's backup writes a thousand files into one
+// folder at once, and these take about a third less time than files created under their
+// temporary name. A program that dies before the link leaves nothing behind. -1 with errno;
+// EOPNOTSUPP, EISDIR (a kernel without such files) and EINVAL mean there are none here.
+int OpenUnnamed(int folderFd) { return openat(folderFd, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0600); }
+
+bool NoUnnamedFiles(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
+// Gives the unnamed file open as `fd` a new name of its own in the folder, as CreateTemporary
+// would; 0 or an errno. Through its /proc link, which needs no privilege; without /proc,
+// directly (which needs one, or a newer kernel).
+int NameUnnamed(int fd, int folderFd, const std::string& base, std::string& name) {
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (!RandomTemporaryName(base, name)) return errno;
+        if (linkat(AT_FDCWD, link.c_str(), folderFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+        if (errno == ENOENT && linkat(fd, "", folderFd, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+        if (errno != EEXIST) {
+            name.clear();
+            return errno;
+        }
+    }
+    name.clear();
+    return EEXIST;
+}
+
+// Writes the file under a temporary name of its own in the folder (set in `name`), flushed;
+// 0 or an errno, with nothing left in the folder on an error.
+int WriteTemporary(int folderFd, const std::string& base, std::string_view bytes, mode_t mode,
+                   const struct stat* existing, bool unnamedFirst, std::string& name) {
+    name.clear();
+    int fd = unnamedFirst ? OpenUnnamed(folderFd) : -1;
+    const bool unnamed = fd >= 0;
+    if (!unnamed) {
+        if (unnamedFirst && !NoUnnamedFiles(errno)) return errno;
+        fd = CreateTemporary(folderFd, base, name);
+        if (fd < 0) return errno;
+    }
+    int result = 0;
+    // The replaced file's owner and group stay where the system lets us keep them (root
+    // editing a user's file leaves it the user's).
+    if (existing && (existing->st_uid != geteuid() || existing->st_gid != getegid()))
+        (void)!fchown(fd, existing->st_uid, existing->st_gid);
+    if (fchmod(fd, mode) != 0) result = errno;
+    if (result == 0) result = WriteAll(fd, bytes);
+    // Named before the flush, so that the flush makes its link count durable too.
+    if (result == 0 && unnamed) result = NameUnnamed(fd, folderFd, base, name);
+    if (result == 0 && fsync(fd) != 0) result = errno;
+    if (close(fd) != 0 && result == 0) result = errno;
+    if (result != 0 && !name.empty()) unlinkat(folderFd, name.c_str(), 0);
+    return result;
 }
 
 int ReplaceRegularFile(int folderFd, const std::string& base, std::string_view bytes, FileAccess access,
@@ -134,19 +195,14 @@ int ReplaceRegularFile(int folderFd, const std::string& base, std::string_view b
         mode = access == FileAccess::OwnerOnly ? 0600 : 0666 & ~CurrentUmask();
     }
     std::string temporary;
-    const int fd = CreateTemporary(folderFd, base, temporary);
-    if (fd < 0) return errno;
-    int result = 0;
-    // The replaced file's owner and group stay where the system lets us keep them (root
-    // editing a user's file leaves it the user's).
-    if (existing && (existing->st_uid != geteuid() || existing->st_gid != getegid()))
-        (void)!fchown(fd, existing->st_uid, existing->st_gid);
-    if (fchmod(fd, mode) != 0) result = errno;
-    if (result == 0) result = WriteAll(fd, bytes);
-    if (result == 0 && fsync(fd) != 0) result = errno;
-    if (close(fd) != 0 && result == 0) result = errno;
-    if (result == 0 && renameat(folderFd, temporary.c_str(), folderFd, base.c_str()) != 0) result = errno;
-    if (result != 0) {
+    int result = WriteTemporary(folderFd, base, bytes, mode, existing, true, temporary);
+    // An unnamed file that could not be given a name (no /proc, no privilege): written again
+    // the older way.
+    if (result != 0 && temporary.empty() && (result == ENOENT || result == EPERM))
+        result = WriteTemporary(folderFd, base, bytes, mode, existing, false, temporary);
+    if (result != 0) return result;
+    if (renameat(folderFd, temporary.c_str(), folderFd, base.c_str()) != 0) {
+        result = errno;
         unlinkat(folderFd, temporary.c_str(), 0);
         return result;
     }

@@ -106,13 +106,12 @@ BackupPlan PlanBackup(const SharedOptions& options, const PrinterTarget& first, 
     return plan;
 }
 
-// Sessions that read answers at the same time, at most: each holds a whole catalogue and its
-// pages, and the answers of a fleet of slow printers arrive together. (A plain condition
-// variable: the standard semaphore spins with yields, which a thousand waiting threads turn
-// into a storm of system calls.)
-class SessionSlots {
+// At most so many printers at a time in one step of their work: the answers of a fleet of slow
+// printers arrive together. (A plain condition variable: the standard semaphore spins with
+// yields, which a thousand waiting threads turn into a storm of system calls.)
+class Slots {
 public:
-    SessionSlots() : m_free(std::max(2U, std::thread::hardware_concurrency())) {}
+    explicit Slots(unsigned count) : m_free(count) {}
     void Take() {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_freed.wait(lock, [this] { return m_free > 0; });
@@ -132,9 +131,17 @@ private:
     unsigned m_free;
 };
 
+// A session holds a whole catalogue and its pages: as many at once as there are processors.
+// Files are written at once as long as their flushes overlap on the disk; hundreds of them
+// would only queue on the folder's lock, spinning for it on every processor.
+struct BackupSlots {
+    Slots sessions{std::max(2U, std::thread::hardware_concurrency())};
+    Slots writers{16};
+};
+
 FleetOutcome BackUpOne(const SharedOptions& options, const BackupPlan& plan, const PrinterTarget& target,
                        int32_t scope, const OpenFolder& folder, const std::string& name,
-                       const std::string& path, SessionSlots& slots, CancelToken& cancel) {
+                       const std::string& path, BackupSlots& slots, CancelToken& cancel) {
     if (!plan.request) return FailedOutcome(target.label, plan.stop, options.json);
     const TransferResult result = Transfer(plan.RequestFor(target), &cancel);
     // The run's question was answered once, before the first printer.
@@ -143,22 +150,24 @@ FleetOutcome BackUpOne(const SharedOptions& options, const BackupPlan& plan, con
     std::optional<std::string> bytes;
     FileAccess access = FileAccess::Shared;
     std::optional<PrinterModel> model;
-    slots.Take();
+    slots.sessions.Take();
     if (std::unique_ptr<CliSession> session = SessionOfAnswer(person, options, target, scope, result)) {
         bytes = ReceivedFile(*session);
         if (session->HoldsCredential()) access = FileAccess::OwnerOnly;
         model = session->ListModel();
     }
-    slots.Give();
+    slots.sessions.Give();
     if (!bytes) {
         return FailedOutcome(target.label, StopOr(person, "not written: nothing usable was received"),
                              options.json);
     }
     // A name in the folder is a new file or a regular one: never a link, FIFO or device that
     // someone put there, nor a file of someone else's in a shared folder.
-    if (const int error =
-            WriteFileInFolder(folder.Descriptor(), name, *bytes, access, ExistingEntry::RegularOnly);
-        error != 0) {
+    slots.writers.Take();
+    const int error =
+        WriteFileInFolder(folder.Descriptor(), name, *bytes, access, ExistingEntry::RegularOnly);
+    slots.writers.Give();
+    if (error != 0) {
         const ShownMessage failure{
             0, "cannot write " + path + ": " + WriteErrorText(path, error), {}, MessageAnswer::Ok};
         return FailedOutcome(target.label, failure, options.json);
@@ -210,7 +219,7 @@ int BackUpSite(const SharedOptions& options, const std::vector<PrinterTarget>& t
     if (opened.Descriptor() < 0)
         throw UsageError("-o " + folder + " cannot be opened: " + std::strerror(errno));
     const BackupPlan plan = PlanBackup(options, targets.front(), scope);
-    SessionSlots slots;
+    BackupSlots slots;
     return RunFleet(
                targets.size(), {jobs, !options.json},
                [&](size_t i, const FleetContext& run) {
