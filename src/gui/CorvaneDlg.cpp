@@ -61,10 +61,10 @@ CCorvaneDlg::CCorvaneDlg(Session& session, QWidget* parent) : QDialog(parent), m
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     m_runner = new CTransferRunner(this, m_session.Language());
+    // Each page draws itself from the Session as it is built.
     BuildWidgets();
     FillLists();
     ShowState();
-    RedrawPages();
     ConnectHandlers();
     qApp->installEventFilter(this);
 }

@@ -55,7 +55,7 @@ QStringList Latin1Entries(const std::vector<std::string_view>& entries) {
 
 void ShowList(QComboBox* list, std::vector<std::string_view>& shown, const corvane::ListBoxState& state) {
     if (shown != state.Entries()) {
-        list->clear();
+        if (list->count() > 0) list->clear();
         list->addItems(Latin1Entries(state.Entries()));
         shown = state.Entries();
     }
