@@ -1,6 +1,11 @@
 #include "cli/FleetBudget.h"
 
+#include <fcntl.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -52,6 +57,19 @@ std::optional<size_t> ProcKilobytes(const char* path, const char* name) {
     return found;
 }
 
+// Makes the process's descriptor table hold `count` descriptors at once. Grown later, one
+// doubling at a time while hundreds of the fleet's threads share it, each growth waits until
+// every processor has passed through the scheduler, and every thread opening a socket meanwhile
+// waits for it: a thousand printers' sockets took most of a tenth of a second to open.
+void ReserveDescriptorTable(rlim_t count) {
+    const int any = eventfd(0, EFD_CLOEXEC);
+    if (any < 0) return;
+    // The lowest free number from there on: nothing open is touched.
+    const int highest = fcntl(any, F_DUPFD_CLOEXEC, static_cast<int>(std::min<rlim_t>(count, INT_MAX) - 1));
+    if (highest >= 0) close(highest);
+    close(any);
+}
+
 }  // namespace
 
 DescriptorAllowance::DescriptorAllowance(size_t printers) {
@@ -73,6 +91,7 @@ DescriptorAllowance::DescriptorAllowance(size_t printers) {
     }
     const rlim_t spare = limit > *open + DESCRIPTORS_KEPT ? limit - *open - DESCRIPTORS_KEPT : 0;
     m_printers = std::clamp<size_t>(spare / DESCRIPTORS_PER_PRINTER, 1, std::max<size_t>(printers, 1));
+    ReserveDescriptorTable(std::min(limit, *open + DESCRIPTORS_KEPT + DESCRIPTORS_PER_PRINTER * m_printers));
 }
 
 DescriptorAllowance::~DescriptorAllowance() {
