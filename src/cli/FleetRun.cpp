@@ -35,6 +35,7 @@ constexpr const char* CLEAR_LINE = "\r\x1b[K";
 // Printers started at once when --jobs does not say: enough for printers that answer at once,
 // whose work is a fraction of a millisecond of CPU each.
 constexpr size_t FIRST_WORKERS = 8;
+constexpr size_t WORKERS_PER_BATCH = 16;
 // A printer whose thread has been asleep in its work for longer than this waits on something
 // slow (the network, a device, a printer that answers late). Then more printers start beside
 // it: twice as many as are waiting, and all of them when every thread waits. Looked at this
@@ -114,6 +115,7 @@ private:
     size_t Spawn(size_t more);
     size_t WorkersWanted() const;
     void WaitForBatch(size_t batch);
+    void OpenBatch();
 
     const size_t m_count;
     const FleetWork& m_work;
@@ -137,7 +139,9 @@ private:
 
     // A batch of new workers waits until all of it exists: a new thread starts on the CPU of
     // the thread that made it and can keep that one waiting for milliseconds; woken together,
-    // the threads are spread over the idle CPUs.
+    // the threads are spread over the idle CPUs. A large start opens a batch every
+    // WORKERS_PER_BATCH threads, so that the first printers are on their way while the other
+    // threads are being made (a thousand take tens of milliseconds).
     std::mutex m_gateMutex;
     std::condition_variable m_gate;
     size_t m_openBatches = 0;
@@ -240,19 +244,28 @@ void FleetEngine::Stop(int signal) {
     m_cancel.Cancel();
 }
 
-// Starts up to `more` workers as one batch; answers how many started.
+// Opens the batch of workers made last.
+void FleetEngine::OpenBatch() {
+    {
+        const std::lock_guard<std::mutex> lock(m_gateMutex);
+        ++m_openBatches;
+    }
+    m_gate.notify_all();
+}
+
+// Starts up to `more` workers in batches; answers how many started.
 size_t FleetEngine::Spawn(size_t more) {
     if (!m_sharedProbes && std::min(m_limit, m_spawned + more) > OWN_PROBE_SOCKETS_UP_TO)
         m_sharedProbes.emplace();
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0) return 0;
     pthread_attr_setstacksize(&attributes, FLEET_THREAD_STACK);
-    const size_t batch = m_openBatches + 1;
     size_t started = 0;
     for (; started < more && m_spawned < m_limit; ++started) {
+        if (started > 0 && started % WORKERS_PER_BATCH == 0) OpenBatch();
         Worker& worker = m_workers[m_spawned];
         worker.engine = this;
-        worker.batch = batch;
+        worker.batch = m_openBatches + 1;
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
             ++m_live;
@@ -267,11 +280,7 @@ size_t FleetEngine::Spawn(size_t more) {
         ++m_spawned;
     }
     pthread_attr_destroy(&attributes);
-    {
-        const std::lock_guard<std::mutex> lock(m_gateMutex);
-        m_openBatches = batch;
-    }
-    m_gate.notify_all();
+    OpenBatch();
     return started;
 }
 
