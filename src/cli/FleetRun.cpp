@@ -141,7 +141,8 @@ private:
     // the thread that made it and can keep that one waiting for milliseconds; woken together,
     // the threads are spread over the idle CPUs. A large start opens a batch every
     // WORKERS_PER_BATCH threads, so that the first printers are on their way while the other
-    // threads are being made (a thousand take tens of milliseconds).
+    // threads are being made (a thousand take tens of milliseconds). A start of a few is not
+    // held at all: its first workers need not wait for the last.
     std::mutex m_gateMutex;
     std::condition_variable m_gate;
     size_t m_openBatches = 0;
@@ -260,12 +261,13 @@ size_t FleetEngine::Spawn(size_t more) {
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0) return 0;
     pthread_attr_setstacksize(&attributes, FLEET_THREAD_STACK);
+    const bool atOnce = std::min(more, m_limit - m_spawned) <= FIRST_WORKERS;
     size_t started = 0;
     for (; started < more && m_spawned < m_limit; ++started) {
         if (started > 0 && started % WORKERS_PER_BATCH == 0) OpenBatch();
         Worker& worker = m_workers[m_spawned];
         worker.engine = this;
-        worker.batch = m_openBatches + 1;
+        worker.batch = atOnce ? m_openBatches : m_openBatches + 1;
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
             ++m_live;

@@ -124,9 +124,12 @@ int SendToAll(const SharedOptions& options, const std::string& file,
     plans.emplace(options, *settings);
     const std::optional<PrinterModel> given =
         AutoModel(options) ? std::nullopt : std::optional<PrinterModel>(Use(RequireModel(options)));
-    // As before any printer is reached: the questions come before the status line.
-    if (plans && given)
-        plans->For(*given, targets.front(), [](const std::function<void()>& talk) { talk(); });
+    // As before any printer is reached: the questions come before the status line. With the
+    // model given, every printer takes this plan without asking for it under the plans' lock.
+    const SendPlan* givenPlan =
+        plans && given
+            ? &plans->For(*given, targets.front(), [](const std::function<void()>& talk) { talk(); })
+            : nullptr;
     const FleetWork work = [&](size_t i, const FleetContext& run) {
         const PrinterTarget& target = targets[i];
         if (!plans)
@@ -141,7 +144,7 @@ int SendToAll(const SharedOptions& options, const std::string& file,
                 return FailedOutcome(target.label, StopOr(detector, "not sent: the model was not read"),
                                      options.json);
         }
-        const SendPlan& plan = plans->For(*model, target, run.foreground);
+        const SendPlan& plan = givenPlan != nullptr ? *givenPlan : plans->For(*model, target, run.foreground);
         if (!plan.request) return FailedOutcome(target.label, plan.stop, options.json);
         return SendPlanned(options, plan, target, verify, *model, run.cancel);
     };
