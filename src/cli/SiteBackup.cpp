@@ -132,41 +132,46 @@ private:
 };
 
 // A session holds a whole catalogue and its pages: as many at once as there are processors.
-// Files are written at once as long as their flushes overlap on the disk; hundreds of them
-// would only queue on the folder's lock, spinning for it on every processor.
+// Answers are made into files and written by a few printers at once, enough for their flushes
+// to overlap on the disk: hundreds would only queue on the folder's lock, spinning for it on
+// every processor, each holding its parsed file and the stack its parse touched meanwhile.
 struct BackupSlots {
     Slots sessions{std::max(2U, std::thread::hardware_concurrency())};
-    Slots writers{16};
+    Slots files{16};
 };
 
 FleetOutcome BackUpOne(const SharedOptions& options, const BackupPlan& plan, const PrinterTarget& target,
                        int32_t scope, const OpenFolder& folder, const std::string& name,
                        const std::string& path, BackupSlots& slots, CancelToken& cancel) {
     if (!plan.request) return FailedOutcome(target.label, plan.stop, options.json);
-    const TransferResult result = Transfer(plan.RequestFor(target), &cancel);
     // The run's question was answered once, before the first printer.
     CliOperator person(true, options.json);
     person.SetEcho(false);
     std::optional<std::string> bytes;
     FileAccess access = FileAccess::Shared;
     std::optional<PrinterModel> model;
-    slots.sessions.Take();
-    if (std::unique_ptr<CliSession> session = SessionOfAnswer(person, options, target, scope, result)) {
-        bytes = ReceivedFile(*session);
-        if (session->HoldsCredential()) access = FileAccess::OwnerOnly;
-        model = session->ListModel();
+    {
+        const TransferResult result = Transfer(plan.RequestFor(target), &cancel);
+        // The answer waits as it came in until it can be written.
+        slots.files.Take();
+        slots.sessions.Take();
+        if (std::unique_ptr<CliSession> session = SessionOfAnswer(person, options, target, scope, result)) {
+            bytes = ReceivedFile(*session);
+            if (session->HoldsCredential()) access = FileAccess::OwnerOnly;
+            model = session->ListModel();
+        }
+        slots.sessions.Give();
     }
-    slots.sessions.Give();
     if (!bytes) {
+        slots.files.Give();
         return FailedOutcome(target.label, StopOr(person, "not written: nothing usable was received"),
                              options.json);
     }
     // A name in the folder is a new file or a regular one: never a link, FIFO or device that
     // someone put there, nor a file of someone else's in a shared folder.
-    slots.writers.Take();
     const int error =
         WriteFileInFolder(folder.Descriptor(), name, *bytes, access, ExistingEntry::RegularOnly);
-    slots.writers.Give();
+    slots.files.Give();
     if (error != 0) {
         const ShownMessage failure{
             0, "cannot write " + path + ": " + WriteErrorText(path, error), {}, MessageAnswer::Ok};
