@@ -37,7 +37,7 @@ bool DriverTakes(const ConnectionSettings& settings) {
 }
 
 // The COM_SET text as the port will use it; a refusal that names the piece at fault.
-Usable<ConnectionSettings> SerialSettingsOf(const std::string& text) {
+Usable<SerialLine> SerialLineOf(const std::string& text) {
     const std::string shown = OneLine(text);
     ConnectionSettings settings;
     if (!ParseComSet(text, settings))
@@ -55,7 +55,8 @@ Usable<ConnectionSettings> SerialSettingsOf(const std::string& text) {
     }
     if (!DriverTakes(settings))
         return Refusal{"--com-set \"" + shown + "\": 2 stop bits need 6 to 8 data bits; " + COM_SET_FORM};
-    return settings;
+    return SerialLine{settings.baudRate, settings.dataBits, settings.stopBits, settings.parity,
+                      settings.flowControl};
 }
 
 // The printers of a --targets file: one HOST[:PORT] a line; blank lines and lines starting
@@ -121,8 +122,8 @@ Usable<PrinterTarget> UriTarget(const std::string& text) {
     target.portNumber = parsed.target->portNumber;
     target.label = text;
     if (target.portType == PORT_COM) {
-        const Usable<ConnectionSettings> serial =
-            SerialSettingsOf(parsed.target->comSet.empty() ? DEFAULT_COM_SET : parsed.target->comSet);
+        const Usable<SerialLine> serial =
+            SerialLineOf(parsed.target->comSet.empty() ? DEFAULT_COM_SET : parsed.target->comSet);
         if (!serial) return Refusal{serial.Why()};
         target.serial = *serial;
     }
@@ -193,8 +194,8 @@ Usable<std::vector<PrinterTarget>> ResolveTargets(const TargetOptions& options) 
     if (kinds > 1) return Refusal{"name one kind of printer only"};
     if (!options.comSet.empty() && options.serial.empty()) return Refusal{"--com-set needs --serial"};
     if (targets.front().portType == PORT_COM) {
-        const Usable<ConnectionSettings> serial =
-            SerialSettingsOf(options.comSet.empty() ? DEFAULT_COM_SET : options.comSet);
+        const Usable<SerialLine> serial =
+            SerialLineOf(options.comSet.empty() ? DEFAULT_COM_SET : options.comSet);
         if (!serial) return Refusal{serial.Why()};
         targets.front().serial = *serial;
     }

@@ -2,6 +2,7 @@
 // The printer a send or receive talks to, from the target options: --net HOST[:PORT],
 // --serial DEV [--com-set "9600 8 1 N X"], --lpt DEV, --usb DEV, --driver QUEUE.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,12 +15,22 @@
 
 namespace corvane::cmdline {
 
+// The line settings a serial target names (--com-set): only these, as a fleet holds one
+// target for each of its printers.
+struct SerialLine {
+    uint32_t baudRate = 0;
+    uint8_t dataBits = 0;
+    uint8_t stopBits = 0;
+    uint8_t parity = 0;
+    std::string flowControl;
+};
+
 struct PrinterTarget {
     PortType portType = PORT_NONE;
-    std::string portName;       // device, queue or host
-    std::string portNumber;     // NET
-    ConnectionSettings serial;  // COM: the serial fields
-    std::string label;          // as given on the command line
+    std::string portName;    // device, queue or host
+    std::string portNumber;  // NET
+    SerialLine serial;       // COM
+    std::string label;       // as given on the command line
 };
 
 // What the options collected; Resolve turns it into targets.
