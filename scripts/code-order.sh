@@ -19,7 +19,7 @@ sim=$build/tools/printer-sim/corvane-printer-sim
 settings=$here/../tests/data/listings/lp500-all.prn
 out=$here/../src/cli/code-order.txt
 command -v valgrind >/dev/null || { echo "code-order.sh: needs valgrind" >&2; exit 1; }
-cmake -B "$build" -DCORVANE_CODE_ORDER=OFF >/dev/null
+cmake -S "$here/.." -B "$build" -DCORVANE_CODE_ORDER=OFF >/dev/null
 cmake --build "$build" --target corvane-cli corvane-printer-sim >/dev/null
 
 work=$(mktemp -d)
@@ -124,5 +124,5 @@ with open(out, "w") as f:
     f.write("".join(line + "\n" for line in lines))
 print(f"{out}: {len(lines)} sections")
 EOF
-cmake -B "$build" -DCORVANE_CODE_ORDER=ON >/dev/null
+cmake -S "$here/.." -B "$build" -DCORVANE_CODE_ORDER=ON >/dev/null
 cmake --build "$build" --target corvane-cli >/dev/null
