@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -87,6 +88,19 @@ void CCorvaneDlg::paintEvent(QPaintEvent* event) {
             BuildLaterPages();
         },
         Qt::QueuedConnection);
+}
+
+void CCorvaneDlg::setVisible(bool visible) {
+    if (visible && !m_shownOnce) {
+        m_shownOnce = true;
+        // Polished and laid out as the show would do it first, so that the Standard page knows
+        // its size and shows only what is in sight at once.
+        ensurePolished();
+        layout()->activate();
+        m_pages->layout()->activate();
+        if (m_pages->currentWidget() == m_standard) m_standard->HoldBackBoxesOutOfSight();
+    }
+    QDialog::setVisible(visible);
 }
 
 void CCorvaneDlg::StartPrinterReader() {

@@ -63,6 +63,9 @@ public:
     // Escape never closes the window; Exit and the close box end it.
     void reject() override;
 
+    // The first show lets the Standard page hold back what is out of its sight.
+    void setVisible(bool visible) override;
+
 signals:
     // A command has run to its end, its last message answered.
     void CommandFinished();
@@ -129,6 +132,7 @@ private:
     CTransferRunner* m_runner = nullptr;
     std::thread m_printerReader;
     bool m_printerListAsked = false;
+    bool m_shownOnce = false;
     std::map<int, QWidget*> m_controls;  // by identifier
 
     QComboBox* m_model = nullptr;          // 111

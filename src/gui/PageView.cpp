@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "gui/IpAddressEdit.h"
 #include "gui/Latin1Validator.h"
@@ -348,12 +349,39 @@ void CPageView::UpdateContentsGeometry() {
     m_contents->move(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
 }
 
+void CPageView::HoldBackBoxesOutOfSight() {
+    m_contents->layout()->activate();
+    const QRect sight(0, verticalScrollBar()->value(), width(), height());
+    for (QGroupBox* box : m_contents->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+        if (box->isHidden() || box->geometry().intersects(sight)) continue;
+        QSizePolicy policy = box->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(policy);
+        box->hide();
+        // Every widget in it has its place already, as in a shown box (outer ones first).
+        box->layout()->activate();
+        for (QWidget* inside : box->findChildren<QWidget*>())
+            if (inside->layout()) inside->layout()->activate();
+        m_heldBack.push_back(box);
+    }
+}
+
+void CPageView::ShowHeldBackBoxes() {
+    for (QWidget* box : std::exchange(m_heldBack, {})) {
+        box->show();
+        QSizePolicy policy = box->sizePolicy();
+        policy.setRetainSizeWhenHidden(false);
+        box->setSizePolicy(policy);
+    }
+}
+
 void CPageView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateContentsGeometry();
 }
 
 void CPageView::scrollContentsBy(int /*dx*/, int /*dy*/) {
+    ShowHeldBackBoxes();
     m_contents->move(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
 }
 
@@ -390,6 +418,8 @@ void CPageView::ScrollIntoView(QWidget* focused) {
 bool CPageView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_contents && event->type() == QEvent::LayoutRequest) {
         UpdateContentsGeometry();
+    } else if (watched == m_contents && event->type() == QEvent::Paint && !m_heldBack.empty()) {
+        QMetaObject::invokeMethod(this, &CPageView::ShowHeldBackBoxes, Qt::QueuedConnection);
     } else if (event->type() == QEvent::Wheel) {
         auto* list = qobject_cast<QComboBox*>(watched);
         if (list && !list->hasFocus()) {

@@ -60,6 +60,12 @@ public:
     // Wide enough for both columns beside the scroll bar, as tall as the main window's tabs.
     QSize sizeHint() const override;
 
+    // Hides the group boxes below what the page shows at its present size and scroll, keeping
+    // their room and every widget's place: showing the window then neither shows nor schedules
+    // the paint of what is out of sight, most of what showing the page costs. They are shown
+    // once the page's first paint is out, or as soon as the page scrolls.
+    void HoldBackBoxesOutOfSight();
+
 signals:
     // Enter on the page: the main window sends the configuration.
     void SendRequested();
@@ -94,6 +100,7 @@ private:
     void SetTabOrder();
     void RedrawRow(int row);
     void UpdateContentsGeometry();
+    void ShowHeldBackBoxes();
 
     corvane::SettingsPage& m_page;
     const corvane::ConfigCatalogue& m_catalogue;
@@ -101,4 +108,5 @@ private:
     UnitHandler m_chooseUnit;
     QWidget* m_contents;
     std::vector<RowWidgets> m_rows;
+    std::vector<QWidget*> m_heldBack;
 };

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -85,13 +86,16 @@ class MainWindowTest : public ::testing::Test {
 protected:
     // `person` null: the scripted operator answers.
     void Open(uint16_t language = ENGLISH, Operator* person = nullptr) {
+        Build(language, person);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void Build(uint16_t language = ENGLISH, Operator* person = nullptr) {
         m_session = std::make_unique<Session>(person ? *person : m_operator, language, m_folder + "/");
         // Discovery looks at an empty tree: the lists hold only what a test puts there.
         m_session->StartWithProfile({m_folder + "/sys", m_folder + "/dev", m_folder + "/proc"});
         m_window = std::make_unique<CCorvaneDlg>(*m_session);
         m_operator.pages = m_window->findChild<QStackedWidget*>();
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     }
     void TearDown() override {
         m_window.reset();
@@ -789,6 +793,33 @@ TEST_F(MainWindowTest, FocusEnteringAScrolledPageIsInSight) {
                         : "nowhere");
         EXPECT_NE(bar->value(), c.toEnd ? bar->maximum() : bar->minimum()) << "it scrolled";
         EXPECT_TRUE(inSight(focused));
+    }
+}
+
+// The Standard page's boxes in sight show with the window; those below come once it is painted.
+TEST_F(MainWindowTest, TheStandardPageShowsWhatIsInSightAtOnceAndTheRestOnceItIsPainted) {
+    for (const uint16_t language : {ENGLISH, JAPANESE}) {
+        SCOPED_TRACE(language);
+        Build(language);
+        m_window->show();
+        CPageView* page = m_window->findChild<CDlgTabStandard*>();
+        const QList<QGroupBox*> boxes = page->findChildren<QGroupBox*>();
+        int heldBack = 0;
+        for (QGroupBox* box : boxes) {
+            const QRect place(box->mapTo(page->viewport(), QPoint(0, 0)), box->size());
+            if (place.intersects(page->viewport()->rect()))
+                EXPECT_TRUE(box->isVisible()) << box->title().toStdString();
+            else
+                heldBack += box->isVisible() ? 0 : 1;
+        }
+        EXPECT_GT(heldBack, 0);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&boxes] {
+                return std::all_of(boxes.begin(), boxes.end(), [](QGroupBox* b) { return b->isVisible(); });
+            },
+            5000));
+        TearDown();
     }
 }
 
