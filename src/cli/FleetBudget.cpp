@@ -1,5 +1,6 @@
 #include "cli/FleetBudget.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -7,9 +8,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
-#include <system_error>
+#include <string>
 
 namespace corvane::cli {
 
@@ -29,14 +29,28 @@ constexpr size_t BYTES_PER_PRINTER = 64 * 1024;
 // Of the memory the system has available, a fleet takes at most this part.
 constexpr size_t SHARE_OF_AVAILABLE = 4;
 
-// How many descriptors are open; nullopt when even looking needs one more than there is.
+// How many descriptors are open, the one looking among them; nullopt when even looking needs
+// one more than there is. Read straight into a buffer on the stack: a directory stream's own
+// buffer is 32 KB of heap that every fleet's start would touch.
 std::optional<rlim_t> OpenDescriptors() {
-    std::error_code error;
+    const int listing = open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return std::nullopt;
     rlim_t count = 0;
-    for (std::filesystem::directory_iterator entry("/proc/self/fd", error), end; !error && entry != end;
-         entry.increment(error))
-        ++count;
-    if (error) return std::nullopt;
+    alignas(dirent64) char buffer[4096];
+    for (;;) {
+        const ssize_t got = getdents64(listing, buffer, sizeof buffer);
+        if (got < 0) {
+            close(listing);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            if (entry->d_name[0] != '.') ++count;
+            at += entry->d_reclen;
+        }
+    }
+    close(listing);
     return count;
 }
 
@@ -100,12 +114,13 @@ DescriptorAllowance::~DescriptorAllowance() {
 
 size_t PrintersMemoryAllows() {
     size_t printers = SIZE_MAX;
-    const std::optional<size_t> mapped = ProcKilobytes("/proc/self/status", "VmSize");
     for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
         rlimit limit{};
         if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) continue;
+        // What the process has mapped: read only where a limit is set, as is seldom the case.
+        const size_t used = ProcKilobytes("/proc/self/status", "VmSize").value_or(0);
         // Half of what is left: the rest of the program and the allocator's own growth.
-        const size_t left = limit.rlim_cur > mapped.value_or(0) ? limit.rlim_cur - mapped.value_or(0) : 0;
+        const size_t left = limit.rlim_cur > used ? limit.rlim_cur - used : 0;
         printers = std::min(printers, left / 2 / (FLEET_THREAD_STACK + BYTES_PER_PRINTER));
     }
     if (const std::optional<size_t> available = ProcKilobytes("/proc/meminfo", "MemAvailable"))
