@@ -23,30 +23,13 @@ settings=$here/../tests/data/listings/lp500-all.prn
 send=(send --model "$model" --advanced --skip-unavailable --yes)
 receive=(receive --model "$model" --yes --scope all)
 
-work=$(mktemp -d)
-sims=()
-cleanup() {
-  for pid in "${sims[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=../scripts/simulators.sh
+. "$here/../scripts/simulators.sh"
 
 for helper in timeit empty receive_client fleet_client; do
   cc -O2 -o "$work/$helper" "$here/speed/$helper.c" -lpthread
 done
 timeit=$work/timeit
-
-# Starts a simulated printer; its first line (TCP port or pty path) goes to the variable named $1.
-start_sim() {
-  local into=$1 log
-  shift
-  log=$work/sim.$RANDOM$RANDOM
-  "$sim" --model "$model" "$@" >"$log" 2>/dev/null &
-  sims+=($!)
-  for _ in $(seq 200); do [ -s "$log" ] && break; sleep 0.01; done
-  printf -v "$into" '%s' "$(head -n 1 "$log")"
-}
 
 # Column $2 (default 1) of timeit's lines, sorted.
 sorted_column() { awk -v c="${2:-1}" '{ print $c }' "$1" | sort -g; }
@@ -174,7 +157,7 @@ if [ -x "$build/bench/bench_startup" ] && c++ -O2 -fPIC -std=c++17 -o "$work/dia
   mkdir -p "$work/window/runtime"
   QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/window/runtime" \
     "$timeit" "$runs" -- "$build/bench/bench_startup" --child 0 "$work/window" >"$work/t.window"
-  QT_QPA_PLATFORM=offscreen "$timeit" "$runs" -- "$work/dialog308" >"$work/t.dialog"
+  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/window/runtime" "$timeit" "$runs" -- "$work/dialog308" >"$work/t.dialog"
   row "the window, exec to first paint (offscreen)" "$(summary_ms "$work/t.window")" \
     "a Qt 6 dialog of 308 widgets $(summary_ms "$work/t.dialog")" "$(ratio "$work/t.window" "$work/t.dialog")" "<= 1.3x"
   row "the window, max RSS at first paint" "$(memory "$work/t.window")" "the same dialog $(memory "$work/t.dialog")" \

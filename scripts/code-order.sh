@@ -22,26 +22,12 @@ command -v valgrind >/dev/null || { echo "code-order.sh: needs valgrind" >&2; ex
 cmake -S "$here/.." -B "$build" -DCORVANE_CODE_ORDER=OFF >/dev/null
 cmake --build "$build" --target corvane-cli corvane-printer-sim >/dev/null
 
-work=$(mktemp -d)
-sims=()
-cleanup() {
-  for pid in "${sims[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A simulated printer on a free TCP port; the port goes to the variable named $1.
-start_sim() {
-  local log=$work/sim.${#sims[@]}
-  "$sim" --model 10 --port 0 >"$log" 2>/dev/null &
-  sims+=($!)
-  for _ in $(seq 300); do [ -s "$log" ] && break; sleep 0.01; done
-  printf -v "$1" '%s' "$(head -n 1 "$log")"
-}
+model=10
+# shellcheck source=simulators.sh
+. "$here/simulators.sh"
 # A fleet of 30 on three printers: enough for the engine to grow past its first threads.
 for _ in 1 2 3; do
-  start_sim port
+  start_sim port --port 0
   echo "127.0.0.1:$port" >>"$work/three"
 done
 for _ in $(seq 10); do cat "$work/three"; done >"$work/targets"
