@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/FileReplacement.h"
 #include "base/OwnDescriptor.h"
 
 namespace corvane {
@@ -140,6 +141,8 @@ int OpenUnnamed(int folderFd) { return openat(folderFd, ".", O_WRONLY | O_TMPFIL
 
 bool NoUnnamedFiles(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
 
+}  // namespace
+
 // Gives the unnamed file open as `fd` a new name of its own in the folder, as CreateTemporary
 // would; 0 or an errno. Through its /proc link, which needs no privilege; without /proc,
 // directly (which needs one, or a newer kernel).
@@ -158,18 +161,17 @@ int NameUnnamed(int fd, int folderFd, const std::string& base, std::string& name
     return EEXIST;
 }
 
-// Writes the file under a temporary name of its own in the folder (set in `name`), flushed;
-// 0 or an errno, with nothing left in the folder on an error.
-int WriteTemporary(int folderFd, const std::string& base, std::string_view bytes, mode_t mode,
-                   const struct stat* existing, bool unnamedFirst, std::string& name) {
-    name.clear();
+int WriteUnflushed(int folderFd, const std::string& base, std::string_view bytes, mode_t mode,
+                   const struct stat* existing, bool unnamedFirst, TemporaryFile& file) {
+    file = TemporaryFile{};
     int fd = unnamedFirst ? OpenUnnamed(folderFd) : -1;
-    const bool unnamed = fd >= 0;
-    if (!unnamed) {
+    file.unnamed = fd >= 0;
+    if (!file.unnamed) {
         if (unnamedFirst && !NoUnnamedFiles(errno)) return errno;
-        fd = CreateTemporary(folderFd, base, name);
+        fd = CreateTemporary(folderFd, base, file.name);
         if (fd < 0) return errno;
     }
+    file.fd = fd;
     int result = 0;
     // The replaced file's owner and group stay where the system lets us keep them (root
     // editing a user's file leaves it the user's).
@@ -177,23 +179,72 @@ int WriteTemporary(int folderFd, const std::string& base, std::string_view bytes
         (void)!fchown(fd, existing->st_uid, existing->st_gid);
     if (fchmod(fd, mode) != 0) result = errno;
     if (result == 0) result = WriteAll(fd, bytes);
+    if (result != 0) DiscardTemporary(folderFd, file);
+    return result;
+}
+
+void DiscardTemporary(int folderFd, TemporaryFile& file) {
+    if (file.fd >= 0) close(file.fd);
+    if (!file.name.empty()) unlinkat(folderFd, file.name.c_str(), 0);
+    file = TemporaryFile{};
+}
+
+mode_t ReplacementMode(FileAccess access, const struct stat* existing) {
+    if (!existing) return access == FileAccess::OwnerOnly ? 0600 : 0666 & ~CurrentUmask();
+    const mode_t mode = existing->st_mode & 0777;
+    return access == FileAccess::OwnerOnly ? mode & 0700 : mode;
+}
+
+int LookAtEntry(int folderFd, const std::string& name, struct stat& existing) {
+    existing = {};
+    if (name.empty() || name.find('/') != std::string::npos) return EISDIR;
+    struct stat folder {};
+    if (fstat(folderFd, &folder) != 0) return errno;
+    if (fstatat(folderFd, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) != 0) {
+        existing = {};
+        return errno == ENOENT ? 0 : errno;
+    }
+    if (S_ISDIR(existing.st_mode)) return EISDIR;
+    if (S_ISLNK(existing.st_mode)) return ELOOP;
+    const bool fileOrFifo = S_ISREG(existing.st_mode) || S_ISFIFO(existing.st_mode);
+    if (fileOrFifo && ForeignInStickyFolder(folder, existing.st_uid)) return EACCES;
+    return 0;
+}
+
+int NameTemporary(int folderFd, const std::string& base, std::string_view bytes, mode_t mode,
+                  const struct stat* existing, TemporaryFile& file) {
+    if (!file.unnamed) return 0;
+    const int result = NameUnnamed(file.fd, folderFd, base, file.name);
+    if (result == 0) return 0;
+    DiscardTemporary(folderFd, file);
+    // No /proc and no privilege to name it directly: written again the older way.
+    if (result != ENOENT && result != EPERM) return result;
+    return WriteUnflushed(folderFd, base, bytes, mode, existing, false, file);
+}
+
+namespace {
+
+// Writes the file under a temporary name of its own in the folder (set in `name`), flushed;
+// 0 or an errno, with nothing left in the folder on an error.
+int WriteTemporary(int folderFd, const std::string& base, std::string_view bytes, mode_t mode,
+                   const struct stat* existing, bool unnamedFirst, std::string& name) {
+    name.clear();
+    TemporaryFile file;
+    int result = WriteUnflushed(folderFd, base, bytes, mode, existing, unnamedFirst, file);
+    if (result != 0) return result;
     // Named before the flush, so that the flush makes its link count durable too.
-    if (result == 0 && unnamed) result = NameUnnamed(fd, folderFd, base, name);
-    if (result == 0 && fsync(fd) != 0) result = errno;
-    if (close(fd) != 0 && result == 0) result = errno;
-    if (result != 0 && !name.empty()) unlinkat(folderFd, name.c_str(), 0);
+    if (file.unnamed) result = NameUnnamed(file.fd, folderFd, base, file.name);
+    if (result == 0 && fsync(file.fd) != 0) result = errno;
+    if (close(file.fd) != 0 && result == 0) result = errno;
+    file.fd = -1;
+    name = file.name;
+    if (result != 0) DiscardTemporary(folderFd, file);
     return result;
 }
 
 int ReplaceRegularFile(int folderFd, const std::string& base, std::string_view bytes, FileAccess access,
                        const struct stat* existing) {
-    mode_t mode = 0;
-    if (existing) {
-        mode = existing->st_mode & 0777;
-        if (access == FileAccess::OwnerOnly) mode &= 0700;
-    } else {
-        mode = access == FileAccess::OwnerOnly ? 0600 : 0666 & ~CurrentUmask();
-    }
+    const mode_t mode = ReplacementMode(access, existing);
     std::string temporary;
     int result = WriteTemporary(folderFd, base, bytes, mode, existing, true, temporary);
     // An unnamed file that could not be given a name (no /proc, no privilege): written again
@@ -215,18 +266,9 @@ int ReplaceRegularFile(int folderFd, const std::string& base, std::string_view b
 
 int WriteFileInFolder(int folderFd, const std::string& name, std::string_view bytes, FileAccess access,
                       ExistingEntry allowed) {
-    if (name.empty() || name.find('/') != std::string::npos) return EISDIR;
-    struct stat folder {};
-    if (fstat(folderFd, &folder) != 0) return errno;
     struct stat existing {};
-    if (fstatat(folderFd, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno != ENOENT) return errno;
-        return ReplaceRegularFile(folderFd, name, bytes, access, nullptr);
-    }
-    if (S_ISDIR(existing.st_mode)) return EISDIR;
-    if (S_ISLNK(existing.st_mode)) return ELOOP;
-    const bool fileOrFifo = S_ISREG(existing.st_mode) || S_ISFIFO(existing.st_mode);
-    if (fileOrFifo && ForeignInStickyFolder(folder, existing.st_uid)) return EACCES;
+    if (const int error = LookAtEntry(folderFd, name, existing); error != 0) return error;
+    if (existing.st_mode == 0) return ReplaceRegularFile(folderFd, name, bytes, access, nullptr);
     if (S_ISREG(existing.st_mode)) return ReplaceRegularFile(folderFd, name, bytes, access, &existing);
     if (allowed == ExistingEntry::RegularOnly) return EEXIST;
 
@@ -239,6 +281,12 @@ int WriteFileInFolder(int folderFd, const std::string& name, std::string_view by
         return error;
     }
     // Swapped since the look: the same rules for what is there now.
+    struct stat folder {};
+    if (fstat(folderFd, &folder) != 0) {
+        const int error = errno;
+        close(fd);
+        return error;
+    }
     const bool foreign =
         (S_ISREG(opened.st_mode) || S_ISFIFO(opened.st_mode)) && ForeignInStickyFolder(folder, opened.st_uid);
     if (foreign || S_ISREG(opened.st_mode)) {

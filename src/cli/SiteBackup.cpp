@@ -18,6 +18,7 @@
 #include "app/ItemComparison.h"
 #include "app/Transfer.h"
 #include "base/AtomicFileWriter.h"
+#include "base/FolderWriteGroup.h"
 #include "cli/ConfigurationRead.h"
 #include "cli/FleetRun.h"
 #include "protocol/CommandWriter.h"
@@ -132,16 +133,16 @@ private:
 };
 
 // A session holds a whole catalogue and its pages: as many at once as there are processors.
-// Answers are made into files and written by a few printers at once, enough for their flushes
-// to overlap on the disk: hundreds would only queue on the folder's lock, spinning for it on
-// every processor, each holding its parsed file and the stack its parse touched meanwhile.
+// Answers are made into files by a few dozen printers at a time, whose writes share their
+// flushes: enough to fill each group that the file system is flushed for, while a printer
+// still waiting to be written holds only its raw answer, not its parsed file.
 struct BackupSlots {
     Slots sessions{std::max(2U, std::thread::hardware_concurrency())};
-    Slots files{16};
+    Slots files{128};
 };
 
 FleetOutcome BackUpOne(const SharedOptions& options, const BackupPlan& plan, const PrinterTarget& target,
-                       int32_t scope, const OpenFolder& folder, const std::string& name,
+                       int32_t scope, FolderWriteGroup& folder, const std::string& name,
                        const std::string& path, BackupSlots& slots, CancelToken& cancel) {
     if (!plan.request) return FailedOutcome(target.label, plan.stop, options.json);
     // The run's question was answered once, before the first printer.
@@ -168,9 +169,9 @@ FleetOutcome BackUpOne(const SharedOptions& options, const BackupPlan& plan, con
                              options.json);
     }
     // A name in the folder is a new file or a regular one: never a link, FIFO or device that
-    // someone put there, nor a file of someone else's in a shared folder.
-    const int error =
-        WriteFileInFolder(folder.Descriptor(), name, *bytes, access, ExistingEntry::RegularOnly);
+    // someone put there, nor a file of someone else's in a shared folder. The printers writing
+    // about now share the flushes; the ok line waits until this file is on disk under its name.
+    const int error = folder.Write(name, *bytes, access);
     slots.files.Give();
     if (error != 0) {
         const ShownMessage failure{
@@ -225,10 +226,11 @@ int BackUpSite(const SharedOptions& options, const std::vector<PrinterTarget>& t
         throw UsageError("-o " + folder + " cannot be opened: " + std::strerror(errno));
     const BackupPlan plan = PlanBackup(options, targets.front(), scope);
     BackupSlots slots;
+    FolderWriteGroup group(opened.Descriptor());
     return RunFleet(
                targets.size(), {jobs, !options.json},
                [&](size_t i, const FleetContext& run) {
-                   return BackUpOne(options, plan, targets[i], scope, opened, names[i], paths[i], slots,
+                   return BackUpOne(options, plan, targets[i], scope, group, names[i], paths[i], slots,
                                     run.cancel);
                },
                [&](size_t i) { return InterruptedLine(targets[i].label, options.json); })

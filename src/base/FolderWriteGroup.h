@@ -1,0 +1,46 @@
+#pragma once
+// Writes many files into one folder at once, each as safely as WriteFileInFolder writes one, with
+// their flushes shared. On a file system without a journal, the flush of a file newly named in a
+// folder writes the folder too, so a thousand files flushed one by one queue on their folder.
+// The writers that arrive while a group is being made durable form the next group, which one of
+// them takes through its steps: it names the group's files, flushes the file system once, checks
+// each file's flush, renames each over its target, and flushes the folder. So every file is on
+// disk, bytes and inode, before it is renamed, and a write returns only once its rename is too.
+// On a file system where that one flush may not reach each file (FUSE, network), each file is
+// written exactly as WriteFileInFolder writes it.
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/AtomicFileWriter.h"
+
+namespace corvane {
+
+class FolderWriteGroup {
+public:
+    // `folderFd` stays open while the group is used.
+    explicit FolderWriteGroup(int folderFd);
+    FolderWriteGroup(const FolderWriteGroup&) = delete;
+    FolderWriteGroup& operator=(const FolderWriteGroup&) = delete;
+
+    // As WriteFileInFolder(folderFd, name, bytes, access, ExistingEntry::RegularOnly), from any
+    // thread: 0 once the file is on disk under its name, else the errno of the step that failed
+    // for this file, which leaves what was at the name as it was and nothing else behind.
+    int Write(const std::string& name, std::string_view bytes, FileAccess access);
+
+private:
+    struct Pending;
+    void MakeDurable(const std::vector<Pending*>& group) const;
+
+    const int m_folderFd;
+    const bool m_shared;  // else each file is written and flushed on its own
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    std::vector<Pending*> m_waiting;  // written, not yet taken into a group
+    bool m_busy = false;              // a group is being made durable
+};
+
+}  // namespace corvane
