@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 #include "base/FileReplacement.h"
 
@@ -20,6 +22,7 @@ struct FolderWriteGroup::Pending {
     TemporaryFile file;
     int result = 0;
     bool done = false;
+    bool alone = false;  // left to be made durable by itself, as WriteFileInFolder would
 
     void Fail(int folderFd, int error) {
         DiscardTemporary(folderFd, file);
@@ -41,6 +44,47 @@ bool SharedFlushCovers(int folderFd) {
         case TMPFS_MAGIC: return true;
         default: return false;
     }
+}
+
+// Data the system has still to write to its disks, all file systems together; as much as
+// there can be when it cannot be read.
+size_t UnwrittenBytes() {
+    const int fd = open("/proc/meminfo", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return SIZE_MAX;
+    char text[4096];
+    const ssize_t length = read(fd, text, sizeof text - 1);
+    close(fd);
+    if (length <= 0) return SIZE_MAX;
+    text[length] = '\0';
+    size_t kilobytes = 0;
+    for (const char* field : {"\nDirty:", "\nWriteback:"}) {
+        const char* at = std::strstr(text, field);
+        if (!at) return SIZE_MAX;
+        kilobytes += std::strtoull(at + std::strlen(field), nullptr, 10);
+    }
+    return kilobytes * 1024;
+}
+
+// Beyond this much unwritten data elsewhere, one flush of the whole file system would wait
+// for it all: each file of the group is then flushed on its own.
+constexpr size_t MOST_UNWRITTEN_FOR_SHARED_FLUSH = 16u << 20;
+
+// The steps WriteFileInFolder takes after writing the bytes: named, flushed, renamed, the
+// folder flushed.
+int FinishAlone(int folderFd, const std::string& base, std::string_view bytes, mode_t mode,
+                const struct stat* existing, TemporaryFile& file) {
+    if (const int error = NameTemporary(folderFd, base, bytes, mode, existing, file); error != 0)
+        return error;
+    int result = fsync(file.fd) == 0 ? 0 : errno;
+    if (close(file.fd) != 0 && result == 0) result = errno;
+    file.fd = -1;
+    if (result == 0 && renameat(folderFd, file.name.c_str(), folderFd, base.c_str()) != 0) result = errno;
+    if (result != 0) {
+        DiscardTemporary(folderFd, file);
+        return result;
+    }
+    fsync(folderFd);
+    return 0;
 }
 
 }  // namespace
@@ -84,11 +128,17 @@ int FolderWriteGroup::Write(const std::string& name, std::string_view bytes, Fil
         m_done.notify_all();
     }
     lock.unlock();
+    if (pending.alone)
+        pending.result = FinishAlone(m_folderFd, name, bytes, pending.mode, replaced, pending.file);
     if (replacedHeld >= 0) close(replacedHeld);
     return pending.result;
 }
 
 void FolderWriteGroup::MakeDurable(const std::vector<Pending*>& group) const {
+    if (UnwrittenBytes() > MOST_UNWRITTEN_FOR_SHARED_FLUSH) {
+        for (Pending* member : group) member->alone = true;
+        return;
+    }
     for (Pending* member : group) {
         Pending& p = *member;
         if (const int error = NameTemporary(m_folderFd, p.name, p.bytes, p.mode, p.existing, p.file);

@@ -7,7 +7,8 @@
 // each file's flush, renames each over its target, and flushes the folder. So every file is on
 // disk, bytes and inode, before it is renamed, and a write returns only once its rename is too.
 // On a file system where that one flush may not reach each file (FUSE, network), each file is
-// written exactly as WriteFileInFolder writes it.
+// written exactly as WriteFileInFolder writes it; while the system has much other data still to
+// write, which that flush would wait for, each file of a group is flushed and renamed by itself.
 
 #include <condition_variable>
 #include <mutex>
