@@ -66,8 +66,10 @@ size_t UnwrittenBytes() {
 }
 
 // Beyond this much unwritten data elsewhere, one flush of the whole file system would wait
-// for it all: each file of the group is then flushed on its own.
-constexpr size_t MOST_UNWRITTEN_FOR_SHARED_FLUSH = 16u << 20;
+// for it all: each file of the group is then flushed on its own. Below it (what a build may
+// leave behind), the first group's flush writes it out once, which costs less than
+// a thousand flushes of a file each writing the folder.
+constexpr size_t MOST_UNWRITTEN_FOR_SHARED_FLUSH = 128u << 20;
 
 // The steps WriteFileInFolder takes after writing the bytes: named, flushed, renamed, the
 // folder flushed.
