@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,7 +24,6 @@ struct FolderWriteGroup::Pending {
     TemporaryFile file;
     int result = 0;
     bool done = false;
-    bool alone = false;  // left to be made durable by itself, as WriteFileInFolder would
 
     void Fail(int folderFd, int error) {
         DiscardTemporary(folderFd, file);
@@ -66,36 +67,43 @@ size_t UnwrittenBytes() {
 }
 
 // Beyond this much unwritten data elsewhere, one flush of the whole file system would wait
-// for it all: each file of the group is then flushed on its own. Below it (what a build may
+// for it all: each file is then written as a single write is. Below it (what a build may
 // leave behind), the first group's flush writes it out once, which costs less than
 // a thousand flushes of a file each writing the folder.
 constexpr size_t MOST_UNWRITTEN_FOR_SHARED_FLUSH = 128u << 20;
-
-// The steps WriteFileInFolder takes after writing the bytes: named, flushed, renamed, the
-// folder flushed.
-int FinishAlone(int folderFd, const std::string& base, std::string_view bytes, mode_t mode,
-                const struct stat* existing, TemporaryFile& file) {
-    if (const int error = NameTemporary(folderFd, base, bytes, mode, existing, file); error != 0)
-        return error;
-    int result = fsync(file.fd) == 0 ? 0 : errno;
-    if (close(file.fd) != 0 && result == 0) result = errno;
-    file.fd = -1;
-    if (result == 0 && renameat(folderFd, file.name.c_str(), folderFd, base.c_str()) != 0) result = errno;
-    if (result != 0) {
-        DiscardTemporary(folderFd, file);
-        return result;
-    }
-    fsync(folderFd);
-    return 0;
-}
 
 }  // namespace
 
 FolderWriteGroup::FolderWriteGroup(int folderFd)
     : m_folderFd(folderFd), m_shared(SharedFlushCovers(folderFd)) {}
 
+bool FolderWriteGroup::MuchUnwritten() {
+    // Looked at again at most every few milliseconds: a thousand writers would read it in turn.
+    const int64_t now = std::chrono::steady_clock::now().time_since_epoch() / std::chrono::microseconds(1);
+    if (now - m_unwrittenLookedAt.load(std::memory_order_relaxed) >= 5000) {
+        m_unwrittenLookedAt.store(now, std::memory_order_relaxed);
+        m_muchUnwritten.store(UnwrittenBytes() > MOST_UNWRITTEN_FOR_SHARED_FLUSH, std::memory_order_relaxed);
+    }
+    return m_muchUnwritten.load(std::memory_order_relaxed);
+}
+
+int FolderWriteGroup::WriteAlone(const std::string& name, std::string_view bytes, FileAccess access) {
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_aloneFreed.wait(lock, [this] { return m_aloneFree > 0; });
+        --m_aloneFree;
+    }
+    const int result = WriteFileInFolder(m_folderFd, name, bytes, access, ExistingEntry::RegularOnly);
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_aloneFree;
+    }
+    m_aloneFreed.notify_one();
+    return result;
+}
+
 int FolderWriteGroup::Write(const std::string& name, std::string_view bytes, FileAccess access) {
-    if (!m_shared) return WriteFileInFolder(m_folderFd, name, bytes, access, ExistingEntry::RegularOnly);
+    if (!m_shared || MuchUnwritten()) return WriteAlone(name, bytes, access);
     struct stat existing {};
     if (const int error = LookAtEntry(m_folderFd, name, existing); error != 0) return error;
     const bool replaces = existing.st_mode != 0;
@@ -130,17 +138,11 @@ int FolderWriteGroup::Write(const std::string& name, std::string_view bytes, Fil
         m_done.notify_all();
     }
     lock.unlock();
-    if (pending.alone)
-        pending.result = FinishAlone(m_folderFd, name, bytes, pending.mode, replaced, pending.file);
     if (replacedHeld >= 0) close(replacedHeld);
     return pending.result;
 }
 
 void FolderWriteGroup::MakeDurable(const std::vector<Pending*>& group) const {
-    if (UnwrittenBytes() > MOST_UNWRITTEN_FOR_SHARED_FLUSH) {
-        for (Pending* member : group) member->alone = true;
-        return;
-    }
     for (Pending* member : group) {
         Pending& p = *member;
         if (const int error = NameTemporary(m_folderFd, p.name, p.bytes, p.mode, p.existing, p.file);

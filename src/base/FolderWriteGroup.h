@@ -6,11 +6,13 @@
 // them takes through its steps: it names the group's files, flushes the file system once, checks
 // each file's flush, renames each over its target, and flushes the folder. So every file is on
 // disk, bytes and inode, before it is renamed, and a write returns only once its rename is too.
-// On a file system where that one flush may not reach each file (FUSE, network), each file is
-// written exactly as WriteFileInFolder writes it; while the system has much other data still to
-// write, which that flush would wait for, each file of a group is flushed and renamed by itself.
+// On a file system where that one flush may not reach each file (FUSE, network), and while the
+// system has much other data still to write, which that flush would wait for, each file is
+// written exactly as WriteFileInFolder writes it, a few at a time.
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -35,6 +37,8 @@ public:
 private:
     struct Pending;
     void MakeDurable(const std::vector<Pending*>& group) const;
+    bool MuchUnwritten();
+    int WriteAlone(const std::string& name, std::string_view bytes, FileAccess access);
 
     const int m_folderFd;
     const bool m_shared;  // else each file is written and flushed on its own
@@ -42,6 +46,10 @@ private:
     std::condition_variable m_done;
     std::vector<Pending*> m_waiting;  // written, not yet taken into a group
     bool m_busy = false;              // a group is being made durable
+    std::condition_variable m_aloneFreed;
+    unsigned m_aloneFree = 16;  // files that may be written each by itself at once
+    std::atomic<int64_t> m_unwrittenLookedAt{INT64_MIN / 2};  // µs of the steady clock
+    std::atomic<bool> m_muchUnwritten{false};
 };
 
 }  // namespace corvane
