@@ -9,10 +9,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
+#include <optional>
 
 #include "base/FileReplacement.h"
+#include "base/ProcFields.h"
 
 namespace corvane {
 
@@ -50,20 +50,9 @@ bool SharedFlushCovers(int folderFd) {
 // Data the system has still to write to its disks, all file systems together; as much as
 // there can be when it cannot be read.
 size_t UnwrittenBytes() {
-    const int fd = open("/proc/meminfo", O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return SIZE_MAX;
-    char text[4096];
-    const ssize_t length = read(fd, text, sizeof text - 1);
-    close(fd);
-    if (length <= 0) return SIZE_MAX;
-    text[length] = '\0';
-    size_t kilobytes = 0;
-    for (const char* field : {"\nDirty:", "\nWriteback:"}) {
-        const char* at = std::strstr(text, field);
-        if (!at) return SIZE_MAX;
-        kilobytes += std::strtoull(at + std::strlen(field), nullptr, 10);
-    }
-    return kilobytes * 1024;
+    const std::optional<size_t> dirty = ProcKilobytes("/proc/meminfo", "Dirty");
+    const std::optional<size_t> writeback = ProcKilobytes("/proc/meminfo", "Writeback");
+    return dirty && writeback ? *dirty + *writeback : SIZE_MAX;
 }
 
 // Beyond this much unwritten data elsewhere, one flush of the whole file system would wait

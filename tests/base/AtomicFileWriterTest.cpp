@@ -1,19 +1,18 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <future>
 #include <iterator>
 
 #include "base/AtomicFileWriter.h"
+#include "support/FileSizeLimit.h"
 #include "support/OtherUser.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
@@ -288,21 +287,13 @@ TEST_F(AtomicFileWriterTest, AFailedWriteLeavesTheOldFileAndNoLitter) {
 }
 
 TEST_F(AtomicFileWriterTest, AWriteThatFailsHalfwayLeavesTheOldFile) {
-    // A file size limit makes write() fail part way, for root as well.
     const fs::path target = m_folder / "kept.prn";
     Write(target, "previous");
-    struct sigaction ignore {
-    }, previous{};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit oldLimit{};
-    getrlimit(RLIMIT_FSIZE, &oldLimit);
-    rlimit small = oldLimit;
-    small.rlim_cur = 4;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const int result = WriteFileAtomically(target, "longer than four bytes", FileAccess::Shared);
-    setrlimit(RLIMIT_FSIZE, &oldLimit);
-    sigaction(SIGXFSZ, &previous, nullptr);
+    int result = 0;
+    {
+        const test::FileSizeLimit limit(4);
+        result = WriteFileAtomically(target, "longer than four bytes", FileAccess::Shared);
+    }
     EXPECT_EQ(result, EFBIG);
     EXPECT_EQ(Read(target), "previous");
     EXPECT_EQ(EntriesInFolder(), 1u);

@@ -1,17 +1,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "base/FolderWriteGroup.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 namespace corvane {
@@ -105,29 +104,22 @@ TEST_F(FolderWriteGroupTest, WritersAtOnceEachGetTheirOwnOutcome) {
 // failure alone: the old file stays whole under its name, and no temporary is left.
 TEST_F(FolderWriteGroupTest, AFileThatFailsAmongOthersKeepsTheOldFileAndLeavesNoLitter) {
     test::WriteWholeFile(At("big.prn"), "previous");
-    // A file size limit makes write() fail part way, for root as well; the small files fit.
-    struct sigaction ignore {
-    }, previous{};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit oldLimit{};
-    getrlimit(RLIMIT_FSIZE, &oldLimit);
-    rlimit small = oldLimit;
-    small.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &small);
     FolderWriteGroup group(m_folderFd);
     constexpr int SMALL_FILES = 24;
     std::vector<int> results(SMALL_FILES + 1, -1);
-    std::vector<std::thread> writers;
-    for (int i = 0; i <= SMALL_FILES; ++i)
-        writers.emplace_back([&, i] {
-            results[i] = i == SMALL_FILES
-                             ? group.Write("big.prn", "longer than sixteen bytes", FileAccess::Shared)
-                             : group.Write("f" + std::to_string(i), std::to_string(i), FileAccess::Shared);
-        });
-    for (std::thread& writer : writers) writer.join();
-    setrlimit(RLIMIT_FSIZE, &oldLimit);
-    sigaction(SIGXFSZ, &previous, nullptr);
+    {
+        // The big file fails part way; the small ones fit.
+        const test::FileSizeLimit limit(16);
+        std::vector<std::thread> writers;
+        for (int i = 0; i <= SMALL_FILES; ++i)
+            writers.emplace_back([&, i] {
+                results[i] =
+                    i == SMALL_FILES
+                        ? group.Write("big.prn", "longer than sixteen bytes", FileAccess::Shared)
+                        : group.Write("f" + std::to_string(i), std::to_string(i), FileAccess::Shared);
+            });
+        for (std::thread& writer : writers) writer.join();
+    }
 
     EXPECT_EQ(results[SMALL_FILES], EFBIG);
     EXPECT_EQ(test::ReadWholeFile(At("big.prn")), "previous");
