@@ -141,8 +141,6 @@ int OpenUnnamed(int folderFd) { return openat(folderFd, ".", O_WRONLY | O_TMPFIL
 
 bool NoUnnamedFiles(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
 
-}  // namespace
-
 // Gives the unnamed file open as `fd` a new name of its own in the folder, as CreateTemporary
 // would; 0 or an errno. Through its /proc link, which needs no privilege; without /proc,
 // directly (which needs one, or a newer kernel).
@@ -160,6 +158,8 @@ int NameUnnamed(int fd, int folderFd, const std::string& base, std::string& name
     name.clear();
     return EEXIST;
 }
+
+}  // namespace
 
 int WriteUnflushed(int folderFd, const std::string& base, std::string_view bytes, mode_t mode,
                    const struct stat* existing, bool unnamedFirst, TemporaryFile& file) {
@@ -227,30 +227,29 @@ namespace {
 // Writes the file under a temporary name of its own in the folder (set in `name`), flushed;
 // 0 or an errno, with nothing left in the folder on an error.
 int WriteTemporary(int folderFd, const std::string& base, std::string_view bytes, mode_t mode,
-                   const struct stat* existing, bool unnamedFirst, std::string& name) {
+                   const struct stat* existing, std::string& name) {
     name.clear();
     TemporaryFile file;
-    int result = WriteUnflushed(folderFd, base, bytes, mode, existing, unnamedFirst, file);
-    if (result != 0) return result;
+    int result = WriteUnflushed(folderFd, base, bytes, mode, existing, true, file);
     // Named before the flush, so that the flush makes its link count durable too.
-    if (file.unnamed) result = NameUnnamed(file.fd, folderFd, base, file.name);
-    if (result == 0 && fsync(file.fd) != 0) result = errno;
+    if (result == 0) result = NameTemporary(folderFd, base, bytes, mode, existing, file);
+    if (result != 0) return result;
+    if (fsync(file.fd) != 0) result = errno;
     if (close(file.fd) != 0 && result == 0) result = errno;
     file.fd = -1;
+    if (result != 0) {
+        DiscardTemporary(folderFd, file);
+        return result;
+    }
     name = file.name;
-    if (result != 0) DiscardTemporary(folderFd, file);
-    return result;
+    return 0;
 }
 
 int ReplaceRegularFile(int folderFd, const std::string& base, std::string_view bytes, FileAccess access,
                        const struct stat* existing) {
-    const mode_t mode = ReplacementMode(access, existing);
     std::string temporary;
-    int result = WriteTemporary(folderFd, base, bytes, mode, existing, true, temporary);
-    // An unnamed file that could not be given a name (no /proc, no privilege): written again
-    // the older way.
-    if (result != 0 && temporary.empty() && (result == ENOENT || result == EPERM))
-        result = WriteTemporary(folderFd, base, bytes, mode, existing, false, temporary);
+    int result =
+        WriteTemporary(folderFd, base, bytes, ReplacementMode(access, existing), existing, temporary);
     if (result != 0) return result;
     if (renameat(folderFd, temporary.c_str(), folderFd, base.c_str()) != 0) {
         result = errno;

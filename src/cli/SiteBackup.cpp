@@ -133,7 +133,7 @@ private:
 };
 
 // A session holds a whole catalogue and its pages: as many at once as there are processors.
-// Answers are made into files by a few dozen printers at a time, whose writes share their
+// Answers are made into files by up to 128 printers at a time, whose writes share their
 // flushes: enough to fill each group that the file system is flushed for, while a printer
 // still waiting to be written holds only its raw answer, not its parsed file.
 struct BackupSlots {
