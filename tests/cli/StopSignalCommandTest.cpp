@@ -4,9 +4,11 @@
 // Against a private scheduler and printers that take nothing (the write waits 5 s).
 
 #include <cups/cups.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -156,12 +158,19 @@ class PlantedRecord : public ::testing::Test {
 protected:
     void SetUp() override {
         if (const std::string why = WhyNoOtherUser(); !why.empty()) GTEST_SKIP() << why;
+        // The folder's name is fixed, and ctest runs this fixture's tests side by side: one at a
+        // time, or one test's clean-up removes the folder the other is planting in.
+        ASSERT_EQ(flock(m_oneAtATime, LOCK_EX), 0);
         std::filesystem::remove_all(m_shared);
         ASSERT_TRUE(AsOtherUser([&] { return mkdir(m_shared.c_str(), 0755) == 0; }));
     }
-    void TearDown() override { std::filesystem::remove_all(m_shared); }
+    void TearDown() override {
+        std::filesystem::remove_all(m_shared);
+        ::close(m_oneAtATime);
+    }
 
     const std::string m_shared = "/tmp/corvane-" + std::to_string(geteuid());
+    const int m_oneAtATime = ::open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
     const TempFolder m_home{"corvane-home"};
     const ScopedVariable m_runtime{"XDG_RUNTIME_DIR", std::nullopt};
     const ScopedVariable m_state{"XDG_STATE_HOME", std::nullopt};
