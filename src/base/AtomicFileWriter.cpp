@@ -9,12 +9,12 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <vector>
 
 #include "base/FileReplacement.h"
 #include "base/OwnDescriptor.h"
+#include "base/ProcFields.h"
 
 namespace corvane {
 
@@ -25,12 +25,8 @@ constexpr int MAX_LINK_HOPS = 40;
 
 mode_t CurrentUmask() {
     // /proc avoids changing the process umask, even for a moment.
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("Umask:", 0) == 0)
-            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
-    }
+    if (const std::optional<std::string> mask = ProcField("/proc/self/status", "Umask"))
+        return static_cast<mode_t>(std::strtoul(mask->c_str(), nullptr, 8));
     const mode_t mask = umask(022);
     umask(mask);
     return mask;

@@ -1,5 +1,6 @@
 #include "base/BoundedRead.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,16 @@ std::optional<std::string> ReadAtMost(int fd, size_t limit) {
         if (got == 0) break;
         bytes.append(piece, static_cast<size_t>(got));
     }
+    return bytes;
+}
+
+std::optional<std::string> ReadFileAtMost(const char* path, size_t limit) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> bytes = ReadAtMost(fd, limit);
+    const int error = errno;
+    close(fd);
+    errno = error;
     return bytes;
 }
 

@@ -13,4 +13,8 @@ namespace corvane {
 // when a read fails.
 std::optional<std::string> ReadAtMost(int fd, size_t limit);
 
+// The file at `path` read as ReadAtMost does: for the kernel's small files in /proc and /sys,
+// without a stream (whose locale alone costs a short command more than its work).
+std::optional<std::string> ReadFileAtMost(const char* path, size_t limit);
+
 }  // namespace corvane

@@ -3,8 +3,13 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 namespace corvane {
+
+// The text of the field `name` in the /proc file at `path` ("Umask:\t0022" gives "0022");
+// nothing when the file or the field cannot be read.
+std::optional<std::string> ProcField(const char* path, const char* name);
 
 // The field `name` of the /proc file at `path`, in bytes; nothing when the file or the field
 // cannot be read.

@@ -9,9 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "base/BoundedRead.h"
 #include "base/TextHelpers.h"
@@ -23,21 +21,21 @@ namespace {
 constexpr const char* RECORD_NAME = "paused-queues";
 // A record of queues is a few lines; anything larger is not ours to trust.
 constexpr size_t RECORD_LIMIT = 64 * 1024;
+// A process's stat line is a few hundred bytes.
+constexpr size_t STAT_LIMIT = 4096;
 
 // The start time of `pid` (field 22 of /proc/PID/stat), 0 when there is no such process.
 uint64_t StartTimeOf(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat;
-    if (!in || !std::getline(in, stat)) return 0;
+    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    const std::string stat = ReadFileAtMost(path.c_str(), STAT_LIMIT).value_or(std::string());
     // The command name in parentheses may hold blanks and parentheses itself.
     const size_t close = stat.rfind(')');
     if (close == std::string::npos) return 0;
-    std::istringstream fields(stat.substr(close + 1));
-    std::string field;
-    for (int k = 3; k <= 22 && fields >> field; ++k) {
-        if (k == 22) return std::strtoull(field.c_str(), nullptr, 10);
-    }
-    return 0;
+    const std::vector<std::string> fields =
+        SplitText(TrimBlanks(std::string_view(stat).substr(close + 1)), " ");
+    // Field 3 (the state) comes first after the name.
+    constexpr size_t START_TIME = 22 - 3;
+    return fields.size() > START_TIME ? std::strtoull(fields[START_TIME].c_str(), nullptr, 10) : 0;
 }
 
 std::vector<PausedQueue> Parse(const std::string& text) {

@@ -1,13 +1,13 @@
 #include "port/DevicePorts.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
+#include "base/BoundedRead.h"
 #include "base/TextHelpers.h"
 #include "port/DeviceName.h"
 #include "port/ListOrder.h"
@@ -18,14 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 // sysfs and procfs attributes are small; anything longer is not what we look for.
-constexpr std::streamsize ATTRIBUTE_LIMIT = 4096;
+constexpr size_t ATTRIBUTE_LIMIT = 4096;
 
 std::string ReadAttribute(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::string text(static_cast<size_t>(ATTRIBUTE_LIMIT), '\0');
-    in.read(text.data(), ATTRIBUTE_LIMIT);
-    text.resize(static_cast<size_t>(in.gcount()));
+    std::string text = ReadFileAtMost(path.c_str(), ATTRIBUTE_LIMIT).value_or(std::string());
+    if (text.size() > ATTRIBUTE_LIMIT) text.resize(ATTRIBUTE_LIMIT);
     return text;
 }
 

@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-
 #include "base/AtomicFileWriter.h"
 #include "base/BoundedRead.h"
 #include "base/TextHelpers.h"

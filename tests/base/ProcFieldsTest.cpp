@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "base/BoundedRead.h"
+#include "base/ProcFields.h"
+#include "support/TempFolder.h"
+
+namespace corvane::test {
+
+// A field is found by its whole name, its text without the blanks around it; a name that only
+// begins another, or is missing, gives nothing.
+TEST(ProcFields, AFieldIsFoundByItsWholeName) {
+    const TempFolder folder("corvane-proc");
+    const std::string status =
+        folder.File("status", "Name:\tcorvane cli\nUmask:\t0027\nVmSizeMax:\t1 kB\nVmSize:\t  2048 kB\n");
+    EXPECT_EQ(ProcField(status.c_str(), "Umask"), "0027");
+    EXPECT_EQ(ProcField(status.c_str(), "Name"), "corvane cli");
+    EXPECT_EQ(ProcKilobytes(status.c_str(), "VmSize"), 2048u * 1024);
+    EXPECT_EQ(ProcField(status.c_str(), "Vm"), std::nullopt);
+    EXPECT_EQ(ProcField(status.c_str(), "Threads"), std::nullopt);
+    EXPECT_EQ(ProcKilobytes(status.c_str(), "Name"), std::nullopt);
+    EXPECT_EQ(ProcField((folder.Path() + "/missing").c_str(), "Umask"), std::nullopt);
+}
+
+// A named file is read whole up to its limit, one byte more shows it is longer, and a file that
+// cannot be opened gives nothing.
+TEST(ProcFields, ANamedFileIsReadToItsLimit) {
+    const TempFolder folder("corvane-proc");
+    const std::string attribute = folder.File("attribute", "0123456789");
+    EXPECT_EQ(ReadFileAtMost(attribute.c_str(), 64), "0123456789");
+    EXPECT_EQ(ReadFileAtMost(attribute.c_str(), 4), "01234");
+    EXPECT_EQ(ReadFileAtMost((folder.Path() + "/missing").c_str(), 64), std::nullopt);
+}
+
+}  // namespace corvane::test
