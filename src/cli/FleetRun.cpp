@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -80,7 +80,6 @@ public:
         m_limit = std::min({count, m_descriptors.Printers(), PrintersMemoryAllows()});
         if (settings.jobs > 0) m_limit = std::min(m_limit, static_cast<size_t>(settings.jobs));
         m_grows = settings.jobs <= 0;
-        m_workers = std::make_unique<Worker[]>(m_limit);
         m_foreground = [this](const std::function<void()>& talk) {
             const std::lock_guard<std::mutex> lock(m_mutex);
             if (m_status) std::fputs(CLEAR_LINE, stderr);
@@ -151,7 +150,9 @@ private:
     std::optional<SharedProbeSockets> m_sharedProbes;
     size_t m_limit = 1;
     bool m_grows = true;
-    std::unique_ptr<Worker[]> m_workers;
+    // Made as they start: a fast fleet of a thousand printers keeps a few, and a deque never
+    // moves the one a running thread works through.
+    std::deque<Worker> m_workers;
     size_t m_spawned = 0;
     int m_wake;  // readable once the last worker ended
 };
@@ -265,6 +266,7 @@ size_t FleetEngine::Spawn(size_t more) {
     size_t started = 0;
     for (; started < more && m_spawned < m_limit; ++started) {
         if (started > 0 && started % WORKERS_PER_BATCH == 0) OpenBatch();
+        if (m_workers.size() == m_spawned) m_workers.emplace_back();
         Worker& worker = m_workers[m_spawned];
         worker.engine = this;
         worker.batch = atOnce ? m_openBatches : m_openBatches + 1;
@@ -328,6 +330,7 @@ FleetEnd FleetEngine::Run() {
     StopSignalCatch signals;
     if (Spawn(m_grows ? std::min(m_limit, FIRST_WORKERS) : m_limit) == 0) {
         // Not even one thread: this one works alone.
+        if (m_workers.empty()) m_workers.emplace_back();
         Worker& worker = m_workers[0];
         m_live = 1;
         Work(worker);
