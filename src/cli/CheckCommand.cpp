@@ -1,4 +1,3 @@
-#include <CLI/CLI.hpp>
 
 #include "cli/CliOperator.h"
 #include "cli/CliSession.h"
@@ -7,15 +6,15 @@
 
 namespace corvane::cli {
 
-CLI::App* AddCheckCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
-    CLI::App* command = app.add_subcommand(
+Command* AddCheckCommand(Command& app, SharedOptions& options, CommandResult& result) {
+    Command* command = &app.AddCommand(
         "check", "Import a settings file, check the items and export them again (to -o FILE or stdout)");
     auto file = std::make_shared<std::string>();
-    command->add_option("FILE", *file, "Settings file to import; - reads standard input")->required();
-    AddSharedOptions(command, options,
+    command->AddOption("FILE", *file, "Settings file to import; - reads standard input").Required();
+    AddSharedOptions(*command, options,
                      OPTION_MODEL | OPTION_JAPANESE | OPTION_ADVANCED | OPTION_YES | OPTION_OUTPUT |
                          OPTION_SKIP_UNAVAILABLE);
-    command->callback([&options, &result, file] {
+    command->OnParsed([&options, &result, file] {
         CliOperator person(options.yes);
         CliSession session(person, options);
         bool written = true;

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "cmdline/CliApp.h"
+#include "cmdline/ArgumentParser.h"
 #include "cmdline/InputFile.h"
 #include "cmdline/PrinterTarget.h"
 #include "cmdline/SharedOptions.h"

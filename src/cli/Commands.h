@@ -11,21 +11,21 @@ struct CommandResult {
 };
 
 // Adds the command with the options it takes; answers it.
-using CommandSetup = CLI::App* (*)(CLI::App& app, SharedOptions& options, CommandResult& result);
+using CommandSetup = Command* (*)(Command& app, SharedOptions& options, CommandResult& result);
 
-CLI::App* AddModelsCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-CLI::App* AddPortsCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-CLI::App* AddDefaultsCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-CLI::App* AddShowCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-CLI::App* AddCheckCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-CLI::App* AddParseCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-CLI::App* AddParseInformationCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-CLI::App* AddSendCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-CLI::App* AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-CLI::App* AddItemsCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-CLI::App* AddSetCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-CLI::App* AddDiffCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
-CLI::App* AddDiscoverCommand(CLI::App& app, SharedOptions& options, CommandResult& result);
+Command* AddModelsCommand(Command& app, SharedOptions& options, CommandResult& result);
+Command* AddPortsCommand(Command& app, SharedOptions& options, CommandResult& result);
+Command* AddDefaultsCommand(Command& app, SharedOptions& options, CommandResult& result);
+Command* AddShowCommand(Command& app, SharedOptions& options, CommandResult& result);
+Command* AddCheckCommand(Command& app, SharedOptions& options, CommandResult& result);
+Command* AddParseCommand(Command& app, SharedOptions& options, CommandResult& result);
+Command* AddParseInformationCommand(Command& app, SharedOptions& options, CommandResult& result);
+Command* AddSendCommand(Command& app, SharedOptions& options, CommandResult& result);
+Command* AddReceiveCommand(Command& app, SharedOptions& options, CommandResult& result);
+Command* AddItemsCommand(Command& app, SharedOptions& options, CommandResult& result);
+Command* AddSetCommand(Command& app, SharedOptions& options, CommandResult& result);
+Command* AddDiffCommand(Command& app, SharedOptions& options, CommandResult& result);
+Command* AddDiscoverCommand(Command& app, SharedOptions& options, CommandResult& result);
 
 // Builds the whole command line of corvane-cli; main and the tests share it.
 int RunCli(int argc, char** argv);

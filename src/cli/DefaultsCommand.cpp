@@ -1,4 +1,3 @@
-#include <CLI/CLI.hpp>
 
 #include "cli/CliOperator.h"
 #include "cli/CliSession.h"
@@ -6,12 +5,12 @@
 
 namespace corvane::cli {
 
-CLI::App* AddDefaultsCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
-    CLI::App* command = app.add_subcommand(
+Command* AddDefaultsCommand(Command& app, SharedOptions& options, CommandResult& result) {
+    Command* command = &app.AddCommand(
         "defaults",
         "Print the start-up preset a first run writes at exit for the model (to -o FILE or stdout)");
-    AddSharedOptions(command, options, OPTION_MODEL | OPTION_JAPANESE | OPTION_OUTPUT);
-    command->callback([&options, &result] {
+    AddSharedOptions(*command, options, OPTION_MODEL | OPTION_JAPANESE | OPTION_OUTPUT);
+    command->OnParsed([&options, &result] {
         CliOperator person(false);
         CliSession session(person, options);
         // The preset never holds a credential.

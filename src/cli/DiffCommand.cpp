@@ -1,4 +1,3 @@
-#include <CLI/CLI.hpp>
 #include <array>
 #include <memory>
 #include <optional>
@@ -53,20 +52,20 @@ ComparedItems Compared(const std::array<std::string, 2>& sides) {
 
 }  // namespace
 
-CLI::App* AddDiffCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
-    CLI::App* command = app.add_subcommand(
+Command* AddDiffCommand(Command& app, SharedOptions& options, CommandResult& result) {
+    Command* command = &app.AddCommand(
         "diff",
         "Compare two configurations item by item, each a settings file or a printer (net:HOST[:PORT], "
         "serial:DEV[?com-set=…], lpt:DEV, usb:DEV): one line per differing item, "
         "<name>\\t<value in A>\\t<value in B>; a file against a printer compares the items the file "
         "holds; exit 0 when equal, 1 when they differ");
     auto sides = std::make_shared<std::array<std::string, 2>>();
-    command->add_option("A", (*sides)[0], "Settings file (- reads standard input) or printer")->required();
-    command->add_option("B", (*sides)[1], "Settings file or printer")->required();
-    AddSharedOptions(command, options,
+    command->AddOption("A", (*sides)[0], "Settings file (- reads standard input) or printer").Required();
+    command->AddOption("B", (*sides)[1], "Settings file or printer").Required();
+    AddSharedOptions(*command, options,
                      OPTION_MODEL | OPTION_JAPANESE | OPTION_YES | OPTION_JSON | OPTION_OUTPUT |
                          OPTION_NO_PROBE | OPTION_AUTO_MODEL | OPTION_ANSWER_TIME);
-    command->callback([&options, &result, sides] {
+    command->OnParsed([&options, &result, sides] {
         bool printer = false;
         for (const std::string& side : *sides) {
             if (!HasTargetScheme(side)) continue;

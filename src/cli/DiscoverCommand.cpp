@@ -1,4 +1,3 @@
-#include <CLI/CLI.hpp>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -123,32 +122,32 @@ std::string TargetsFile(const std::vector<ScanTarget>& targets, const std::vecto
 
 }  // namespace
 
-CLI::App* AddDiscoverCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
-    CLI::App* command = app.add_subcommand(
+Command* AddDiscoverCommand(Command& app, SharedOptions& options, CommandResult& result) {
+    Command* command = &app.AddCommand(
         "discover",
         "Find the hosts that take a connection on the printer port, without sending a byte; with --identify, "
         "which of them are our printers (model and serial number): one line a host, net:HOST:PORT<TAB>model<TAB>"
         "serial number. Nothing is ever configured");
     auto discover = std::make_shared<DiscoverOptions>();
     command
-        ->add_option(
+        ->AddOption(
             "NETWORK", discover->networks,
             "IPv4 networks (192.168.0.0/24, at most a /16), addresses or host names; default this "
             "machine's own IPv4 networks, each up to its nearest /22. An address or name given on its "
             "own is identified")
-        ->type_name("NETWORK");
-    command->add_option("--port", discover->port, "The printer port to try; default 9100")
-        ->check(CLI::Range(1, 65535).description(""))
-        ->type_name("P");
-    command->add_flag("--identify", discover->identify,
-                      std::string("Ask each host that takes the connection for its information and its "
-                                  "configuration, and tell its model by --model auto; ") +
-                          IDENTIFY_WARNING);
-    command->add_option("--jobs", discover->jobs, "Addresses looked at the same time, 1-1024; default 256")
-        ->check(CLI::Range(1, 1024).description(""))
-        ->type_name("N");
-    AddSharedOptions(command, options, OPTION_JSON | OPTION_OUTPUT | OPTION_ANSWER_TIME);
-    command->callback([&options, &result, discover] {
+        .TypeName("NETWORK");
+    command->AddOption("--port", discover->port, "The printer port to try; default 9100")
+        .Check(NumberRange(1, 65535))
+        .TypeName("P");
+    command->AddFlag("--identify", discover->identify,
+                     std::string("Ask each host that takes the connection for its information and its "
+                                 "configuration, and tell its model by --model auto; ") +
+                         IDENTIFY_WARNING);
+    command->AddOption("--jobs", discover->jobs, "Addresses looked at the same time, 1-1024; default 256")
+        .Check(NumberRange(1, 1024))
+        .TypeName("N");
+    AddSharedOptions(*command, options, OPTION_JSON | OPTION_OUTPUT | OPTION_ANSWER_TIME);
+    command->OnParsed([&options, &result, discover] {
         const std::vector<ScanTarget> targets = ScanTargets(*discover, options.answerTimeMs);
         std::vector<FoundHost> found(targets.size());
         // With -o - the targets file is what goes to standard output.

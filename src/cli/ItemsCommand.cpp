@@ -1,4 +1,3 @@
-#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "app/ItemDescription.h"
@@ -38,13 +37,13 @@ std::string ItemLine(const ItemDescription& d) {
 
 }  // namespace
 
-CLI::App* AddItemsCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
-    CLI::App* command =
-        app.add_subcommand("items",
-                           "List every item the model offers, in catalogue order: "
-                           "<name>\\t<page>\\t<kind>\\t<what is allowed>\\t<default>[\\tcredential]");
-    AddSharedOptions(command, options, OPTION_MODEL | OPTION_JAPANESE | OPTION_JSON | OPTION_OUTPUT);
-    command->callback([&options, &result] {
+Command* AddItemsCommand(Command& app, SharedOptions& options, CommandResult& result) {
+    Command* command =
+        &app.AddCommand("items",
+                        "List every item the model offers, in catalogue order: "
+                        "<name>\\t<page>\\t<kind>\\t<what is allowed>\\t<default>[\\tcredential]");
+    AddSharedOptions(*command, options, OPTION_MODEL | OPTION_JAPANESE | OPTION_JSON | OPTION_OUTPUT);
+    command->OnParsed([&options, &result] {
         CliOperator person(false, options.json);
         CliSession session(person, options);
         std::string text;

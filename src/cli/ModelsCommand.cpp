@@ -1,4 +1,3 @@
-#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "cli/CliSession.h"
@@ -6,11 +5,11 @@
 
 namespace corvane::cli {
 
-CLI::App* AddModelsCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
-    CLI::App* command = app.add_subcommand(
-        "models", "List the printer models, one a line: the model number, a tab, the name");
-    AddSharedOptions(command, options, OPTION_JAPANESE | OPTION_JSON | OPTION_OUTPUT);
-    command->callback([&options, &result] {
+Command* AddModelsCommand(Command& app, SharedOptions& options, CommandResult& result) {
+    Command* command =
+        &app.AddCommand("models", "List the printer models, one a line: the model number, a tab, the name");
+    AddSharedOptions(*command, options, OPTION_JAPANESE | OPTION_JSON | OPTION_OUTPUT);
+    command->OnParsed([&options, &result] {
         const UiLanguage language = options.Language();
         const auto names = ModelListNames(language);
         std::string text;

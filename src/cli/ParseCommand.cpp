@@ -1,4 +1,3 @@
-#include <CLI/CLI.hpp>
 
 #include "cli/CliSession.h"
 #include "cli/CommandLine.h"
@@ -8,17 +7,16 @@
 
 namespace corvane::cli {
 
-CLI::App* AddParseCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
-    CLI::App* command =
-        app.add_subcommand("parse", "Run the listing parser over FILE and print the items as JSON");
+Command* AddParseCommand(Command& app, SharedOptions& options, CommandResult& result) {
+    Command* command =
+        &app.AddCommand("parse", "Run the listing parser over FILE and print the items as JSON");
     auto file = std::make_shared<std::string>();
     auto mode = std::make_shared<std::string>("load");
-    command->add_option("FILE", *file, "Listing or settings file; - reads standard input")->required();
-    command
-        ->add_option("--mode", *mode, "load (skips two prefix lines, selects items) or check; default load")
-        ->check(CLI::IsMember({"load", "check"}));
-    AddSharedOptions(command, options, OPTION_MODEL | OPTION_JAPANESE | OPTION_JSON | OPTION_OUTPUT);
-    command->callback([&options, &result, file, mode] {
+    command->AddOption("FILE", *file, "Listing or settings file; - reads standard input").Required();
+    command->AddOption("--mode", *mode, "load (skips two prefix lines, selects items) or check; default load")
+        .Check(OneOf({"load", "check"}));
+    AddSharedOptions(*command, options, OPTION_MODEL | OPTION_JAPANESE | OPTION_JSON | OPTION_OUTPUT);
+    command->OnParsed([&options, &result, file, mode] {
         ConfigCatalogue catalogue;
         catalogue.model = Use(RequireModel(options));
         catalogue.text = Use(ReadInputFile(*file, "FILE"));
@@ -31,13 +29,13 @@ CLI::App* AddParseCommand(CLI::App& app, SharedOptions& options, CommandResult& 
     return command;
 }
 
-CLI::App* AddParseInformationCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
-    CLI::App* command = app.add_subcommand(
-        "parse-information", "Run the information parser over FILE and print the items as JSON");
+Command* AddParseInformationCommand(Command& app, SharedOptions& options, CommandResult& result) {
+    Command* command = &app.AddCommand("parse-information",
+                                       "Run the information parser over FILE and print the items as JSON");
     auto file = std::make_shared<std::string>();
-    command->add_option("FILE", *file, "Information answer; - reads standard input")->required();
-    AddSharedOptions(command, options, OPTION_JSON | OPTION_OUTPUT);
-    command->callback([&options, &result, file] {
+    command->AddOption("FILE", *file, "Information answer; - reads standard input").Required();
+    AddSharedOptions(*command, options, OPTION_JSON | OPTION_OUTPUT);
+    command->OnParsed([&options, &result, file] {
         ConfigCatalogue catalogue;
         catalogue.text = Use(ReadInputFile(*file, "FILE"));
         ListingParser parser;

@@ -1,4 +1,3 @@
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -70,16 +69,16 @@ std::string Json(const PortsFound& found) {
 
 }  // namespace
 
-CLI::App* AddPortsCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
-    CLI::App* command = app.add_subcommand(
+Command* AddPortsCommand(Command& app, SharedOptions& options, CommandResult& result) {
+    Command* command = &app.AddCommand(
         "ports",
         "List the CUPS printers (name, PortType, detail, default) and the serial, LPT and USB ports");
     auto roots = std::make_shared<DiscoveryRoots>();
-    command->add_option("--sysfs-root", roots->sysfs, "Where sysfs is mounted (default /sys)");
-    command->add_option("--dev-root", roots->dev, "Where the device files are (default /dev)");
-    command->add_option("--proc-root", roots->proc, "Where procfs is mounted (default /proc)");
-    AddSharedOptions(command, options, OPTION_JSON | OPTION_OUTPUT);
-    command->callback([&options, &result, roots] {
+    command->AddOption("--sysfs-root", roots->sysfs, "Where sysfs is mounted (default /sys)");
+    command->AddOption("--dev-root", roots->dev, "Where the device files are (default /dev)");
+    command->AddOption("--proc-root", roots->proc, "Where procfs is mounted (default /proc)");
+    AddSharedOptions(*command, options, OPTION_JSON | OPTION_OUTPUT);
+    command->OnParsed([&options, &result, roots] {
         PortsFound found{ListPrinters(), ListSerialPorts(*roots), ListLptPorts(*roots), ListUsbPorts(*roots)};
         // No printers is the answer either way; the note tells a machine without CUPS from
         // a scheduler that has no queues.

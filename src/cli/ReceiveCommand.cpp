@@ -1,4 +1,3 @@
-#include <CLI/CLI.hpp>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -25,6 +24,13 @@ const std::map<std::string, int32_t> SCOPES = {{"standard", SCOPE_STANDARD},
                                                {"advanced", SCOPE_ADVANCED},
                                                {"all", SCOPE_ALL},
                                                {"information", SCOPE_INFORMATION}};
+
+// In the map's order, as the help lists them.
+std::vector<std::string> ScopeNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, scope] : SCOPES) names.push_back(name);
+    return names;
+}
 
 std::string InformationText(const Session& session, bool json) {
     std::string lines;
@@ -59,23 +65,23 @@ bool ExportReceived(CliSession& session, CliOperator& person, const SharedOption
 
 }  // namespace
 
-CLI::App* AddReceiveCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
-    CLI::App* command = app.add_subcommand(
+Command* AddReceiveCommand(Command& app, SharedOptions& options, CommandResult& result) {
+    Command* command = &app.AddCommand(
         "receive",
         "Receive the printer's configuration (a settings file to -o FILE or stdout, or the pages "
         "with --json) or its information; from several printers, one settings file each into the folder -o DIR");
     auto scopeName = std::make_shared<std::string>();
     auto targets = std::make_shared<TargetOptions>();
-    command->add_option("--scope", *scopeName, "What to receive")
-        ->required()
-        ->check(CLI::IsMember(SCOPES))
-        ->type_name("standard|advanced|all|information");
-    AddTargetUris(command, *targets, true);
-    AddTargetOptions(command, *targets, true);
-    AddSharedOptions(command, options,
+    command->AddOption("--scope", *scopeName, "What to receive")
+        .Required()
+        .Check(OneOf(ScopeNames()))
+        .TypeName("standard|advanced|all|information");
+    AddTargetUris(*command, *targets, true);
+    AddTargetOptions(*command, *targets, true);
+    AddSharedOptions(*command, options,
                      OPTION_MODEL | OPTION_AUTO_MODEL | OPTION_JAPANESE | OPTION_YES | OPTION_JSON |
                          OPTION_OUTPUT | OPTION_NO_PROBE | OPTION_ANSWER_TIME);
-    command->callback([&options, &result, scopeName, targets] {
+    command->OnParsed([&options, &result, scopeName, targets] {
         const int32_t scope = SCOPES.at(*scopeName);
         const std::vector<PrinterTarget> resolved = Use(ResolveTargets(*targets));
         if (resolved.size() > 1 || !targets->targetsFile.empty()) {

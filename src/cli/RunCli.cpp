@@ -1,11 +1,9 @@
 #include <sys/resource.h>
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,13 +19,13 @@
 namespace corvane::cli {
 
 namespace {
-struct Command {
+struct CommandEntry {
     const char* name;  // as its setup names it
     CommandSetup setup;
 };
 
 // clang-format off
-constexpr Command COMMANDS[] = {
+constexpr CommandEntry COMMANDS[] = {
     {"models",             AddModelsCommand},
     {"ports",              AddPortsCommand},
     {"defaults",           AddDefaultsCommand},
@@ -64,14 +62,14 @@ size_t EditDistance(const std::string& a, const std::string& b) {
 
 // "unknown command 'recieve'; did you mean 'receive'?", or without the suggestion when no
 // command is close.
-std::string UnknownCommand(const CLI::App& app, const std::string& word) {
+std::string UnknownCommand(const Command& app, const std::string& word) {
     std::string nearest;
     size_t best = 3;
-    for (const CLI::App* command : app.get_subcommands({})) {
-        const size_t distance = EditDistance(word, command->get_name());
+    for (const auto& command : app.Commands()) {
+        const size_t distance = EditDistance(word, command->Name());
         if (distance < best) {
             best = distance;
-            nearest = command->get_name();
+            nearest = command->Name();
         }
     }
     std::string message = "unknown command '" + word + "'";
@@ -85,25 +83,24 @@ std::string OptionsHint(const std::string& command) {
 
 // An option the command does not take, named before the parser does so in words a person
 // can act on: the nearest option the command takes, or that other commands take it.
-std::optional<std::string> UnknownOption(const CLI::App& command, const std::vector<std::string>& arguments,
+std::optional<std::string> UnknownOption(const Command& command, const std::vector<std::string>& arguments,
                                          const std::function<bool(const std::string&)>& otherCommandTakes) {
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--") break;
         if (argument.size() <= 2 || argument.rfind("--", 0) != 0) continue;
         const std::string option = argument.substr(0, argument.find('='));
-        if (command.get_option_no_throw(option) != nullptr) continue;
-        const std::string name = command.get_name();
+        if (command.FindOption(option) != nullptr) continue;
+        const std::string name = command.Name();
         if (otherCommandTakes(option)) return "'" + name + "' takes no " + option + OptionsHint(name);
         std::string nearest;
         size_t best = 3;
-        for (const CLI::Option* known : command.get_options()) {
-            for (const std::string& longName : known->get_lnames()) {
-                const size_t distance = EditDistance(option.substr(2), longName);
-                if (distance < best) {
-                    best = distance;
-                    nearest = "--" + longName;
-                }
+        for (const auto& known : command.Options()) {
+            if (known->LongName().empty()) continue;
+            const size_t distance = EditDistance(option.substr(2), known->LongName());
+            if (distance < best) {
+                best = distance;
+                nearest = "--" + known->LongName();
             }
         }
         std::string message = "unknown option " + option;
@@ -113,8 +110,8 @@ std::optional<std::string> UnknownOption(const CLI::App& command, const std::vec
     return std::nullopt;
 }
 
-const Command* FindCommand(const std::string& word) {
-    for (const Command& command : COMMANDS) {
+const CommandEntry* FindCommand(const std::string& word) {
+    for (const CommandEntry& command : COMMANDS) {
         if (word == command.name) return &command;
     }
     return nullptr;
@@ -122,20 +119,20 @@ const Command* FindCommand(const std::string& word) {
 
 // The application with its commands, and what their options are read into.
 struct CommandLine {
-    CLI::App app{"corvane-cli: configure thermal label printers from scripts", "corvane-cli"};
+    Command app{"corvane-cli", "corvane-cli: configure thermal label printers from scripts"};
     SharedOptions options;
     CommandResult result;
 
     // Every command, or only the one named: setting up all of them costs more than a short
     // command takes to run.
-    explicit CommandLine(const Command* only) {
-        app.set_version_flag("--version", CORVANE_VERSION, "Print the version and exit");
-        app.require_subcommand(1);
-        app.footer(EXIT_CODES_TEXT);
-        app.get_formatter()->column_width(28);
-        for (const Command& command : COMMANDS) {
+    explicit CommandLine(const CommandEntry* only) {
+        app.AddVersionFlag("--version", "Print the version and exit");
+        app.RequireCommand();
+        app.Footer(EXIT_CODES_TEXT);
+        app.HelpColumnWidth(28);
+        for (const CommandEntry& command : COMMANDS) {
             if (only == nullptr || only == &command)
-                command.setup(app, options, result)->footer(EXIT_CODES_TEXT);
+                command.setup(app, options, result)->Footer(EXIT_CODES_TEXT);
         }
     }
 };
@@ -158,13 +155,13 @@ int UsageFailure(bool json, const std::string& message) {
 int RunCli(int argc, char** argv) {
     RaiseOpenFilesLimit();
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const Command* named = arguments.empty() ? nullptr : FindCommand(arguments.front());
+    const CommandEntry* named = arguments.empty() ? nullptr : FindCommand(arguments.front());
     CommandLine line(named);
-    CLI::App& app = line.app;
+    Command& app = line.app;
     const bool json = std::find(arguments.begin(), arguments.end(), "--json") != arguments.end();
     if (arguments.empty()) {
         // Alone: what there is to do, and a usage error all the same.
-        std::fputs(app.help().c_str(), stderr);
+        std::fputs(app.Help().c_str(), stderr);
         return EXIT_USAGE;
     }
     if (!arguments.front().empty() && arguments.front()[0] != '-' && named == nullptr)
@@ -172,31 +169,29 @@ int RunCli(int argc, char** argv) {
     if (named != nullptr) {
         const auto otherCommandTakes = [](const std::string& option) {
             const CommandLine everything(nullptr);
-            for (const CLI::App* other : everything.app.get_subcommands({})) {
-                if (other->get_option_no_throw(option) != nullptr) return true;
+            for (const auto& other : everything.app.Commands()) {
+                if (other->FindOption(option) != nullptr) return true;
             }
             return false;
         };
-        const CLI::App* command = app.get_subcommands({}).front();  // the only one built
-        if (const auto unknown = UnknownOption(*command, arguments, otherCommandTakes))
+        const Command& command = *app.Commands().front();  // the only one built
+        if (const auto unknown = UnknownOption(command, arguments, otherCommandTakes))
             return UsageFailure(json, *unknown);
     }
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
-    } catch (const CLI::CallForAllHelp& help) {
-        return app.exit(help);
-    } catch (const CLI::CallForVersion&) {
+        app.Parse(argc, argv);
+    } catch (const HelpRequested&) {
+        std::fputs(app.Help().c_str(), stdout);
+        return EXIT_DONE;
+    } catch (const VersionRequested&) {
         std::printf("corvane-cli %s\n", CORVANE_VERSION);
         return EXIT_DONE;
     } catch (const UsageError& error) {
         return UsageFailure(json, error.what());
-    } catch (const CLI::Error& error) {
+    } catch (const CommandLineError& error) {
         // The parser's own words, with where to look.
-        const std::vector<CLI::App*> parsed = app.get_subcommands();
-        return UsageFailure(json,
-                            error.what() + (parsed.empty() ? "" : OptionsHint(parsed.front()->get_name())));
+        const std::vector<Command*>& parsed = app.Chosen();
+        return UsageFailure(json, error.what() + (parsed.empty() ? "" : OptionsHint(parsed.front()->Name())));
     }
     return line.result.exitCode;
 }

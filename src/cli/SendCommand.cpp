@@ -1,4 +1,3 @@
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -155,22 +154,22 @@ int SendToAll(const SharedOptions& options, const std::string& file,
 
 }  // namespace
 
-CLI::App* AddSendCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
-    CLI::App* command =
-        app.add_subcommand("send", "Import a settings file and send every item it sets to the printer(s)");
+Command* AddSendCommand(Command& app, SharedOptions& options, CommandResult& result) {
+    Command* command =
+        &app.AddCommand("send", "Import a settings file and send every item it sets to the printer(s)");
     auto file = std::make_shared<std::string>();
     auto targets = std::make_shared<TargetOptions>();
-    command->add_option("FILE", *file, "Settings file to import; - reads standard input")->required();
-    AddTargetUris(command, *targets, true);
-    AddTargetOptions(command, *targets, true);
+    command->AddOption("FILE", *file, "Settings file to import; - reads standard input").Required();
+    AddTargetUris(*command, *targets, true);
+    AddTargetOptions(*command, *targets, true);
     auto verify = std::make_shared<bool>(false);
-    command->add_flag("--verify", *verify,
-                      "Read the printer back after the send and report every sent item it does not confirm "
-                      "(exit 1 when any)");
-    AddSharedOptions(command, options,
+    command->AddFlag("--verify", *verify,
+                     "Read the printer back after the send and report every sent item it does not confirm "
+                     "(exit 1 when any)");
+    AddSharedOptions(*command, options,
                      OPTION_MODEL | OPTION_AUTO_MODEL | OPTION_JAPANESE | OPTION_ADVANCED | OPTION_YES |
                          OPTION_JSON | OPTION_SKIP_UNAVAILABLE | OPTION_NO_PROBE | OPTION_ANSWER_TIME);
-    command->callback([&options, &result, file, targets, verify] {
+    command->OnParsed([&options, &result, file, targets, verify] {
         if (*file == "-" && targets->targetsFile == "-")
             throw UsageError("FILE and --targets cannot both be standard input (-)");
         if (!AutoModel(options)) Use(RequireModel(options));

@@ -1,4 +1,3 @@
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -137,22 +136,22 @@ int SetItems(const SharedOptions& options, const std::string& file,
 
 }  // namespace
 
-CLI::App* AddSetCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
-    CLI::App* command = app.add_subcommand(
+Command* AddSetCommand(Command& app, SharedOptions& options, CommandResult& result) {
+    Command* command = &app.AddCommand(
         "set",
         "Make a settings file, or change one, by item name: set [FILE|-] NAME=VALUE... (to -o FILE or stdout); "
         "every value is checked before anything is written");
     auto arguments = std::make_shared<std::vector<std::string>>();
     command
-        ->add_option(
+        ->AddOption(
             "ARGUMENTS", *arguments,
             "An optional settings file to start from (- reads standard input), then NAME=VALUE for each "
             "item (\"PRINT SPEED=6 IPS\"; names in any case, as `corvane-cli items` lists them)")
-        ->required()
-        ->type_name("[FILE] NAME=VALUE...");
-    AddSharedOptions(command, options,
+        .Required()
+        .TypeName("[FILE] NAME=VALUE...");
+    AddSharedOptions(*command, options,
                      OPTION_MODEL | OPTION_JAPANESE | OPTION_YES | OPTION_OUTPUT | OPTION_SKIP_UNAVAILABLE);
-    command->callback([&options, &result, arguments] {
+    command->OnParsed([&options, &result, arguments] {
         std::string file;
         size_t first = 0;
         if (!arguments->empty() &&

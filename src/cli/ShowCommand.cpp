@@ -1,4 +1,3 @@
-#include <CLI/CLI.hpp>
 
 #include "cli/CliOperator.h"
 #include "cli/CliSession.h"
@@ -7,13 +6,13 @@
 
 namespace corvane::cli {
 
-CLI::App* AddShowCommand(CLI::App& app, SharedOptions& options, CommandResult& result) {
-    CLI::App* command = app.add_subcommand("show", "Import a settings file and print the pages as JSON");
+Command* AddShowCommand(Command& app, SharedOptions& options, CommandResult& result) {
+    Command* command = &app.AddCommand("show", "Import a settings file and print the pages as JSON");
     auto file = std::make_shared<std::string>();
-    command->add_option("FILE", *file, "Settings file to import; - reads standard input")->required();
-    AddSharedOptions(command, options,
+    command->AddOption("FILE", *file, "Settings file to import; - reads standard input").Required();
+    AddSharedOptions(*command, options,
                      OPTION_MODEL | OPTION_JAPANESE | OPTION_YES | OPTION_JSON | OPTION_OUTPUT);
-    command->callback([&options, &result, file] {
+    command->OnParsed([&options, &result, file] {
         CliOperator person(options.yes, options.json);
         CliSession session(person, options);
         // The pages are printed also when the import stops early: they show what it left.

@@ -2,8 +2,7 @@
 
 #include <termios.h>
 
-#include <CLI/CLI.hpp>
-
+#include "cmdline/ArgumentParser.h"
 #include "cmdline/InputFile.h"
 #include "cmdline/SharedOptions.h"
 #include "cmdline/TerminalText.h"
@@ -79,37 +78,35 @@ Usable<std::vector<PrinterTarget>> TargetsInFile(const std::string& path) {
 
 }  // namespace
 
-void AddTargetOptions(CLI::App* command, TargetOptions& options, bool several) {
+void AddTargetOptions(Command& command, TargetOptions& options, bool several) {
     command
-        ->add_option(
+        .AddOption(
             "--net", options.net,
             several
                 ? "Printer on TCP: HOST[:PORT] or [IPV6]:PORT, port 9100 when none; repeat for several printers"
                 : "Printer on TCP: HOST[:PORT] or [IPV6]:PORT, port 9100 when none")
-        ->type_name("HOST[:PORT]")
-        ->allow_extra_args(false);
-    command->add_option("--serial", options.serial, "Printer on a serial port (a tty device)")
-        ->type_name("DEV");
+        .TypeName("HOST[:PORT]");
+    command.AddOption("--serial", options.serial, "Printer on a serial port (a tty device)").TypeName("DEV");
     command
-        ->add_option("--com-set", options.comSet,
-                     "Serial settings \"BAUD DATABITS STOPBITS PARITY FLOW\", default \"9600 8 1 N X\"; "
-                     "parity N/E/O (none, even, odd), flow X/H/N (Xon/Xoff, hardware, none)")
-        ->type_name("TEXT");
-    command->add_option("--lpt", options.lpt, "Printer on a parallel port device")->type_name("DEV");
-    command->add_option("--usb", options.usb, "Printer on a USB printer device")->type_name("DEV");
-    command->add_option("--driver", options.driver, "Printer through a CUPS queue")->type_name("QUEUE");
+        .AddOption("--com-set", options.comSet,
+                   "Serial settings \"BAUD DATABITS STOPBITS PARITY FLOW\", default \"9600 8 1 N X\"; "
+                   "parity N/E/O (none, even, odd), flow X/H/N (Xon/Xoff, hardware, none)")
+        .TypeName("TEXT");
+    command.AddOption("--lpt", options.lpt, "Printer on a parallel port device").TypeName("DEV");
+    command.AddOption("--usb", options.usb, "Printer on a USB printer device").TypeName("DEV");
+    command.AddOption("--driver", options.driver, "Printer through a CUPS queue").TypeName("QUEUE");
     if (several) {
         command
-            ->add_option(
+            .AddOption(
                 "--targets", options.targetsFile,
                 "File with one printer a line, HOST[:PORT] or a target (# comments and blank lines skipped; - for stdin)")
-            ->type_name("FILE");
+            .TypeName("FILE");
         command
-            ->add_option("--jobs", options.jobs,
-                         "At most N printers at the same time, 1-1024; default as many as the open-files "
-                         "limit and memory allow")
-            ->check(CLI::Range(1, 1024).description(""))
-            ->type_name("N");
+            .AddOption("--jobs", options.jobs,
+                       "At most N printers at the same time, 1-1024; default as many as the open-files "
+                       "limit and memory allow")
+            .Check(NumberRange(1, 1024))
+            .TypeName("N");
     }
 }
 
@@ -130,13 +127,13 @@ Usable<PrinterTarget> UriTarget(const std::string& text) {
     return target;
 }
 
-void AddTargetUris(CLI::App* command, TargetOptions& options, bool several) {
+void AddTargetUris(Command& command, TargetOptions& options, bool several) {
     command
-        ->add_option(
+        .AddOption(
             "TARGET", options.uris,
             several ? "Printers: net:HOST[:PORT], serial:DEV[?com-set=9600 8 1 N X], lpt:DEV or usb:DEV"
                     : "The printer: net:HOST[:PORT], serial:DEV[?com-set=9600 8 1 N X], lpt:DEV or usb:DEV")
-        ->type_name("TARGET");
+        .TypeName("TARGET");
 }
 
 Usable<PrinterTarget> NetTarget(const std::string& text) {

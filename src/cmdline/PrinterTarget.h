@@ -9,11 +9,12 @@
 
 #include "app/ConnectionChoice.h"
 #include "app/Transfer.h"
-#include "cmdline/CliApp.h"
 #include "cmdline/Usable.h"
 #include "port/ConnectionSettings.h"
 
 namespace corvane::cmdline {
+
+class Command;
 
 // The line settings a serial target names (--com-set): only these, as a fleet holds one
 // target for each of its printers.
@@ -48,7 +49,7 @@ struct TargetOptions {
 
 // Adds the target options to `command`; `several` adds --targets and --jobs and lets --net
 // repeat.
-void AddTargetOptions(CLI::App* command, TargetOptions& options, bool several);
+void AddTargetOptions(Command& command, TargetOptions& options, bool several);
 
 // The targets named, in order; a refusal when none or more than one kind is named, or a host,
 // port or COM_SET text cannot be used.
@@ -58,7 +59,7 @@ Usable<std::vector<PrinterTarget>> ResolveTargets(const TargetOptions& options);
 Usable<PrinterTarget> UriTarget(const std::string& text);
 
 // Adds the positional TARGET... (target URIs) to `command`.
-void AddTargetUris(CLI::App* command, TargetOptions& options, bool several);
+void AddTargetUris(Command& command, TargetOptions& options, bool several);
 
 // "HOST[:PORT]" with 9100 when no port is given.
 Usable<PrinterTarget> NetTarget(const std::string& text);

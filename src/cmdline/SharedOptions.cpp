@@ -1,9 +1,9 @@
 #include "cmdline/SharedOptions.h"
 
-#include <CLI/CLI.hpp>
 #include <charconv>
 
 #include "base/TextHelpers.h"
+#include "cmdline/ArgumentParser.h"
 #include "port/PrinterPort.h"
 
 namespace corvane::cmdline {
@@ -22,48 +22,46 @@ std::optional<int> WholeNumber(const std::string& text) {
 
 std::string ShortName(const std::string& name) { return name.substr(0, name.find(" (")); }
 
-void AddSharedOptions(CLI::App* command, SharedOptions& options, unsigned which) {
+void AddSharedOptions(Command& command, SharedOptions& options, unsigned which) {
     if (which & OPTION_MODEL) {
         command
-            ->add_option("--model", options.model,
-                         which & OPTION_AUTO_MODEL
-                             ? "Printer model: a number 0-11, a name as `models` lists it or its short name "
-                               "(LP-100Z), or auto: the model whose items the printer lists; default 0"
-                             : "Printer model: a number 0-11, a name as `models` lists it or its short name "
-                               "(LP-100Z); default 0")
-            ->type_name("M");
+            .AddOption("--model", options.model,
+                       which & OPTION_AUTO_MODEL
+                           ? "Printer model: a number 0-11, a name as `models` lists it or its short name "
+                             "(LP-100Z), or auto: the model whose items the printer lists; default 0"
+                           : "Printer model: a number 0-11, a name as `models` lists it or its short name "
+                             "(LP-100Z); default 0")
+            .TypeName("M");
     }
     if (which & OPTION_JAPANESE)
-        command->add_flag("--japanese", options.japanese,
-                          "Japanese interface: six native models, Japanese texts");
-    if (which & OPTION_ADVANCED)
-        command->add_flag("--advanced", options.advanced, "Unlock the Advanced items");
+        command.AddFlag("--japanese", options.japanese,
+                        "Japanese interface: six native models, Japanese texts");
+    if (which & OPTION_ADVANCED) command.AddFlag("--advanced", options.advanced, "Unlock the Advanced items");
     if (which & OPTION_YES)
-        command->add_flag("--yes", options.yes, "Answer every question Yes (without it a terminal is asked)");
+        command.AddFlag("--yes", options.yes, "Answer every question Yes (without it a terminal is asked)");
     if (which & OPTION_JSON)
-        command->add_flag("--json", options.json, "Print the result, and errors on stderr, as JSON");
+        command.AddFlag("--json", options.json, "Print the result, and errors on stderr, as JSON");
     if (which & OPTION_OUTPUT)
-        command->add_option("-o", options.output, "Write the result to FILE (- for stdout)")
-            ->type_name("FILE");
+        command.AddOption("-o", options.output, "Write the result to FILE (- for stdout)").TypeName("FILE");
     if (which & OPTION_SKIP_UNAVAILABLE) {
-        command->add_flag(
+        command.AddFlag(
             "--skip-unavailable", options.skipUnavailable,
             "Leave out the items the model does not offer, and Advanced items without --advanced (listed "
             "on stderr), instead of refusing the file");
     }
     if (which & OPTION_ANSWER_TIME) {
         command
-            ->add_option("--answer-time", options.answerTimeMs,
-                         "How long the printer's answer may take, in ms (" +
-                             std::to_string(ANSWER_TIME_MIN_MS) + "-" + std::to_string(ANSWER_TIME_MAX_MS) +
-                             "; default " + std::to_string(READ_TIMEOUT_MS) +
-                             "): for slow links and busy printers")
-            ->check(CLI::Range(ANSWER_TIME_MIN_MS, ANSWER_TIME_MAX_MS).description(""))
-            ->type_name("MS");
+            .AddOption("--answer-time", options.answerTimeMs,
+                       "How long the printer's answer may take, in ms (" +
+                           std::to_string(ANSWER_TIME_MIN_MS) + "-" + std::to_string(ANSWER_TIME_MAX_MS) +
+                           "; default " + std::to_string(READ_TIMEOUT_MS) +
+                           "): for slow links and busy printers")
+            .Check(NumberRange(ANSWER_TIME_MIN_MS, ANSWER_TIME_MAX_MS))
+            .TypeName("MS");
     }
     if (which & OPTION_NO_PROBE) {
-        command->add_flag("--no-probe", options.noProbe,
-                          "Connect to a network printer without the reachability check (ICMP echo) first");
+        command.AddFlag("--no-probe", options.noProbe,
+                        "Connect to a network printer without the reachability check (ICMP echo) first");
     }
 }
 

@@ -6,11 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "cmdline/CliApp.h"
 #include "cmdline/Usable.h"
 #include "model/PrinterModel.h"
 
 namespace corvane::cmdline {
+
+class Command;
 
 // Exit codes: done; a numbered error, a declined question or a difference; a usage error.
 constexpr int EXIT_DONE = 0;
@@ -47,7 +48,7 @@ enum SharedOption : unsigned {
     OPTION_ANSWER_TIME = 1u << 9,
 };
 
-void AddSharedOptions(CLI::App* command, SharedOptions& options, unsigned which);
+void AddSharedOptions(Command& command, SharedOptions& options, unsigned which);
 
 // "LP-100Z (Zebra® Emulation)" is "LP-100Z" for short: what --model takes without blanks.
 std::string ShortName(const std::string& name);

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -15,6 +14,7 @@
 #include "app/Session.h"
 #include "base/RuntimeFolder.h"
 #include "base/Version.h"
+#include "cmdline/ArgumentParser.h"
 #include "cmdline/SharedOptions.h"
 #include "gui/CorvaneDlg.h"
 #include "gui/FirstCopyChannel.h"
@@ -133,25 +133,25 @@ std::optional<std::string> RefusedOptions(const CommandLine& line, UiLanguage la
 // The options, checked before anything is locked or shown; nothing when the program goes on,
 // else its exit code (after --help, --version or a bad option).
 std::optional<int> ParseCommandLine(int argc, char** argv, UiLanguage language, CommandLine& line) {
-    CLI::App app{
+    cmdline::Command app{
+        "corvane",
         "Corvane: configure a thermal label printer in a window.\n"
-        "Options preselect the printer model and the connection; without them the last choice is used.",
-        "corvane"};
-    app.set_version_flag("--version", VersionText("corvane"));
-    app.add_option("--model", line.model, "Printer model: a model-list name or a number 0-11");
-    cmdline::AddTargetOptions(&app, line.targets, false);
-    app.footer(
+        "Options preselect the printer model and the connection; without them the last choice is used."};
+    app.AddVersionFlag("--version", "Display program version information and exit");
+    app.AddOption("--model", line.model, "Printer model: a model-list name or a number 0-11");
+    cmdline::AddTargetOptions(app, line.targets, false);
+    app.Footer(
         "Exit status: 0 after Exit, 2 after the close box, 10 when another copy runs, 255 when no window can be "
         "opened, 64 for a bad option.");
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
+        app.Parse(argc, argv);
+    } catch (const cmdline::HelpRequested&) {
+        std::cout << app.Help();
         return EXIT_OK;
-    } catch (const CLI::CallForVersion&) {
+    } catch (const cmdline::VersionRequested&) {
         std::cout << VersionText("corvane") << '\n';
         return EXIT_OK;
-    } catch (const CLI::Error& error) {
+    } catch (const cmdline::CommandLineError& error) {
         std::cerr << "corvane: " << error.what() << '\n';
         return EXIT_BAD_OPTION;
     }
