@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git clang-14 libclang-rt-14-dev clang-format-14
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev libcups2-dev cups cups-client cups-bsd
+  nlohmann-json3-dev libcups2-dev cups cups-client cups-bsd
   qt6-base-dev libgl-dev qt6-translations-l10n fonts-ipafont-gothic
   xvfb xauth iproute2 nftables
   # The speed table's baseline for a network send (bench/speed-table.sh).

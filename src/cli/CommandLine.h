@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "cmdline/ArgumentParser.h"
+#include "arguments/ArgumentParser.h"
 #include "cmdline/InputFile.h"
 #include "cmdline/PrinterTarget.h"
 #include "cmdline/SharedOptions.h"
@@ -16,6 +16,7 @@
 
 namespace corvane::cli {
 
+using namespace corvane::arguments;
 using namespace corvane::cmdline;
 
 struct UsageError : std::runtime_error {

@@ -137,14 +137,14 @@ Command* AddDiscoverCommand(Command& app, SharedOptions& options, CommandResult&
             "own is identified")
         .TypeName("NETWORK");
     command->AddOption("--port", discover->port, "The printer port to try; default 9100")
-        .Check(NumberRange(1, 65535))
+        .Check(NumberRange(1, 65535).Unshown())
         .TypeName("P");
     command->AddFlag("--identify", discover->identify,
                      std::string("Ask each host that takes the connection for its information and its "
                                  "configuration, and tell its model by --model auto; ") +
                          IDENTIFY_WARNING);
     command->AddOption("--jobs", discover->jobs, "Addresses looked at the same time, 1-1024; default 256")
-        .Check(NumberRange(1, 1024))
+        .Check(NumberRange(1, 1024).Unshown())
         .TypeName("N");
     AddSharedOptions(*command, options, OPTION_JSON | OPTION_OUTPUT | OPTION_ANSWER_TIME);
     command->OnParsed([&options, &result, discover] {

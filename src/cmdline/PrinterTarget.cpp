@@ -2,7 +2,7 @@
 
 #include <termios.h>
 
-#include "cmdline/ArgumentParser.h"
+#include "arguments/ArgumentParser.h"
 #include "cmdline/InputFile.h"
 #include "cmdline/SharedOptions.h"
 #include "cmdline/TerminalText.h"
@@ -105,7 +105,7 @@ void AddTargetOptions(Command& command, TargetOptions& options, bool several) {
             .AddOption("--jobs", options.jobs,
                        "At most N printers at the same time, 1-1024; default as many as the open-files "
                        "limit and memory allow")
-            .Check(NumberRange(1, 1024))
+            .Check(arguments::NumberRange(1, 1024).Unshown())
             .TypeName("N");
     }
 }

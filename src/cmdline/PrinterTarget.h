@@ -12,9 +12,13 @@
 #include "cmdline/Usable.h"
 #include "port/ConnectionSettings.h"
 
+namespace corvane::arguments {
+class Command;
+}  // namespace corvane::arguments
+
 namespace corvane::cmdline {
 
-class Command;
+using arguments::Command;
 
 // The line settings a serial target names (--com-set): only these, as a fleet holds one
 // target for each of its printers.

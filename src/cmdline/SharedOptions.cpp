@@ -2,8 +2,8 @@
 
 #include <charconv>
 
+#include "arguments/ArgumentParser.h"
 #include "base/TextHelpers.h"
-#include "cmdline/ArgumentParser.h"
 #include "port/PrinterPort.h"
 
 namespace corvane::cmdline {
@@ -56,7 +56,7 @@ void AddSharedOptions(Command& command, SharedOptions& options, unsigned which) 
                            std::to_string(ANSWER_TIME_MIN_MS) + "-" + std::to_string(ANSWER_TIME_MAX_MS) +
                            "; default " + std::to_string(READ_TIMEOUT_MS) +
                            "): for slow links and busy printers")
-            .Check(NumberRange(ANSWER_TIME_MIN_MS, ANSWER_TIME_MAX_MS))
+            .Check(arguments::NumberRange(ANSWER_TIME_MIN_MS, ANSWER_TIME_MAX_MS).Unshown())
             .TypeName("MS");
     }
     if (which & OPTION_NO_PROBE) {

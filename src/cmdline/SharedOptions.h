@@ -9,9 +9,13 @@
 #include "cmdline/Usable.h"
 #include "model/PrinterModel.h"
 
+namespace corvane::arguments {
+class Command;
+}  // namespace corvane::arguments
+
 namespace corvane::cmdline {
 
-class Command;
+using arguments::Command;
 
 // Exit codes: done; a numbered error, a declined question or a difference; a usage error.
 constexpr int EXIT_DONE = 0;

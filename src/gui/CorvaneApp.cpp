@@ -12,9 +12,9 @@
 #include <iostream>
 
 #include "app/Session.h"
+#include "arguments/ArgumentParser.h"
 #include "base/RuntimeFolder.h"
 #include "base/Version.h"
-#include "cmdline/ArgumentParser.h"
 #include "cmdline/SharedOptions.h"
 #include "gui/CorvaneDlg.h"
 #include "gui/FirstCopyChannel.h"
@@ -133,7 +133,7 @@ std::optional<std::string> RefusedOptions(const CommandLine& line, UiLanguage la
 // The options, checked before anything is locked or shown; nothing when the program goes on,
 // else its exit code (after --help, --version or a bad option).
 std::optional<int> ParseCommandLine(int argc, char** argv, UiLanguage language, CommandLine& line) {
-    cmdline::Command app{
+    arguments::Command app{
         "corvane",
         "Corvane: configure a thermal label printer in a window.\n"
         "Options preselect the printer model and the connection; without them the last choice is used."};
@@ -145,13 +145,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, UiLanguage language, 
         "opened, 64 for a bad option.");
     try {
         app.Parse(argc, argv);
-    } catch (const cmdline::HelpRequested&) {
+    } catch (const arguments::HelpRequested&) {
         std::cout << app.Help();
         return EXIT_OK;
-    } catch (const cmdline::VersionRequested&) {
+    } catch (const arguments::VersionRequested&) {
         std::cout << VersionText("corvane") << '\n';
         return EXIT_OK;
-    } catch (const cmdline::CommandLineError& error) {
+    } catch (const arguments::CommandLineError& error) {
         std::cerr << "corvane: " << error.what() << '\n';
         return EXIT_BAD_OPTION;
     }

@@ -1,24 +1,24 @@
 #include "SimOptions.h"
 
-#include <CLI/CLI.hpp>
+#include <cstdio>
 
+#include "arguments/ArgumentParser.h"
 #include "base/Version.h"
 
 namespace corvane::sim {
 
 std::optional<int> ParseSimOptions(int argc, char** argv, SimOptions& options) {
-    CLI::App app{
+    arguments::Command app{
+        "corvane-printer-sim",
         "corvane-printer-sim: a simulated label printer for tests and demos.\n"
         "It keeps a configuration for one printer model, starting from the factory defaults,\n"
         "applies every configuration command it receives, answers configuration and\n"
         "information requests, and can misbehave on request. It serves TCP (one connection\n"
         "after another) or a pseudo-terminal until SIGTERM or SIGINT. On start it prints one\n"
-        "line: the TCP port, or the path of the pseudo-terminal (its link, with --link).",
-        "corvane-printer-sim"};
-    app.option_defaults()->always_capture_default();
-    app.set_version_flag("--version", corvane::VersionText("corvane-printer-sim"),
-                         "print the version and exit");
-    app.footer(
+        "line: the TCP port, or the path of the pseudo-terminal (its link, with --link)."};
+    app.ShowDefaults();
+    app.AddVersionFlag("--version", "print the version and exit");
+    app.Footer(
         "The misbehaviours apply to every answer and combine freely; the prefix options and\n"
         "--trailing-t, --oversize, --pad-to and --garbage shape listings only.\n"
         "Examples:\n"
@@ -26,98 +26,101 @@ std::optional<int> ParseSimOptions(int argc, char** argv, SimOptions& options) {
         "  corvane-printer-sim --pty --link /tmp/ttyPRINTER --baud 9600 --record sent.bin\n"
         "  corvane-printer-sim --port 0 --stray-bytes 1 --one-prefix-line esc");
 
-    app.add_option("--model", options.model, "printer model 0-11 (even: native, odd: Zebra emulation)")
-        ->check(CLI::Range(0, 11))
-        ->type_name("N");
-    app.add_option("--host", options.host, "IPv4 or IPv6 address to listen on (127.0.0.1, ::1)")
-        ->type_name("ADDR");
-    app.add_option("--port", options.port, "TCP port; 0 picks a free one")
-        ->check(CLI::Range(0, 65535))
-        ->type_name("PORT");
-    auto* pty = app.add_flag("--pty", options.pty, "serve a pseudo-terminal instead of TCP");
-    app.add_option("--link", options.link, "with --pty: also reach it through a symbolic link at PATH")
-        ->needs(pty)
-        ->type_name("PATH");
-    app.add_option("--record", options.record, "append every transmission received, byte for byte, to FILE")
-        ->type_name("FILE");
-    app.add_option("--serial-number", options.serialNumber, "serial number the information answer gives")
-        ->type_name("TEXT");
-    app.add_option("--idle-timeout", options.idleTimeoutMs, "drop a TCP client silent for this many ms")
-        ->check(CLI::Range(1, 86400000))
-        ->type_name("MS");
-    app.add_flag("--verbose", options.verbose, "one line on stderr per transmission (sizes only)");
+    app.AddOption("--model", options.model, "printer model 0-11 (even: native, odd: Zebra emulation)")
+        .Check(arguments::NumberRange(0, 11))
+        .TypeName("N");
+    app.AddOption("--host", options.host, "IPv4 or IPv6 address to listen on (127.0.0.1, ::1)")
+        .TypeName("ADDR");
+    app.AddOption("--port", options.port, "TCP port; 0 picks a free one")
+        .Check(arguments::NumberRange(0, 65535))
+        .TypeName("PORT");
+    const arguments::Option& pty =
+        app.AddFlag("--pty", options.pty, "serve a pseudo-terminal instead of TCP");
+    app.AddOption("--link", options.link, "with --pty: also reach it through a symbolic link at PATH")
+        .Needs(pty)
+        .TypeName("PATH");
+    app.AddOption("--record", options.record, "append every transmission received, byte for byte, to FILE")
+        .TypeName("FILE");
+    app.AddOption("--serial-number", options.serialNumber, "serial number the information answer gives")
+        .TypeName("TEXT");
+    app.AddOption("--idle-timeout", options.idleTimeoutMs, "drop a TCP client silent for this many ms")
+        .Check(arguments::NumberRange(1, 86400000))
+        .TypeName("MS");
+    app.AddFlag("--verbose", options.verbose, "one line on stderr per transmission (sizes only)");
 
     const char* faults = "Misbehaviour (for tests)";
     AnswerShape& shape = options.shape;
     DeliveryPlan& plan = options.delivery;
-    app.add_option("--stray-bytes", shape.strayBytes, "send N stray bytes before every answer")
-        ->check(CLI::Range(0, 64))
-        ->group(faults)
-        ->type_name("N");
+    app.AddOption("--stray-bytes", shape.strayBytes, "send N stray bytes before every answer")
+        .Check(arguments::NumberRange(0, 64))
+        .Group(faults)
+        .TypeName("N");
     int strayByte = static_cast<unsigned char>(shape.strayByte);
-    app.add_option("--stray-byte", strayByte, "the stray byte's value")
-        ->check(CLI::Range(0, 255))
-        ->group(faults)
-        ->type_name("CODE");
+    app.AddOption("--stray-byte", strayByte, "the stray byte's value")
+        .Check(arguments::NumberRange(0, 255))
+        .Group(faults)
+        .TypeName("CODE");
     std::string oneLine;
-    app.add_option("--one-prefix-line", oneLine,
-                   "begin the listing with only the 'tilde' or the 'esc' prefix line")
-        ->check(CLI::IsMember({"tilde", "esc"}))
-        ->group(faults)
-        ->type_name("tilde|esc");
-    app.add_option("--split-end", plan.splitEndGapMs, "split the end marker across two writes MS apart")
-        ->check(CLI::Range(1, 60000))
-        ->group(faults)
-        ->type_name("MS");
-    app.add_flag("--trailing-t", shape.trailingT, "end the listing with \"END\" CR LF \"T\"")->group(faults);
-    app.add_option("--drip", plan.dripMs, "write the answer one byte at a time, MS apart")
-        ->check(CLI::Range(1, 60000))
-        ->group(faults)
-        ->type_name("MS");
-    app.add_option("--delay", plan.delayMs, "wait MS before answering")
-        ->check(CLI::Range(1, 600000))
-        ->group(faults)
-        ->type_name("MS");
-    app.add_flag("--no-answer", plan.noAnswer, "read requests but never answer")->group(faults);
-    app.add_option("--ignore-item", options.ignoredItem,
-                   "take configuration lines for the item NAME (any case) without applying them: "
-                   "the listing keeps its old value, as a printer that silently drops a setting")
-        ->group(faults)
-        ->type_name("NAME");
-    app.add_flag("--never-read", options.neverRead,
-                 "TCP: accept with the smallest receive window and never read (the client's "
-                 "bytes stay unacknowledged once it is full); hold each connection until the "
-                 "client goes or the idle timeout")
-        ->group(faults);
-    app.add_option("--close-after", plan.closeAfter,
-                   "close the connection after N bytes of an answer (on a pty: stop sending)")
-        ->check(CLI::Range(0L, 1L << 30))
-        ->group(faults)
-        ->type_name("N");
+    app.AddOption("--one-prefix-line", oneLine,
+                  "begin the listing with only the 'tilde' or the 'esc' prefix line")
+        .Check(arguments::OneOf({"tilde", "esc"}))
+        .Group(faults)
+        .TypeName("tilde|esc");
+    app.AddOption("--split-end", plan.splitEndGapMs, "split the end marker across two writes MS apart")
+        .Check(arguments::NumberRange(1, 60000))
+        .Group(faults)
+        .TypeName("MS");
+    app.AddFlag("--trailing-t", shape.trailingT, "end the listing with \"END\" CR LF \"T\"").Group(faults);
+    app.AddOption("--drip", plan.dripMs, "write the answer one byte at a time, MS apart")
+        .Check(arguments::NumberRange(1, 60000))
+        .Group(faults)
+        .TypeName("MS");
+    app.AddOption("--delay", plan.delayMs, "wait MS before answering")
+        .Check(arguments::NumberRange(1, 600000))
+        .Group(faults)
+        .TypeName("MS");
+    app.AddFlag("--no-answer", plan.noAnswer, "read requests but never answer").Group(faults);
+    app.AddOption("--ignore-item", options.ignoredItem,
+                  "take configuration lines for the item NAME (any case) without applying them: "
+                  "the listing keeps its old value, as a printer that silently drops a setting")
+        .Group(faults)
+        .TypeName("NAME");
+    app.AddFlag("--never-read", options.neverRead,
+                "TCP: accept with the smallest receive window and never read (the client's "
+                "bytes stay unacknowledged once it is full); hold each connection until the "
+                "client goes or the idle timeout")
+        .Group(faults);
+    app.AddOption("--close-after", plan.closeAfter,
+                  "close the connection after N bytes of an answer (on a pty: stop sending)")
+        .Check(arguments::NumberRange(0L, 1L << 30))
+        .Group(faults)
+        .TypeName("N");
     bool oversize = false;
-    app.add_flag("--oversize", oversize, "make every listing 5000 bytes long (more than 4096)")
-        ->group(faults);
-    app.add_option("--pad-to", shape.padTo, "pad every listing with ignored lines to at least N bytes")
-        ->check(CLI::Range(0L, 1L << 24))
-        ->group(faults)
-        ->type_name("N");
-    app.add_option("--garbage", shape.garbage, "N random bytes in place of the listing's item lines")
-        ->check(CLI::Range(0L, 1L << 24))
-        ->group(faults)
-        ->type_name("N");
-    app.add_option("--seed", shape.seed, "seed of the random bytes")->group(faults)->type_name("N");
-    app.add_option("--baud", plan.baud,
-                   "pace every answer as a serial line at this baud rate, 10 bits a byte")
-        ->check(CLI::Range(50L, 100000000L))
-        ->group(faults)
-        ->type_name("BAUD");
+    app.AddFlag("--oversize", oversize, "make every listing 5000 bytes long (more than 4096)").Group(faults);
+    app.AddOption("--pad-to", shape.padTo, "pad every listing with ignored lines to at least N bytes")
+        .Check(arguments::NumberRange(0L, 1L << 24))
+        .Group(faults)
+        .TypeName("N");
+    app.AddOption("--garbage", shape.garbage, "N random bytes in place of the listing's item lines")
+        .Check(arguments::NumberRange(0L, 1L << 24))
+        .Group(faults)
+        .TypeName("N");
+    app.AddOption("--seed", shape.seed, "seed of the random bytes").Group(faults).TypeName("N");
+    app.AddOption("--baud", plan.baud, "pace every answer as a serial line at this baud rate, 10 bits a byte")
+        .Check(arguments::NumberRange(50L, 100000000L))
+        .Group(faults)
+        .TypeName("BAUD");
 
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::Success& helpOrVersion) {
-        return app.exit(helpOrVersion);
-    } catch (const CLI::ParseError& error) {
-        app.exit(error);
+        app.Parse(argc, argv);
+    } catch (const arguments::HelpRequested&) {
+        std::fputs(app.Help().c_str(), stdout);
+        return 0;
+    } catch (const arguments::VersionRequested&) {
+        std::printf("%s\n", corvane::VersionText("corvane-printer-sim").c_str());
+        return 0;
+    } catch (const arguments::CommandLineError& error) {
+        std::fprintf(stderr, "%s\nRun with --help for more information.\n", error.what());
         return 2;
     }
     shape.strayByte = static_cast<char>(strayByte);

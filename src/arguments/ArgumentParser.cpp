@@ -1,11 +1,11 @@
-#include "cmdline/ArgumentParser.h"
+#include "arguments/ArgumentParser.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "cmdline/HelpText.h"
+#include "arguments/HelpText.h"
 
-namespace corvane::cmdline {
+namespace corvane::arguments {
 
 namespace {
 
@@ -68,6 +68,16 @@ Option& Option::Required() {
 
 Option& Option::Check(ValueCheck check) {
     m_checks.push_back(std::move(check));
+    return *this;
+}
+
+Option& Option::Group(std::string heading) {
+    m_group = std::move(heading);
+    return *this;
+}
+
+Option& Option::Needs(const Option& other) {
+    m_needs.push_back(&other);
     return *this;
 }
 
@@ -142,24 +152,36 @@ Option& Command::Add(const std::string& names, std::string description, Option::
 }
 
 Option& Command::AddOption(const std::string& names, std::string& value, std::string description) {
-    return Add(names, std::move(description), Option::Kind::Value,
-               [&value](const std::vector<std::string>& given) {
-                   value = given.front();
-                   return true;
-               })
-        .TypeName("TEXT");
+    Option& option = Add(names, std::move(description), Option::Kind::Value,
+                         [&value](const std::vector<std::string>& given) {
+                             value = given.front();
+                             return true;
+                         })
+                         .TypeName("TEXT");
+    if (m_showDefaults) option.m_default = value;
+    return option;
+}
+
+template <typename T>
+Option& Command::AddNumber(const std::string& names, T& value, std::string description, const char* type) {
+    Option& option =
+        Add(names, std::move(description), Option::Kind::Value,
+            [&value](const std::vector<std::string>& given) { return StoreNumber(given.front(), value); })
+            .TypeName(type);
+    if (m_showDefaults) option.m_default = std::to_string(value);
+    return option;
 }
 
 Option& Command::AddOption(const std::string& names, int& value, std::string description) {
-    return Add(names, std::move(description), Option::Kind::Value,
-               [&value](const std::vector<std::string>& given) { return StoreNumber(given.front(), value); })
-        .TypeName("INT");
+    return AddNumber(names, value, std::move(description), "INT");
 }
 
 Option& Command::AddOption(const std::string& names, uint32_t& value, std::string description) {
-    return Add(names, std::move(description), Option::Kind::Value,
-               [&value](const std::vector<std::string>& given) { return StoreNumber(given.front(), value); })
-        .TypeName("UINT");
+    return AddNumber(names, value, std::move(description), "UINT");
+}
+
+Option& Command::AddOption(const std::string& names, long& value, std::string description) {
+    return AddNumber(names, value, std::move(description), "INT");
 }
 
 Option& Command::AddOption(const std::string& names, std::vector<std::string>& values,
@@ -384,6 +406,10 @@ void Command::CheckRequired() const {
     for (const auto& option : m_options) {
         if (option->m_required && option->m_results.empty())
             throw CommandLineError(option->Name() + " is required");
+        for (const Option* needed : option->m_needs) {
+            if (!option->m_results.empty() && needed->m_results.empty())
+                throw CommandLineError(option->Name() + " requires " + needed->Name());
+        }
     }
     if (m_requireCommand && m_chosen.empty()) throw CommandLineError("A subcommand is required");
     for (const auto& command : m_commands) {
@@ -407,4 +433,4 @@ void Command::CheckLeftovers() const {
     }
 }
 
-}  // namespace corvane::cmdline
+}  // namespace corvane::arguments

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "cmdline/OptionValues.h"
+#include "arguments/OptionValues.h"
 
-namespace corvane::cmdline {
+namespace corvane::arguments {
 
 class Command;
 
@@ -32,12 +32,18 @@ public:
     Option& TypeName(std::string name);
     Option& Required();
     Option& Check(ValueCheck check);
+    // Listed in the help under this heading, not "Options".
+    Option& Group(std::string heading);
+    // Refused unless `other` is given too.
+    Option& Needs(const Option& other);
 
     // As errors name it: --long, -s or the positional's name.
     std::string Name() const;
     const std::string& LongName() const { return m_longName; }
     // "--long", "-s" or the positional's name.
     bool Answers(const std::string& name) const;
+    bool Named() const { return !m_longName.empty() || !m_shortName.empty(); }
+    const std::string& Heading() const { return m_group; }
 
 private:
     friend class Command;
@@ -48,7 +54,6 @@ private:
 
     Option(const std::string& names, std::string description, Kind kind, Store store);
     bool Positional() const { return !m_positionalName.empty(); }
-    bool Named() const { return !m_longName.empty() || !m_shortName.empty(); }
     size_t ItemsMin() const { return m_kind == Kind::Flag ? 0 : 1; }
     // A positional list takes every word left; a named one takes one value each time.
     bool TakesMore() const { return m_kind == Kind::List && Positional(); }
@@ -64,6 +69,9 @@ private:
     Kind m_kind;
     bool m_required = false;
     std::vector<ValueCheck> m_checks;
+    std::string m_group = "Options";
+    std::vector<const Option*> m_needs;
+    std::string m_default;  // shown in the help
     Store m_store;
     std::vector<std::string> m_results;
     bool m_concluded = false;
@@ -79,6 +87,7 @@ public:
     Option& AddOption(const std::string& names, std::string& value, std::string description);
     Option& AddOption(const std::string& names, int& value, std::string description);
     Option& AddOption(const std::string& names, uint32_t& value, std::string description);
+    Option& AddOption(const std::string& names, long& value, std::string description);
     // Named, it takes one value each time it is given; positional, every word left.
     Option& AddOption(const std::string& names, std::vector<std::string>& values, std::string description);
     // Given alone it is true; --flag=VALUE takes true/false, yes/no, on/off or a number.
@@ -91,6 +100,8 @@ public:
     void RequireCommand() { m_requireCommand = true; }
     void Footer(std::string footer) { m_footer = std::move(footer); }
     void HelpColumnWidth(size_t width) { m_helpWidth = width; }
+    // The help shows each option's value as it stands when the option is added.
+    void ShowDefaults() { m_showDefaults = true; }
     // What to do once the whole line has been read and checked.
     void OnParsed(std::function<void()> action) { m_action = std::move(action); }
 
@@ -113,6 +124,8 @@ private:
     using Arguments = std::vector<std::string>;  // last word first
 
     Option& Add(const std::string& names, std::string description, Option::Kind kind, Option::Store store);
+    template <typename T>
+    Option& AddNumber(const std::string& names, T& value, std::string description, const char* type);
     Word Recognize(const std::string& word) const;
     bool CommandWanted(const std::string& word) const;
     Command* FindCommand(const std::string& word, bool skipChosen) const;
@@ -135,6 +148,7 @@ private:
     std::string m_description;
     std::string m_footer;
     size_t m_helpWidth = 30;
+    bool m_showDefaults = false;
     Command* m_parent = nullptr;
     bool m_requireCommand = false;
     std::vector<std::unique_ptr<Option>> m_options;
@@ -145,4 +159,4 @@ private:
     std::function<void()> m_action;
 };
 
-}  // namespace corvane::cmdline
+}  // namespace corvane::arguments

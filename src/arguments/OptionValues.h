@@ -6,17 +6,21 @@
 #include <string>
 #include <vector>
 
-namespace corvane::cmdline {
+namespace corvane::arguments {
 
 // What a value must be beyond its type: the empty text when it is, or why not.
 struct ValueCheck {
     std::string shown;  // after the type name in the help, "{load,check}"; may be empty
     std::function<std::string(const std::string&)> test;
+
+    // The same check, not shown in the help.
+    ValueCheck Unshown() const;
 };
 
-// A whole number from min to max, read as its option reads it.
+// A whole number from min to max, read as its option reads it; shown as "INT in [1 - 10]".
 ValueCheck NumberRange(int min, int max);
 ValueCheck NumberRange(uint32_t min, uint32_t max);
+ValueCheck NumberRange(long min, long max);
 // One of the words, listed in the help in this order.
 ValueCheck OneOf(std::vector<std::string> words);
 
@@ -29,4 +33,4 @@ bool StoreNumber(const std::string& text, T& number);
 // (any case) or a number, positive for true.
 bool ReadFlag(const std::string& text, bool& flag);
 
-}  // namespace corvane::cmdline
+}  // namespace corvane::arguments

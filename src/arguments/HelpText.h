@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "cmdline/ArgumentParser.h"
+#include "arguments/ArgumentParser.h"
 
-namespace corvane::cmdline {
+namespace corvane::arguments {
 
 // The help of `command`, its usage line naming it `usageName` ("corvane-cli send").
 std::string HelpText(const Command& command, const std::string& usageName);
@@ -14,4 +14,4 @@ std::string HelpText(const Command& command, const std::string& usageName);
 // One entry: its names and value, then its description from column `width` on.
 std::string OptionLine(const Option& option, bool positional, size_t width);
 
-}  // namespace corvane::cmdline
+}  // namespace corvane::arguments

@@ -1,6 +1,9 @@
-#include "cmdline/HelpText.h"
+#include "arguments/HelpText.h"
 
-namespace corvane::cmdline {
+#include <algorithm>
+#include <vector>
+
+namespace corvane::arguments {
 
 namespace {
 
@@ -26,6 +29,27 @@ std::string PositionalUsage(const Option& option, bool list, bool required) {
     return required ? usage : "[" + usage + "]";
 }
 
+// The named options under their headings, in the order the headings first come up; a blank
+// line between headings.
+std::string NamedOptions(const Command& command, size_t width) {
+    std::vector<std::string> groups;
+    for (const auto& option : command.Options()) {
+        if (std::find(groups.begin(), groups.end(), option->Heading()) == groups.end())
+            groups.push_back(option->Heading());
+    }
+    std::string text;
+    for (const std::string& group : groups) {
+        std::string lines;
+        for (const auto& option : command.Options()) {
+            if (option->Heading() == group && option->Named()) lines += OptionLine(*option, false, width);
+        }
+        if (lines.empty()) continue;
+        text += "\n" + group + ":\n" + lines;
+        if (group != groups.back()) text += "\n";
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string OptionLine(const Option& option, bool positional, size_t width) {
@@ -39,8 +63,13 @@ std::string OptionLine(const Option& option, bool positional, size_t width) {
     if (option.m_kind != Option::Kind::Flag) {
         const std::string type = option.TypeShown();
         if (!type.empty()) name += " " + type;
+        if (!option.m_default.empty()) name += "=" + option.m_default;
         if (option.m_kind == Option::Kind::List) name += " ...";
         if (option.m_required) name += " REQUIRED";
+    }
+    if (!option.m_needs.empty()) {
+        name += " Needs:";
+        for (const Option* needed : option.m_needs) name += " " + needed->Name();
     }
     return Entry(name, option.m_description, width);
 }
@@ -48,7 +77,6 @@ std::string OptionLine(const Option& option, bool positional, size_t width) {
 std::string HelpText(const Command& command, const std::string& usageName) {
     const size_t width = command.HelpWidth();
     std::string positionals;
-    std::string named;
     std::string usage = "Usage: " + usageName;
     bool anyNamed = false;
     for (const auto& option : command.m_options) anyNamed = anyNamed || option->Named();
@@ -61,7 +89,6 @@ std::string HelpText(const Command& command, const std::string& usageName) {
                 PositionalUsage(*option, option->m_kind == Option::Kind::List, option->m_required);
             positionals += OptionLine(*option, true, width);
         }
-        if (option->Named()) named += OptionLine(*option, false, width);
     }
     if (!positionalUsage.empty()) usage += " " + positionalUsage;
     if (!command.m_commands.empty()) usage += command.m_requireCommand ? " SUBCOMMAND" : " [SUBCOMMAND]";
@@ -69,7 +96,7 @@ std::string HelpText(const Command& command, const std::string& usageName) {
     std::string text = command.m_description.empty() ? "" : command.m_description + "\n";
     text += usage + "\n";
     if (!positionals.empty()) text += "\nPositionals:\n" + positionals;
-    if (!named.empty()) text += "\nOptions:\n" + named;
+    text += NamedOptions(command, width);
     if (!command.m_commands.empty()) {
         text += "\nSubcommands:\n";
         for (const auto& sub : command.m_commands) text += Entry(sub->m_name, sub->m_description, width);
@@ -79,4 +106,4 @@ std::string HelpText(const Command& command, const std::string& usageName) {
     return text;
 }
 
-}  // namespace corvane::cmdline
+}  // namespace corvane::arguments

@@ -1,4 +1,4 @@
-#include "cmdline/OptionValues.h"
+#include "arguments/OptionValues.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace corvane::cmdline {
+namespace corvane::arguments {
 
 namespace {
 
@@ -40,6 +40,7 @@ bool StoreNumber(const std::string& text, T& number) {
 
 template bool StoreNumber(const std::string& text, int& number);
 template bool StoreNumber(const std::string& text, uint32_t& number);
+template bool StoreNumber(const std::string& text, long& number);
 
 bool ReadFlag(const std::string& text, bool& flag) {
     std::string lower = text;
@@ -80,8 +81,9 @@ bool ReadFlag(const std::string& text, bool& flag) {
 namespace {
 
 template <typename T>
-ValueCheck RangeOf(T min, T max) {
-    return {"", [min, max](const std::string& text) {
+ValueCheck RangeOf(T min, T max, const char* type) {
+    std::string shown = std::string(type) + " in [" + std::to_string(min) + " - " + std::to_string(max) + "]";
+    return {std::move(shown), [min, max](const std::string& text) {
                 T number{};
                 if (ReadNumber(text, number) && number >= min && number <= max) return std::string();
                 return "Value " + text + " not in range " + std::to_string(min) + " to " +
@@ -91,8 +93,11 @@ ValueCheck RangeOf(T min, T max) {
 
 }  // namespace
 
-ValueCheck NumberRange(int min, int max) { return RangeOf(min, max); }
-ValueCheck NumberRange(uint32_t min, uint32_t max) { return RangeOf(min, max); }
+ValueCheck NumberRange(int min, int max) { return RangeOf(min, max, "INT"); }
+ValueCheck NumberRange(uint32_t min, uint32_t max) { return RangeOf(min, max, "UINT"); }
+ValueCheck NumberRange(long min, long max) { return RangeOf(min, max, "INT"); }
+
+ValueCheck ValueCheck::Unshown() const { return {"", test}; }
 
 ValueCheck OneOf(std::vector<std::string> words) {
     std::string shown = "{";
@@ -104,4 +109,4 @@ ValueCheck OneOf(std::vector<std::string> words) {
             }};
 }
 
-}  // namespace corvane::cmdline
+}  // namespace corvane::arguments
