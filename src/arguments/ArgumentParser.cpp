@@ -186,12 +186,14 @@ Option& Command::AddOption(const std::string& names, long& value, std::string de
 
 Option& Command::AddOption(const std::string& names, std::vector<std::string>& values,
                            std::string description) {
-    return Add(names, std::move(description), Option::Kind::List,
-               [&values](const std::vector<std::string>& given) {
-                   values = given;
-                   return !values.empty();
-               })
-        .TypeName("TEXT");
+    Option& option = Add(names, std::move(description), Option::Kind::List,
+                         [&values](const std::vector<std::string>& given) {
+                             values = given;
+                             return !values.empty();
+                         })
+                         .TypeName("TEXT");
+    if (m_showDefaults) option.m_default = "[" + Joined(values, ",", false) + "]";
+    return option;
 }
 
 Option& Command::AddFlag(const std::string& names, bool& value, std::string description) {
