@@ -202,12 +202,8 @@ Option& Command::AddFlag(const std::string& names, bool& value, std::string desc
 }
 
 void Command::AddVersionFlag(const std::string& name, std::string description) {
-    Add(name, std::move(description), Option::Kind::Flag, [](const std::vector<std::string>& given) {
-        bool wanted = false;
-        if (!ReadFlag(given.front(), wanted)) return false;
-        if (wanted) throw VersionRequested{};
-        return true;
-    });
+    Add(name, std::move(description), Option::Kind::Flag,
+        [this](const std::vector<std::string>& given) { return ReadFlag(given.front(), m_versionWanted); });
 }
 
 Command& Command::AddCommand(std::string name, std::string description) {
@@ -238,20 +234,21 @@ std::string Command::HelpFor(const std::string& usageName) const {
 // The program's own words are read by the program until its command is named, then by the
 // command; the command hands back to the program only at "++" or at a "--" that no positional
 // waits for. What neither takes is left over, and named as not expected.
-void Command::Parse(int argc, char** argv) {
+ParseOutcome Command::Parse(int argc, char** argv) {
     Arguments arguments;
     for (int i = argc - 1; i >= 1; --i) arguments.emplace_back(argv[i]);
     ++m_parsed;
     bool positionalOnly = false;
     while (!arguments.empty()) ParseOne(arguments, positionalOnly);
-    ConcludeOptions();
-    ThrowForHelp(false);
+    if (!ConcludeOptions()) return ParseOutcome::VersionWanted;
+    if (HelpAsked(false)) return ParseOutcome::HelpWanted;
     CheckRequired();
     CheckLeftovers();
     for (Command* command : m_chosen) {
         if (command->m_action) command->m_action();
     }
     if (m_action) m_action();
+    return ParseOutcome::Done;
 }
 
 bool Command::CommandWanted(const std::string& word) const {
@@ -388,20 +385,25 @@ bool Command::MayChooseCommand() const { return !m_requireCommand || m_chosen.em
 
 void Command::Leftover(Word word, const std::string& text) { m_leftovers.emplace_back(word, text); }
 
-void Command::ConcludeOptions() {
+// The program's options first, then each command's; nothing more is checked once the version
+// is wanted.
+bool Command::ConcludeOptions() {
     for (const auto& option : m_options) {
         if (!option->m_results.empty() && !option->m_concluded) option->Conclude();
+        if (m_versionWanted) return false;
     }
-    for (const auto& command : m_commands) command->ConcludeOptions();
+    for (const auto& command : m_commands) {
+        if (!command->ConcludeOptions()) return false;
+    }
+    return true;
 }
 
-void Command::ThrowForHelp(bool asked) const {
+// Asked before the command or after it, the help is the chosen command's.
+bool Command::HelpAsked(bool asked) const {
     asked = asked || !m_options.front()->m_results.empty();
-    if (!m_chosen.empty()) {
-        for (const Command* command : m_chosen) command->ThrowForHelp(asked);
-    } else if (asked) {
-        throw HelpRequested{};
-    }
+    if (m_chosen.empty()) return asked;
+    return std::any_of(m_chosen.begin(), m_chosen.end(),
+                       [asked](const Command* command) { return command->HelpAsked(asked); });
 }
 
 void Command::CheckRequired() const {

@@ -22,10 +22,8 @@ struct CommandLineError : std::runtime_error {
     explicit CommandLineError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// -h or --help was given: the chosen command's help is wanted.
-struct HelpRequested {};
-// --version was given.
-struct VersionRequested {};
+// What the line asked for: the chosen command's action (done), its help, or the version.
+enum class ParseOutcome { Done, HelpWanted, VersionWanted };
 
 class Option {
 public:
@@ -105,9 +103,9 @@ public:
     // What to do once the whole line has been read and checked.
     void OnParsed(std::function<void()> action) { m_action = std::move(action); }
 
-    // Reads argv, then runs the chosen command's action. Throws CommandLineError,
-    // HelpRequested, VersionRequested, or what the action throws.
-    void Parse(int argc, char** argv);
+    // Reads argv, then runs the chosen command's action unless the help or the version is
+    // wanted. Throws CommandLineError, or what the action throws.
+    ParseOutcome Parse(int argc, char** argv);
     // The chosen command's help when one was named, else this one's.
     std::string Help() const;
 
@@ -137,8 +135,8 @@ private:
     bool ParsePositional(Arguments& arguments);
     bool PositionalsWanted() const;
     void Leftover(Word word, const std::string& text);
-    void ConcludeOptions();
-    void ThrowForHelp(bool asked) const;
+    bool ConcludeOptions();
+    bool HelpAsked(bool asked) const;
     void CheckRequired() const;
     void CheckLeftovers() const;
     size_t HelpWidth() const;
@@ -149,6 +147,7 @@ private:
     std::string m_footer;
     size_t m_helpWidth = 30;
     bool m_showDefaults = false;
+    bool m_versionWanted = false;
     Command* m_parent = nullptr;
     bool m_requireCommand = false;
     std::vector<std::unique_ptr<Option>> m_options;

@@ -123,15 +123,16 @@ struct CommandLine {
     SharedOptions options;
     CommandResult result;
 
-    // Every command, or only the one named: setting up all of them costs more than a short
-    // command takes to run.
-    explicit CommandLine(const CommandEntry* only) {
+    // Every command, or only the one named, or none: setting up all of them costs more than a
+    // short command takes to run.
+    enum class Commands { All, Named, None };
+    CommandLine(Commands which, const CommandEntry* named) {
         app.AddVersionFlag("--version", "Print the version and exit");
         app.RequireCommand();
         app.Footer(EXIT_CODES_TEXT);
         app.HelpColumnWidth(28);
         for (const CommandEntry& command : COMMANDS) {
-            if (only == nullptr || only == &command)
+            if (which == Commands::All || (which == Commands::Named && named == &command))
                 command.setup(app, options, result)->Footer(EXIT_CODES_TEXT);
         }
     }
@@ -156,7 +157,12 @@ int RunCli(int argc, char** argv) {
     RaiseOpenFilesLimit();
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const CommandEntry* named = arguments.empty() ? nullptr : FindCommand(arguments.front());
-    CommandLine line(named);
+    // Alone, --version names no command, and its answer needs none.
+    const bool versionAlone = arguments.size() == 1 && arguments.front() == "--version";
+    CommandLine line(versionAlone       ? CommandLine::Commands::None
+                     : named != nullptr ? CommandLine::Commands::Named
+                                        : CommandLine::Commands::All,
+                     named);
     Command& app = line.app;
     const bool json = std::find(arguments.begin(), arguments.end(), "--json") != arguments.end();
     if (arguments.empty()) {
@@ -168,7 +174,7 @@ int RunCli(int argc, char** argv) {
         return UsageFailure(json, UnknownCommand(app, arguments.front()));
     if (named != nullptr) {
         const auto otherCommandTakes = [](const std::string& option) {
-            const CommandLine everything(nullptr);
+            const CommandLine everything(CommandLine::Commands::All, nullptr);
             for (const auto& other : everything.app.Commands()) {
                 if (other->FindOption(option) != nullptr) return true;
             }
@@ -179,13 +185,13 @@ int RunCli(int argc, char** argv) {
             return UsageFailure(json, *unknown);
     }
     try {
-        app.Parse(argc, argv);
-    } catch (const HelpRequested&) {
-        std::fputs(app.Help().c_str(), stdout);
-        return EXIT_DONE;
-    } catch (const VersionRequested&) {
-        std::printf("corvane-cli %s\n", CORVANE_VERSION);
-        return EXIT_DONE;
+        switch (app.Parse(argc, argv)) {
+            case ParseOutcome::HelpWanted: std::fputs(app.Help().c_str(), stdout); return EXIT_DONE;
+            case ParseOutcome::VersionWanted:
+                std::fputs("corvane-cli " CORVANE_VERSION "\n", stdout);
+                return EXIT_DONE;
+            case ParseOutcome::Done: break;
+        }
     } catch (const UsageError& error) {
         return UsageFailure(json, error.what());
     } catch (const CommandLineError& error) {

@@ -144,13 +144,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, UiLanguage language, 
         "Exit status: 0 after Exit, 2 after the close box, 10 when another copy runs, 255 when no window can be "
         "opened, 64 for a bad option.");
     try {
-        app.Parse(argc, argv);
-    } catch (const arguments::HelpRequested&) {
-        std::cout << app.Help();
-        return EXIT_OK;
-    } catch (const arguments::VersionRequested&) {
-        std::cout << VersionText("corvane") << '\n';
-        return EXIT_OK;
+        switch (app.Parse(argc, argv)) {
+            case arguments::ParseOutcome::HelpWanted: std::cout << app.Help(); return EXIT_OK;
+            case arguments::ParseOutcome::VersionWanted:
+                std::cout << VersionText("corvane") << '\n';
+                return EXIT_OK;
+            case arguments::ParseOutcome::Done: break;
+        }
     } catch (const arguments::CommandLineError& error) {
         std::cerr << "corvane: " << error.what() << '\n';
         return EXIT_BAD_OPTION;

@@ -112,13 +112,13 @@ std::optional<int> ParseSimOptions(int argc, char** argv, SimOptions& options) {
         .TypeName("BAUD");
 
     try {
-        app.Parse(argc, argv);
-    } catch (const arguments::HelpRequested&) {
-        std::fputs(app.Help().c_str(), stdout);
-        return 0;
-    } catch (const arguments::VersionRequested&) {
-        std::printf("%s\n", corvane::VersionText("corvane-printer-sim").c_str());
-        return 0;
+        switch (app.Parse(argc, argv)) {
+            case arguments::ParseOutcome::HelpWanted: std::fputs(app.Help().c_str(), stdout); return 0;
+            case arguments::ParseOutcome::VersionWanted:
+                std::printf("%s\n", corvane::VersionText("corvane-printer-sim").c_str());
+                return 0;
+            case arguments::ParseOutcome::Done: break;
+        }
     } catch (const arguments::CommandLineError& error) {
         std::fprintf(stderr, "%s\nRun with --help for more information.\n", error.what());
         return 2;
