@@ -1,6 +1,7 @@
 #include "arguments/ArgumentParser.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "arguments/HelpText.h"
@@ -8,6 +9,11 @@
 namespace corvane::arguments {
 
 namespace {
+
+// A word that cannot be used, said in one line; a parse answers it as its result.
+struct Refused : std::runtime_error {
+    explicit Refused(const std::string& why) : std::runtime_error(why) {}
+};
 
 // What an option's name may start with: "-", "!", a blank and a line end make a word a value.
 bool MayStartName(char c) { return c != '-' && c != '!' && c != ' ' && c != '\n'; }
@@ -127,15 +133,15 @@ void Option::Conclude() {
         if (result.empty() && m_kind == Kind::Flag) continue;
         for (const ValueCheck& check : m_checks) {
             const std::string why = check.test(result);
-            if (!why.empty()) throw CommandLineError(Name() + ": " + why);
+            if (!why.empty()) throw Refused(Name() + ": " + why);
         }
     }
     std::vector<std::string> given = m_results;
     if (m_kind == Kind::Flag && given.size() > 1) given.erase(given.begin(), given.end() - 1);
     if (m_kind == Kind::Value && given.size() > 1)
-        throw CommandLineError(Name() + ": At Most 1 required but received " + std::to_string(given.size()));
+        throw Refused(Name() + ": At Most 1 required but received " + std::to_string(given.size()));
     if (!m_store(given))
-        throw CommandLineError("Could not convert: " + Name() + " = " + Joined(m_results, ",", false));
+        throw Refused("Could not convert: " + Name() + " = " + Joined(m_results, ",", false));
 }
 
 Command::Command(std::string name, std::string description)
@@ -234,21 +240,22 @@ std::string Command::HelpFor(const std::string& usageName) const {
 // The program's own words are read by the program until its command is named, then by the
 // command; the command hands back to the program only at "++" or at a "--" that no positional
 // waits for. What neither takes is left over, and named as not expected.
-ParseOutcome Command::Parse(int argc, char** argv) {
+ParseResult Command::Parse(int argc, char** argv) {
+    using Outcome = ParseResult::Outcome;
     Arguments arguments;
     for (int i = argc - 1; i >= 1; --i) arguments.emplace_back(argv[i]);
-    ++m_parsed;
-    bool positionalOnly = false;
-    while (!arguments.empty()) ParseOne(arguments, positionalOnly);
-    if (!ConcludeOptions()) return ParseOutcome::VersionWanted;
-    if (HelpAsked(false)) return ParseOutcome::HelpWanted;
-    CheckRequired();
-    CheckLeftovers();
-    for (Command* command : m_chosen) {
-        if (command->m_action) command->m_action();
+    try {
+        ++m_parsed;
+        bool positionalOnly = false;
+        while (!arguments.empty()) ParseOne(arguments, positionalOnly);
+        if (!ConcludeOptions()) return {Outcome::VersionWanted, {}};
+        if (HelpAsked(false)) return {Outcome::HelpWanted, {}};
+        CheckRequired();
+        CheckLeftovers();
+    } catch (const Refused& refused) {
+        return {Outcome::Refused, refused.what()};
     }
-    if (m_action) m_action();
-    return ParseOutcome::Done;
+    return {Outcome::Done, {}};
 }
 
 bool Command::CommandWanted(const std::string& word) const {
@@ -353,8 +360,7 @@ void Command::ParseNamed(Arguments& arguments, Word word) {
         collected += option.AddResult(arguments.back());
         arguments.pop_back();
     }
-    if (collected < 1)
-        throw CommandLineError(option.Name() + ": 1 required " + option.TypeShown() + " missing");
+    if (collected < 1) throw Refused(option.Name() + ": 1 required " + option.TypeShown() + " missing");
 }
 
 // False when the word is left to the program: a command's name while none has been named.
@@ -408,14 +414,13 @@ bool Command::HelpAsked(bool asked) const {
 
 void Command::CheckRequired() const {
     for (const auto& option : m_options) {
-        if (option->m_required && option->m_results.empty())
-            throw CommandLineError(option->Name() + " is required");
+        if (option->m_required && option->m_results.empty()) throw Refused(option->Name() + " is required");
         for (const Option* needed : option->m_needs) {
             if (!option->m_results.empty() && needed->m_results.empty())
-                throw CommandLineError(option->Name() + " requires " + needed->Name());
+                throw Refused(option->Name() + " requires " + needed->Name());
         }
     }
-    if (m_requireCommand && m_chosen.empty()) throw CommandLineError("A subcommand is required");
+    if (m_requireCommand && m_chosen.empty()) throw Refused("A subcommand is required");
     for (const auto& command : m_commands) {
         if (command->m_parsed > 0) command->CheckRequired();
     }
@@ -428,9 +433,9 @@ void Command::CheckLeftovers() const {
         std::vector<std::string> words;
         for (const auto& leftover : m_leftovers) words.push_back(leftover.second);
         // Named last word first, as the parser has always named them.
-        throw CommandLineError(std::string(words.size() > 1 ? "The following arguments were not expected: "
-                                                            : "The following argument was not expected: ") +
-                               Joined(words, " ", true));
+        throw Refused(std::string(words.size() > 1 ? "The following arguments were not expected: "
+                                                   : "The following argument was not expected: ") +
+                      Joined(words, " ", true));
     }
     for (const auto& command : m_commands) {
         if (command->m_parsed > 0) command->CheckLeftovers();

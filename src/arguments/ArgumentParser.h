@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,13 +16,13 @@ namespace corvane::arguments {
 
 class Command;
 
-// A word of the command line that cannot be used: what() says which and why.
-struct CommandLineError : std::runtime_error {
-    explicit CommandLineError(const std::string& message) : std::runtime_error(message) {}
+// What a parse found: the line is taken (the chosen command's action may run), the help or
+// the version is wanted, or a word cannot be used (`why` says which and why, in one line).
+struct ParseResult {
+    enum class Outcome { Done, HelpWanted, VersionWanted, Refused };
+    Outcome outcome = Outcome::Done;
+    std::string why;
 };
-
-// What the line asked for: the chosen command's action (done), its help, or the version.
-enum class ParseOutcome { Done, HelpWanted, VersionWanted };
 
 class Option {
 public:
@@ -100,12 +99,12 @@ public:
     void HelpColumnWidth(size_t width) { m_helpWidth = width; }
     // The help shows each option's value as it stands when the option is added.
     void ShowDefaults() { m_showDefaults = true; }
-    // What to do once the whole line has been read and checked.
+    // What to do once the whole line has been read and checked; the caller runs it.
     void OnParsed(std::function<void()> action) { m_action = std::move(action); }
+    const std::function<void()>& Action() const { return m_action; }
 
-    // Reads argv, then runs the chosen command's action unless the help or the version is
-    // wanted. Throws CommandLineError, or what the action throws.
-    ParseOutcome Parse(int argc, char** argv);
+    // Reads argv and checks every word of it.
+    ParseResult Parse(int argc, char** argv);
     // The chosen command's help when one was named, else this one's.
     std::string Help() const;
 

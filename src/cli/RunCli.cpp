@@ -184,20 +184,26 @@ int RunCli(int argc, char** argv) {
         if (const auto unknown = UnknownOption(command, arguments, otherCommandTakes))
             return UsageFailure(json, *unknown);
     }
+    const ParseResult parsed = app.Parse(argc, argv);
+    switch (parsed.outcome) {
+        case ParseResult::Outcome::HelpWanted: std::fputs(app.Help().c_str(), stdout); return EXIT_DONE;
+        case ParseResult::Outcome::VersionWanted:
+            std::fputs("corvane-cli " CORVANE_VERSION "\n", stdout);
+            return EXIT_DONE;
+        case ParseResult::Outcome::Refused: {
+            // The parser's own words, with where to look.
+            const std::vector<Command*>& chosen = app.Chosen();
+            return UsageFailure(json,
+                                parsed.why + (chosen.empty() ? "" : OptionsHint(chosen.front()->Name())));
+        }
+        case ParseResult::Outcome::Done: break;
+    }
     try {
-        switch (app.Parse(argc, argv)) {
-            case ParseOutcome::HelpWanted: std::fputs(app.Help().c_str(), stdout); return EXIT_DONE;
-            case ParseOutcome::VersionWanted:
-                std::fputs("corvane-cli " CORVANE_VERSION "\n", stdout);
-                return EXIT_DONE;
-            case ParseOutcome::Done: break;
+        for (const Command* command : app.Chosen()) {
+            if (command->Action()) command->Action()();
         }
     } catch (const UsageError& error) {
         return UsageFailure(json, error.what());
-    } catch (const CommandLineError& error) {
-        // The parser's own words, with where to look.
-        const std::vector<Command*>& parsed = app.Chosen();
-        return UsageFailure(json, error.what() + (parsed.empty() ? "" : OptionsHint(parsed.front()->Name())));
     }
     return line.result.exitCode;
 }

@@ -143,17 +143,16 @@ std::optional<int> ParseCommandLine(int argc, char** argv, UiLanguage language, 
     app.Footer(
         "Exit status: 0 after Exit, 2 after the close box, 10 when another copy runs, 255 when no window can be "
         "opened, 64 for a bad option.");
-    try {
-        switch (app.Parse(argc, argv)) {
-            case arguments::ParseOutcome::HelpWanted: std::cout << app.Help(); return EXIT_OK;
-            case arguments::ParseOutcome::VersionWanted:
-                std::cout << VersionText("corvane") << '\n';
-                return EXIT_OK;
-            case arguments::ParseOutcome::Done: break;
-        }
-    } catch (const arguments::CommandLineError& error) {
-        std::cerr << "corvane: " << error.what() << '\n';
-        return EXIT_BAD_OPTION;
+    const arguments::ParseResult parsed = app.Parse(argc, argv);
+    switch (parsed.outcome) {
+        case arguments::ParseResult::Outcome::HelpWanted: std::cout << app.Help(); return EXIT_OK;
+        case arguments::ParseResult::Outcome::VersionWanted:
+            std::cout << VersionText("corvane") << '\n';
+            return EXIT_OK;
+        case arguments::ParseResult::Outcome::Refused:
+            std::cerr << "corvane: " << parsed.why << '\n';
+            return EXIT_BAD_OPTION;
+        case arguments::ParseResult::Outcome::Done: break;
     }
     if (const std::optional<std::string> refused = RefusedOptions(line, language)) {
         std::cerr << "corvane: " << *refused << '\n';

@@ -34,12 +34,7 @@ struct Program {
         words.insert(words.begin(), "prog");
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
-        try {
-            app.Parse(static_cast<int>(argv.size()), argv.data());
-        } catch (const CommandLineError& error) {
-            return error.what();
-        }
-        return "";
+        return app.Parse(static_cast<int>(argv.size()), argv.data()).why;
     }
 };
 

@@ -111,17 +111,16 @@ std::optional<int> ParseSimOptions(int argc, char** argv, SimOptions& options) {
         .Group(faults)
         .TypeName("BAUD");
 
-    try {
-        switch (app.Parse(argc, argv)) {
-            case arguments::ParseOutcome::HelpWanted: std::fputs(app.Help().c_str(), stdout); return 0;
-            case arguments::ParseOutcome::VersionWanted:
-                std::printf("%s\n", corvane::VersionText("corvane-printer-sim").c_str());
-                return 0;
-            case arguments::ParseOutcome::Done: break;
-        }
-    } catch (const arguments::CommandLineError& error) {
-        std::fprintf(stderr, "%s\nRun with --help for more information.\n", error.what());
-        return 2;
+    const arguments::ParseResult parsed = app.Parse(argc, argv);
+    switch (parsed.outcome) {
+        case arguments::ParseResult::Outcome::HelpWanted: std::fputs(app.Help().c_str(), stdout); return 0;
+        case arguments::ParseResult::Outcome::VersionWanted:
+            std::printf("%s\n", corvane::VersionText("corvane-printer-sim").c_str());
+            return 0;
+        case arguments::ParseResult::Outcome::Refused:
+            std::fprintf(stderr, "%s\nRun with --help for more information.\n", parsed.why.c_str());
+            return 2;
+        case arguments::ParseResult::Outcome::Done: break;
     }
     shape.strayByte = static_cast<char>(strayByte);
     if (oneLine == "tilde") shape.prefix = PrefixLines::TildeOnly;
