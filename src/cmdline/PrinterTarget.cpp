@@ -2,6 +2,8 @@
 
 #include <termios.h>
 
+#include <iterator>
+
 #include "arguments/ArgumentParser.h"
 #include "cmdline/InputFile.h"
 #include "cmdline/SharedOptions.h"
@@ -63,8 +65,12 @@ Usable<SerialLine> SerialLineOf(const std::string& text) {
 Usable<std::vector<PrinterTarget>> TargetsInFile(const std::string& path) {
     const Usable<std::string> text = ReadInputFile(path, "--targets");
     if (!text) return Refusal{text.Why()};
+    const std::vector<TargetLine> lines = TargetLines(*text);
     std::vector<PrinterTarget> targets;
-    for (const TargetLine& line : TargetLines(*text)) {
+    // A site of a thousand printers holds its targets once, without the copies a growing list
+    // leaves behind.
+    targets.reserve(lines.size());
+    for (const TargetLine& line : lines) {
         Usable<PrinterTarget> target =
             HasTargetScheme(line.text) ? UriTarget(line.text) : NetTarget(line.text);
         if (!target)
@@ -172,7 +178,12 @@ Usable<std::vector<PrinterTarget>> ResolveTargets(const TargetOptions& options) 
     if (!options.targetsFile.empty()) {
         Usable<std::vector<PrinterTarget>> listed = TargetsInFile(options.targetsFile);
         if (!listed) return Refusal{listed.Why()};
-        targets.insert(targets.end(), listed->begin(), listed->end());
+        if (targets.empty()) {
+            targets = std::move(*listed);
+        } else {
+            targets.insert(targets.end(), std::make_move_iterator(listed->begin()),
+                           std::make_move_iterator(listed->end()));
+        }
     }
     int kinds = targets.empty() ? 0 : 1;
     const std::pair<PortType, const std::string*> devices[] = {{PORT_COM, &options.serial},
