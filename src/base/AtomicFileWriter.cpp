@@ -155,7 +155,39 @@ int NameUnnamed(int fd, int folderFd, const std::string& base, std::string& name
     return EEXIST;
 }
 
+// Whether the file open as `fd` holds exactly `bytes`, read from its start to its end.
+bool HoldsExactly(int fd, std::string_view bytes) {
+    char chunk[4096];
+    size_t done = 0;
+    for (;;) {
+        const ssize_t n = pread(fd, chunk, sizeof chunk, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return done == bytes.size();
+        const size_t got = static_cast<size_t>(n);
+        if (got > bytes.size() - done || bytes.compare(done, got, chunk, got) != 0) return false;
+        done += got;
+    }
+}
+
 }  // namespace
+
+int OpenUnchanged(int folderFd, const std::string& name, const struct stat& existing, std::string_view bytes,
+                  mode_t mode) {
+    // Set-id bits, another link or another owner would each make the replacement differ.
+    if (!S_ISREG(existing.st_mode) || existing.st_nlink != 1 || existing.st_uid != geteuid() ||
+        (existing.st_mode & 07777) != mode || existing.st_size != static_cast<off_t>(bytes.size()))
+        return -1;
+    const int fd = openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat opened {};
+    const bool unchanged = fstat(fd, &opened) == 0 && opened.st_dev == existing.st_dev &&
+                           opened.st_ino == existing.st_ino && HoldsExactly(fd, bytes) &&
+                           futimens(fd, nullptr) == 0;
+    if (unchanged) return fd;
+    close(fd);
+    return -1;
+}
 
 int WriteUnflushed(int folderFd, const std::string& base, std::string_view bytes, mode_t mode,
                    const struct stat* existing, bool unnamedFirst, TemporaryFile& file) {
@@ -243,6 +275,16 @@ int WriteTemporary(int folderFd, const std::string& base, std::string_view bytes
 
 int ReplaceRegularFile(int folderFd, const std::string& base, std::string_view bytes, FileAccess access,
                        const struct stat* existing) {
+    if (existing) {
+        const int unchanged =
+            OpenUnchanged(folderFd, base, *existing, bytes, ReplacementMode(access, existing));
+        if (unchanged >= 0) {
+            // Its bytes may still be only in memory: on disk before the write counts as done.
+            const int result = fdatasync(unchanged) == 0 ? 0 : errno;
+            close(unchanged);
+            return result;
+        }
+    }
     std::string temporary;
     int result =
         WriteTemporary(folderFd, base, bytes, ReplacementMode(access, existing), existing, temporary);

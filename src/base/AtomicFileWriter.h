@@ -17,6 +17,8 @@ enum class FileAccess {
 // Returns 0 on success, else the errno of the step that failed.
 // - Only a regular file is ever replaced; a replaced file keeps its permission bits (without
 //   set-id bits) and, where allowed, its owner and group. OwnerOnly never widens them.
+// - A regular file of ours that already holds the bytes, under that one name and in the mode
+//   its replacement would get, stays as it is, flushed, with its times set to now.
 // - A symbolic link is written through to its target and stays a link. A link in a sticky
 //   world-writable folder is followed only when the caller or the folder's owner owns it
 //   (the kernel's rule for protected links), else EACCES; the same for a file or FIFO there

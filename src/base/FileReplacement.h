@@ -26,6 +26,13 @@ int LookAtEntry(int folderFd, const std::string& name, struct stat& existing);
 // The permission bits of the file that replaces `existing` (nullptr: a new file).
 mode_t ReplacementMode(FileAccess access, const struct stat* existing);
 
+// The regular file found at `name` as `existing`, when it already is what replacing it by
+// `bytes` in `mode` would make: ours, under this one name, in that mode, holding those very
+// bytes. It is then left in place, its times set to now as a new file's would be: an unchanged
+// backup costs no new file, and the file system no freed one. Answers it open for reading, else -1.
+int OpenUnchanged(int folderFd, const std::string& name, const struct stat& existing, std::string_view bytes,
+                  mode_t mode);
+
 // Writes the bytes to a new file with the mode set and the replaced file's owner kept, not yet
 // flushed: unnamed where the folder allows it (with `unnamedFirst`), else under a temporary
 // name. 0 or an errno, with nothing left in the folder on an error.

@@ -24,6 +24,7 @@ struct FolderWriteGroup::Pending {
     TemporaryFile file;
     int result = 0;
     bool done = false;
+    bool unchanged = false;  // the file at the name already holds the bytes: it stays
 
     void Fail(int folderFd, int error) {
         DiscardTemporary(folderFd, file);
@@ -99,14 +100,20 @@ int FolderWriteGroup::Write(const std::string& name, std::string_view bytes, Fil
     if (replaces && !S_ISREG(existing.st_mode)) return EEXIST;
     const struct stat* replaced = replaces ? &existing : nullptr;
     Pending pending{name, bytes, ReplacementMode(access, replaced), replaced, {}};
-    if (const int error = WriteUnflushed(m_folderFd, name, bytes, pending.mode, replaced, true, pending.file);
-        error != 0)
-        return error;
+    if (replaces) pending.file.fd = OpenUnchanged(m_folderFd, name, existing, bytes, pending.mode);
+    pending.unchanged = pending.file.fd >= 0;
+    if (!pending.unchanged) {
+        if (const int error =
+                WriteUnflushed(m_folderFd, name, bytes, pending.mode, replaced, true, pending.file);
+            error != 0)
+            return error;
+    }
     // The replaced file is held (never opened for reading or writing) until this write is done:
     // its last reference then goes here, not inside the rename, where freeing its blocks would
     // hold the folder's lock for every other writer.
-    const int replacedHeld =
-        replaces ? openat(m_folderFd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC) : -1;
+    const int replacedHeld = replaces && !pending.unchanged
+                                 ? openat(m_folderFd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC)
+                                 : -1;
 
     std::unique_lock<std::mutex> lock(m_mutex);
     m_waiting.push_back(&pending);
@@ -134,6 +141,7 @@ int FolderWriteGroup::Write(const std::string& name, std::string_view bytes, Fil
 void FolderWriteGroup::MakeDurable(const std::vector<Pending*>& group) const {
     for (Pending* member : group) {
         Pending& p = *member;
+        if (p.unchanged) continue;
         if (const int error = NameTemporary(m_folderFd, p.name, p.bytes, p.mode, p.existing, p.file);
             error != 0)
             p.result = error;
@@ -162,7 +170,7 @@ void FolderWriteGroup::MakeDurable(const std::vector<Pending*>& group) const {
     // Only files on disk are renamed over their targets.
     for (Pending* member : group) {
         Pending& p = *member;
-        if (p.result != 0) continue;
+        if (p.result != 0 || p.unchanged) continue;
         if (renameat(m_folderFd, p.file.name.c_str(), m_folderFd, p.name.c_str()) != 0)
             p.Fail(m_folderFd, errno);
     }

@@ -4,7 +4,8 @@
 // folder writes the folder too, so a thousand files flushed one by one queue on their folder.
 // The writers that arrive while a group is being made durable form the next group, which one of
 // them takes through its steps: it names the group's files, flushes the file system once, checks
-// each file's flush, renames each over its target, and flushes the folder. So every file is on
+// each file's flush, renames each over its target, and flushes the folder. A file that already
+// holds its bytes stays where it is and shares only the flush. So every file is on
 // disk, bytes and inode, before it is renamed, and a write returns only once its rename is too.
 // On a file system where that one flush may not reach each file (FUSE, network), and while the
 // system has much other data still to write, which that flush would wait for, each file is

@@ -299,5 +299,65 @@ TEST_F(AtomicFileWriterTest, AWriteThatFailsHalfwayLeavesTheOldFile) {
     EXPECT_EQ(EntriesInFolder(), 1u);
 }
 
+// A file of ours that already is what its replacement would be stays the same file, its time
+// made now; one that differs in any byte, its length, its mode or its links is replaced.
+TEST_F(AtomicFileWriterTest, AFileThatAlreadyHoldsTheBytesStaysAndOnlyItsTimeMoves) {
+    const std::string large(10000, 'x');
+    std::string differentLate = large;
+    differentLate[9000] = 'y';
+    struct Case {
+        const char* what;
+        std::string before;
+        mode_t modeBefore;
+        FileAccess access;
+        std::string bytes;
+        bool stays;
+        mode_t modeAfter;
+    };
+    const Case cases[] = {
+        {"the same bytes", "A\tB\r\n", 0644, FileAccess::Shared, "A\tB\r\n", true, 0644},
+        {"its own mode kept", "A\tB\r\n", 0640, FileAccess::Shared, "A\tB\r\n", true, 0640},
+        {"a credential in its owner's mode", "psk", 0600, FileAccess::OwnerOnly, "psk", true, 0600},
+        {"empty", "", 0644, FileAccess::Shared, "", true, 0644},
+        {"past a read's chunk", large, 0644, FileAccess::Shared, large, true, 0644},
+        {"a credential readable by others", "psk", 0644, FileAccess::OwnerOnly, "psk", false, 0600},
+        {"set-id bits", "x", 04755, FileAccess::Shared, "x", false, 0755},
+        {"one byte differs", "A\tB\r\n", 0644, FileAccess::Shared, "A\tC\r\n", false, 0644},
+        {"a byte past a chunk differs", differentLate, 0644, FileAccess::Shared, large, false, 0644},
+        {"longer", "A\tB\r\n!", 0644, FileAccess::Shared, "A\tB\r\n", false, 0644},
+        {"shorter", "A\tB", 0644, FileAccess::Shared, "A\tB\r\n", false, 0644},
+    };
+    const fs::path target = m_folder / "unchanged.prn";
+    const timespec longAgo[2] = {{978307200, 0}, {978307200, 0}};  // 2001-01-01
+    for (const Case& c : cases) {
+        fs::remove(target);
+        Write(target, c.before);
+        ASSERT_EQ(chmod(target.c_str(), c.modeBefore), 0);
+        ASSERT_EQ(utimensat(AT_FDCWD, target.c_str(), longAgo, 0), 0);
+        struct stat before {};
+        ASSERT_EQ(stat(target.c_str(), &before), 0);
+
+        ASSERT_EQ(WriteFileAtomically(target, c.bytes, c.access), 0) << c.what;
+        struct stat after {};
+        ASSERT_EQ(stat(target.c_str(), &after), 0);
+        EXPECT_EQ(Read(target), c.bytes) << c.what;
+        EXPECT_EQ(after.st_ino == before.st_ino, c.stays) << c.what;
+        EXPECT_GT(after.st_mtim.tv_sec, longAgo[1].tv_sec) << c.what;
+        EXPECT_EQ(Mode(target), c.modeAfter) << c.what;
+        EXPECT_EQ(EntriesInFolder(), 1u) << c.what;
+    }
+
+    // A second name for the file is another copy someone keeps: it keeps the old file.
+    const fs::path kept = m_folder / "kept.prn";
+    fs::create_hard_link(target, kept);
+    struct stat before {};
+    ASSERT_EQ(stat(target.c_str(), &before), 0);
+    ASSERT_EQ(WriteFileAtomically(target, Read(target), FileAccess::Shared), 0);
+    struct stat after {};
+    ASSERT_EQ(stat(target.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(Read(kept), Read(target));
+}
+
 }  // namespace
 }  // namespace corvane

@@ -130,5 +130,37 @@ TEST_F(FolderWriteGroupTest, AFileThatFailsAmongOthersKeepsTheOldFileAndLeavesNo
     EXPECT_EQ(Entries().size(), static_cast<size_t>(SMALL_FILES + 1));
 }
 
+// Among writers at once, a file that already holds its bytes stays the same file and the others
+// are replaced; each is on disk with its bytes when its write returns.
+TEST_F(FolderWriteGroupTest, FilesThatAlreadyHoldTheirBytesStayAmongReplacedOnes) {
+    constexpr int FILES = 16;
+    std::vector<ino_t> before(FILES);
+    for (int i = 0; i < FILES; ++i) {
+        test::WriteWholeFile(At("f" + std::to_string(i)), "bytes " + std::to_string(i));
+        struct stat info {};
+        ASSERT_EQ(stat(At("f" + std::to_string(i)).c_str(), &info), 0);
+        before[i] = info.st_ino;
+    }
+    FolderWriteGroup group(m_folderFd);
+    std::vector<int> results(FILES, -1);
+    std::vector<std::thread> writers;
+    // The even ones are written as they are, the odd ones changed.
+    for (int i = 0; i < FILES; ++i)
+        writers.emplace_back([&, i] {
+            results[i] = group.Write("f" + std::to_string(i), (i % 2 ? "new " : "bytes ") + std::to_string(i),
+                                     FileAccess::Shared);
+        });
+    for (std::thread& writer : writers) writer.join();
+    for (int i = 0; i < FILES; ++i) {
+        EXPECT_EQ(results[i], 0) << i;
+        EXPECT_EQ(test::ReadWholeFile(At("f" + std::to_string(i))),
+                  (i % 2 ? "new " : "bytes ") + std::to_string(i));
+        struct stat info {};
+        ASSERT_EQ(stat(At("f" + std::to_string(i)).c_str(), &info), 0);
+        EXPECT_EQ(info.st_ino == before[i], i % 2 == 0) << i;
+    }
+    EXPECT_EQ(Entries().size(), static_cast<size_t>(FILES));
+}
+
 }  // namespace
 }  // namespace corvane
