@@ -131,6 +131,15 @@ row "\`receive --scope all -o DIR\` from 200 printers answering after 300 ms" "$
 "$timeit" "$runs" -- "$cli" "${receive[@]}" --targets "$work/slow" -o "$work/backup" >"$work/t.slow"
 row "the same with $slow_fleet printers" "$(summary_ms "$work/t.slow"), max RSS $(memory "$work/t.slow")" \
   "one of them alone $(summary_ms "$work/t.alone")" "$(ratio "$work/t.slow" "$work/t.alone")" "<= 1.5x, max RSS <= 32 MB"
+# The runs above find the files of the one before, which unchanged printers leave as they are;
+# the first backup of a site makes every file.
+: >"$work/t.slowfirst"
+for _ in $(seq "$runs"); do
+  rm -rf "$work/first"
+  "$timeit" 1 -- "$cli" "${receive[@]}" --targets "$work/slow" -o "$work/first" >>"$work/t.slowfirst"
+done
+row "the same into an empty folder" "$(summary_ms "$work/t.slowfirst")" \
+  "one of them alone $(summary_ms "$work/t.alone")" "$(ratio "$work/t.slowfirst" "$work/t.alone")" "<= 1.5x"
 
 # 9-11. send with the default options against a C client doing the same work with 8 threads:
 # an echo, a connection, the frame in 1024-byte pieces, every byte acknowledged, a half-close
