@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "base/ScaledDecimal.h"
 #include "model/ListingEnumerations.h"
 #include "model/ModelTraits.h"
 #include "model/ValueRules.h"
@@ -16,16 +17,7 @@ namespace {
 
 using F = OutputForm;
 
-// Numbers in the printer's forms, written over `text` (whose buffer is reused). std::to_chars
-// with a precision prints exactly what printf's "%.Nf" does, without the locale and the format
-// parsing.
-void WriteFixed(std::string& text, double number, int decimals) {
-    char buffer[64];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed, decimals);
-    text.assign(buffer, written.ptr);
-}
-
+// Numbers in the printer's forms, written over `text` (whose buffer is reused).
 void WriteInteger(std::string& text, int32_t number) {
     char buffer[16];
     text.assign(buffer, std::to_chars(buffer, buffer + sizeof buffer, number).ptr);
@@ -56,9 +48,9 @@ void WriteGroups(std::string& text, const std::array<uint8_t, 16>& bytes) {
 
 void WriteLength(ConfigItem& item, int32_t number, int32_t altUnit) {
     if (altUnit == 1) {
-        WriteFixed(item.value, number / 10.0, 1);
+        WriteScaledDecimal(item.value, number, 1, 1);
     } else {
-        WriteFixed(item.value, number / 100.0, 2);
+        WriteScaledDecimal(item.value, number, 2, 2);
     }
     item.unitIndex = altUnit;
 }
@@ -67,8 +59,8 @@ void WriteRuleValue(ConfigItem& item, OutputForm form, const RuleValue& value, c
                     ParseMode mode, PrinterModel model) {
     switch (form) {
         case F::Integer: WriteInteger(item.value, value.number); break;
-        case F::Tenths: WriteFixed(item.value, value.number / 10.0, 1); break;
-        case F::Thousandths: WriteFixed(item.value, value.number / 1000.0, 2); break;
+        case F::Tenths: WriteScaledDecimal(item.value, value.number, 1, 1); break;
+        case F::Thousandths: WriteScaledDecimal(item.value, value.number, 3, 2); break;
         case F::Length: WriteLength(item, value.number, state.altUnit); break;
         case F::LengthOrInteger:
             if (!TraitsOf(model).zebraEmulation) {
