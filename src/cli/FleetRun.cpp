@@ -1,16 +1,18 @@
 #include "cli/FleetRun.h"
 
 #include <fcntl.h>
+#include <linux/futex.h>
 #include <malloc.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +24,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/FleetBudget.h"
+#include "cli/FleetStacks.h"
 #include "cli/StopSignalCatch.h"
 #include "port/QuietLine.h"
 #include "port/ReachabilityProbe.h"
@@ -58,6 +61,18 @@ void ShareMallocArenas([[maybe_unused]] unsigned arenas) {
 #ifdef M_ARENA_MAX
     mallopt(M_ARENA_MAX, static_cast<int>(arenas));
 #endif
+}
+
+// Waits while `word` holds `value`, on a futex of the word itself: the threads a wake-up lets
+// go take no lock in turn afterwards, as a condition variable's would.
+void WaitWhile(const std::atomic<uint32_t>& word, uint32_t value) {
+    static_assert(sizeof word == sizeof(uint32_t) && std::atomic<uint32_t>::is_always_lock_free);
+    while (word.load(std::memory_order_acquire) == value)
+        syscall(SYS_futex, &word, FUTEX_WAIT_PRIVATE, value, nullptr, nullptr, 0);
+}
+
+void WakeAllWaiting(const std::atomic<uint32_t>& word) {
+    syscall(SYS_futex, &word, FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
 }
 
 // Up to this many workers, each probes on a raw socket of its own: the shared one costs two
@@ -98,7 +113,7 @@ public:
 private:
     struct Worker {
         FleetEngine* engine = nullptr;
-        size_t batch = 0;
+        uint32_t batch = 0;
         pthread_t thread{};
         // When its current printer started, 0 while it has none.
         std::atomic<int64_t> busySince{0};
@@ -112,8 +127,9 @@ private:
     void ShowStatus();
     void Stop(int signal);
     size_t Spawn(size_t more);
+    bool StartThread(Worker& worker);
     size_t WorkersWanted() const;
-    void WaitForBatch(size_t batch);
+    void WaitForBatch(uint32_t batch);
     void OpenBatch();
 
     const size_t m_count;
@@ -142,9 +158,7 @@ private:
     // WORKERS_PER_BATCH threads, so that the first printers are on their way while the other
     // threads are being made (a thousand take tens of milliseconds). A start of a few is not
     // held at all: its first workers need not wait for the last.
-    std::mutex m_gateMutex;
-    std::condition_variable m_gate;
-    size_t m_openBatches = 0;
+    std::atomic<uint32_t> m_openBatches{0};
 
     DescriptorAllowance m_descriptors;
     std::optional<SharedProbeSockets> m_sharedProbes;
@@ -153,6 +167,7 @@ private:
     // Made as they start: a fast fleet of a thousand printers keeps a few, and a deque never
     // moves the one a running thread works through.
     std::deque<Worker> m_workers;
+    std::optional<FleetStacks> m_stacks;  // reserved for m_limit workers as the first starts
     size_t m_spawned = 0;
     int m_wake;  // readable once the last worker ended
 };
@@ -165,9 +180,10 @@ void* FleetEngine::WorkerMain(void* argument) {
     return nullptr;
 }
 
-void FleetEngine::WaitForBatch(size_t batch) {
-    std::unique_lock<std::mutex> lock(m_gateMutex);
-    m_gate.wait(lock, [&] { return m_openBatches >= batch; });
+void FleetEngine::WaitForBatch(uint32_t batch) {
+    for (uint32_t open = m_openBatches.load(std::memory_order_acquire); open < batch;
+         open = m_openBatches.load(std::memory_order_acquire))
+        WaitWhile(m_openBatches, open);
 }
 
 void FleetEngine::Work(Worker& worker) {
@@ -248,20 +264,15 @@ void FleetEngine::Stop(int signal) {
 
 // Opens the batch of workers made last.
 void FleetEngine::OpenBatch() {
-    {
-        const std::lock_guard<std::mutex> lock(m_gateMutex);
-        ++m_openBatches;
-    }
-    m_gate.notify_all();
+    m_openBatches.fetch_add(1, std::memory_order_release);
+    WakeAllWaiting(m_openBatches);
 }
 
 // Starts up to `more` workers in batches; answers how many started.
 size_t FleetEngine::Spawn(size_t more) {
     if (!m_sharedProbes && std::min(m_limit, m_spawned + more) > OWN_PROBE_SOCKETS_UP_TO)
         m_sharedProbes.emplace();
-    pthread_attr_t attributes;
-    if (pthread_attr_init(&attributes) != 0) return 0;
-    pthread_attr_setstacksize(&attributes, FLEET_THREAD_STACK);
+    if (!m_stacks) m_stacks.emplace(m_limit, FLEET_THREAD_STACK);
     const bool atOnce = std::min(more, m_limit - m_spawned) <= FIRST_WORKERS;
     size_t started = 0;
     for (; started < more && m_spawned < m_limit; ++started) {
@@ -269,12 +280,13 @@ size_t FleetEngine::Spawn(size_t more) {
         if (m_workers.size() == m_spawned) m_workers.emplace_back();
         Worker& worker = m_workers[m_spawned];
         worker.engine = this;
-        worker.batch = atOnce ? m_openBatches : m_openBatches + 1;
+        const uint32_t open = m_openBatches.load(std::memory_order_relaxed);
+        worker.batch = atOnce ? open : open + 1;
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
             ++m_live;
         }
-        if (pthread_create(&worker.thread, &attributes, WorkerMain, &worker) != 0) {
+        if (!StartThread(worker)) {
             // The system gives no more threads: those already running share the printers.
             const std::lock_guard<std::mutex> lock(m_mutex);
             --m_live;
@@ -283,8 +295,22 @@ size_t FleetEngine::Spawn(size_t more) {
         }
         ++m_spawned;
     }
-    pthread_attr_destroy(&attributes);
     OpenBatch();
+    return started;
+}
+
+// Starts the next worker's thread on its stack of the fleet's, or on one of the system's where
+// that cannot be had.
+bool FleetEngine::StartThread(Worker& worker) {
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) return false;
+    if (void* stack = m_stacks->Stack(m_spawned)) {
+        pthread_attr_setstack(&attributes, stack, m_stacks->Size());
+    } else {
+        pthread_attr_setstacksize(&attributes, FLEET_THREAD_STACK);
+    }
+    const bool started = pthread_create(&worker.thread, &attributes, WorkerMain, &worker) == 0;
+    pthread_attr_destroy(&attributes);
     return started;
 }
 
