@@ -24,6 +24,36 @@ constexpr int8_t NO_LIST = -1;
 using RowText = FixedText<39>;
 using UnitLabelText = FixedText<7>;
 
+// A row's edit box text per model, each distinct text held once: a row has at most two besides
+// the empty one, where twelve full texts took three quarters of the row tables.
+class ModelTexts {
+public:
+    constexpr ModelTexts() = default;
+    // A row with a third distinct text stops the build.
+    consteval ModelTexts(const PerModel<RowText>& texts) {
+        for (size_t m = 0; m < texts.size(); ++m) {
+            if (texts[m].size() == 0) continue;
+            size_t k = 0;
+            while (k < m_held && m_texts[k].View() != texts[m].View()) ++k;
+            if (k == m_held) {
+                if (m_held == m_texts.size())
+                    throw "more distinct default texts in a row than ModelTexts holds";
+                m_texts[m_held++] = texts[m];
+            }
+            m_which[m] = static_cast<uint8_t>(k + 1);
+        }
+    }
+    constexpr const RowText& operator[](size_t model) const {
+        return m_which[model] == 0 ? NONE : m_texts[m_which[model] - 1];
+    }
+
+private:
+    static constexpr RowText NONE{};
+    std::array<RowText, 2> m_texts{};
+    PerModel<uint8_t> m_which{};  // 0: the empty text, k: m_texts[k - 1]
+    uint8_t m_held = 0;
+};
+
 // Which item field the value list box's selection goes into on collect.
 enum class ListTarget : uint8_t {
     Value,      // the entry's text into `value` (shown from `choiceIndex`)
@@ -51,7 +81,7 @@ struct PageRow {
     int32_t rangeMinimum = 0;  // up-down range; both 0 without up-down
     int32_t rangeMaximum = 0;
     PerModel<int32_t> defaultChoice{};  // value list position restored, per model
-    PerModel<RowText> defaultText{};    // edit box text restored, per model
+    ModelTexts defaultText{};           // edit box text restored, per model
     ModelSet available;                 // the models that support the item
     int32_t offInEnglishUi = 0;
     int32_t offInJapaneseUi = 0;

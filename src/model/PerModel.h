@@ -42,12 +42,17 @@ constexpr PrinterModel LP_500Z = 11;
 // The models something is offered on. It has no empty default: every row names its models.
 class ModelSet {
 public:
-    consteval explicit ModelSet(const PerModel<int32_t>& members) : m_members(members) {}
+    consteval explicit ModelSet(const PerModel<int32_t>& members) {
+        for (size_t m = 0; m < members.size(); ++m) {
+            if (members[m] != 0) m_members = static_cast<uint16_t>(m_members | 1u << m);
+        }
+    }
     // 1 for a member, else 0.
-    constexpr int32_t operator[](size_t model) const { return m_members[model]; }
+    constexpr int32_t operator[](size_t model) const { return (m_members >> model) & 1; }
 
 private:
-    PerModel<int32_t> m_members;
+    static_assert(MODEL_COUNT <= 16, "a model set is one bit a model");
+    uint16_t m_members = 0;
 };
 
 // The models named.
