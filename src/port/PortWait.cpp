@@ -10,13 +10,6 @@
 
 namespace corvane {
 
-int64_t Stopwatch::ElapsedMicroseconds() const {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - m_start)
-        .count();
-}
-
-bool Stopwatch::MoreThan(uint32_t limitMs) const { return ElapsedMicroseconds() > int64_t{limitMs} * 1000; }
-
 int Stopwatch::WaitMs(uint32_t limitMs, uint32_t intervalMs) const {
     const int64_t left = int64_t{limitMs} * 1000 - ElapsedMicroseconds();
     if (left < 0) return static_cast<int>(intervalMs);

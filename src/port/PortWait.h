@@ -17,8 +17,14 @@ class Stopwatch {
 public:
     Stopwatch() : m_start(std::chrono::steady_clock::now()) {}
     void Restart() { m_start = std::chrono::steady_clock::now(); }
-    int64_t ElapsedMicroseconds() const;
-    bool MoreThan(uint32_t limitMs) const;
+    // Inline: every wait loop asks, and a run that only sometimes waits out a loop then maps
+    // no code of its own for it.
+    int64_t ElapsedMicroseconds() const {
+        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                     m_start)
+            .count();
+    }
+    bool MoreThan(uint32_t limitMs) const { return ElapsedMicroseconds() > int64_t{limitMs} * 1000; }
     // How long to wait: up to `intervalMs`, but no longer than until MoreThan(limitMs) holds.
     // Once the limit has passed the whole interval is allowed, so data that keeps arriving
     // keeps a read going exactly as a fixed sleep between polls would.
