@@ -1,5 +1,7 @@
 #include "app/ItemComparison.h"
 
+#include <algorithm>
+
 #include "app/ItemText.h"
 #include "base/TextEncoding.h"
 
@@ -13,6 +15,13 @@ std::vector<ItemValue> TickedItems(const Session& session) {
     return ticked;
 }
 
+bool AnyTicked(const Session& session) {
+    const std::vector<OfferedItem> offered = OfferedItems(session);
+    return std::any_of(offered.begin(), offered.end(), [&](const OfferedItem& item) {
+        return PageOf(session, item).State(item.row).checked;
+    });
+}
+
 std::vector<ItemValue> SentItems(const Session& session) {
     std::vector<ItemValue> sent;
     for (ItemValue& value : TickedItems(session)) {
@@ -23,7 +32,7 @@ std::vector<ItemValue> SentItems(const Session& session) {
 }
 
 std::optional<std::vector<ItemValue>> NormalisedItems(Session& session) {
-    if (TickedItems(session).empty()) return std::vector<ItemValue>{};
+    if (!AnyTicked(session)) return std::vector<ItemValue>{};
     session.UnlockAdvanced();
     if (!session.PrepareExport()) return std::nullopt;
     return TickedItems(session);

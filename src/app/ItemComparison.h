@@ -21,6 +21,8 @@ struct ItemValue {
 
 // The ticked items of the session's pages, in catalogue order.
 std::vector<ItemValue> TickedItems(const Session& session);
+// Whether any item is ticked: TickedItems not empty, without the text of every value.
+bool AnyTicked(const Session& session);
 
 // The items a Send or an Export is about to write (its catalogue items are selected), as the
 // pages show them sent.

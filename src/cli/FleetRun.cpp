@@ -188,29 +188,30 @@ void FleetEngine::WaitForBatch(uint32_t batch) {
 
 void FleetEngine::Work(Worker& worker) {
     const FleetContext context{m_cancel, m_foreground};
-    for (;;) {
-        size_t printer = 0;
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_stopping || m_next >= m_count) break;
-            printer = m_next++;
-            ++m_running;
-            ShowStatus();
-        }
+    // One hold of the lock between two printers: the last one's result and the next one's start.
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_stopping && m_next < m_count) {
+        const size_t printer = m_next++;
+        ++m_running;
+        ShowStatus();
+        lock.unlock();
         worker.busySince.store(NowMicroseconds(), std::memory_order_relaxed);
         FleetOutcome outcome = m_work(printer, context);
         worker.busySince.store(0, std::memory_order_relaxed);
+        lock.lock();
         Finish(printer, std::move(outcome));
     }
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    if (--m_live == 0 && m_wake >= 0) {
+    const bool last = --m_live == 0;
+    lock.unlock();
+    // Run joins every worker before the engine goes: the wake-up needs no lock.
+    if (last && m_wake >= 0) {
         const uint64_t one = 1;
         [[maybe_unused]] const ssize_t ignored = write(m_wake, &one, sizeof one);
     }
 }
 
+// Under m_mutex.
 void FleetEngine::Finish(size_t printer, FleetOutcome outcome) {
-    const std::lock_guard<std::mutex> lock(m_mutex);
     --m_running;
     ++m_done;
     // What failed after the stop was cut short by it.

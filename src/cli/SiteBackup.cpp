@@ -54,7 +54,7 @@ void MakeFolderIfMissing(const std::string& folder) {
 // The settings file of everything received, as `receive -o FILE` writes it.
 std::optional<std::string> ReceivedFile(CliSession& session) {
     session.UnlockAdvanced();
-    if (TickedItems(session).empty()) return Frame(std::string(END_LINE));
+    if (!AnyTicked(session)) return Frame(std::string(END_LINE));
     if (!session.PrepareExport()) return std::nullopt;
     return session.BuildSendArea();
 }

@@ -160,5 +160,22 @@ TEST(ItemComparisonTest, ListsEveryItemThatDiffersOrIsMissingInCatalogueOrder) {
     EXPECT_EQ(ScopeHolding({value(3, ""), value(100, "")}), SCOPE_ALL);
 }
 
+// A backup writes only the end line when nothing is ticked: the quick answer must be the
+// ticked list's, with one item ticked on either page.
+TEST(ItemComparisonTest, AnyTickedIsWhetherTickedItemsHasOne) {
+    ModelSession fixture(10);
+    fixture.session.UnlockAdvanced();
+    const std::vector<OfferedItem> offered = OfferedItems(fixture.session);
+    for (const OfferedItem& item : {offered.front(), offered.back()}) {
+        for (SettingsPage* page : fixture.session.SettingsPages()) page->UncheckAll();
+        EXPECT_FALSE(AnyTicked(fixture.session));
+        EXPECT_TRUE(TickedItems(fixture.session).empty());
+        ASSERT_FALSE(SetItemText(fixture.session, item, ItemText(fixture.session, item)));
+        EXPECT_TRUE(AnyTicked(fixture.session)) << item.name;
+        EXPECT_EQ(TickedItems(fixture.session).size(), 1u) << item.name;
+    }
+    EXPECT_NE(offered.front().tab, offered.back().tab);
+}
+
 }  // namespace
 }  // namespace corvane
