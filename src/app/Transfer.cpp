@@ -36,6 +36,20 @@ TransferResult Spool(const TransferRequest& request) {
     return result;
 }
 
+// A receive's answer, read into an area of this frame alone: not inlined, so that a send's
+// deeper calls run on a stack that never set 4 KB aside for it (a fleet has a stack a printer).
+[[gnu::noinline]] void ReadAnswer(const TransferRequest& request, PrinterPort& port, TransferResult& result) {
+    std::array<char, RECEIVE_AREA_SIZE> area{};
+    uint32_t count = 0;
+    const int32_t read = port.Read(area.data(), &count, request.scope);
+    if (read != PORT_OK) {
+        result.error = ERROR_ACQUISITION;
+        result.reason = ReadFailureReason(read, request.language);
+    }
+    result.received.assign(area.data(), count);
+    result.closedByPrinter = port.LastReadClosedByPrinter();
+}
+
 // The port is open; everything up to Close.
 TransferResult Exchange(const TransferRequest& request, PrinterPort& port) {
     uint32_t written = 0;
@@ -63,15 +77,7 @@ TransferResult Exchange(const TransferRequest& request, PrinterPort& port) {
         }
         return result;
     }
-    std::array<char, RECEIVE_AREA_SIZE> area{};
-    uint32_t count = 0;
-    const int32_t read = port.Read(area.data(), &count, request.scope);
-    if (read != PORT_OK) {
-        result.error = ERROR_ACQUISITION;
-        result.reason = ReadFailureReason(read, request.language);
-    }
-    result.received.assign(area.data(), count);
-    result.closedByPrinter = port.LastReadClosedByPrinter();
+    ReadAnswer(request, port, result);
     return result;
 }
 

@@ -89,7 +89,7 @@ bool KeepOnlyEchoReplies(int fd, uint16_t identifier) {
     const sock_fprog program{static_cast<unsigned short>(std::size(code)), code};
     if (setsockopt(fd, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) != 0) return false;
     // What arrived before the filter was in place is dropped unread.
-    unsigned char packet[1500];
+    unsigned char packet[ECHO_READ_BYTES];
     while (recv(fd, packet, sizeof packet, MSG_DONTWAIT) >= 0) {
     }
     return true;

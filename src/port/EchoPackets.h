@@ -23,6 +23,11 @@ struct EchoHeader {
     uint16_t sequence;
 };
 
+// What a probe reads of a datagram: an IPv4 header at its longest and the echo header. A
+// socket hands over a datagram whole whatever the buffer, and only its start is looked at; the
+// probes run on a fleet's small per-printer stacks.
+constexpr size_t ECHO_READ_BYTES = 60 + sizeof(EchoHeader);
+
 // The ICMP message inside what a socket delivered: raw IPv4 sockets deliver the IP header too.
 const EchoHeader* EchoPart(const unsigned char* packet, size_t length, int family, int socketType);
 

@@ -153,7 +153,9 @@ int32_t FinishTcpSend(int fd, uint32_t waitMs, const CancelToken* cancel) {
         return errno == ENOTCONN ? PORT_CONNECTION_RESET : PORT_DEVICE_NOT_CONNECTED;
     Stopwatch clock;
     ReadinessWaiter waiter(cancel);
-    char dropped[NET_RECEIVE_CHUNK];
+    // Whatever the printer says now is dropped: a small buffer (a fleet has a stack a printer,
+    // and a 4 KB one touched a page more of each) only takes more reads of a chatty one.
+    char dropped[512];
     for (;;) {
         const int left = clock.UntilMoreThan(waitMs);
         const bool ready = left > 0 && waiter.Wait(fd, POLLIN, left);

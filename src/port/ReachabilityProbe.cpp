@@ -234,7 +234,7 @@ void SharedEchoSocket::ReadReplies(int fd, int stop, uint16_t identifier) {
 }
 
 void SharedEchoSocket::HandOutReplies(int fd, uint16_t identifier, const WaitingProbe* reader) {
-    unsigned char packet[1500];
+    unsigned char packet[ECHO_READ_BYTES];
     for (;;) {
         sockaddr_storage from{};
         socklen_t fromLength = sizeof from;
@@ -353,7 +353,7 @@ ProbeOutcome EchoProbe(const HostAddress& address, int socketType, int timeoutMs
         return ProbeOutcome::NoAnswer;
     }
     Stopwatch clock;
-    unsigned char packet[1500];
+    unsigned char packet[ECHO_READ_BYTES];
     // Read before each wait: a near host's reply is often queued by the time sendto returns.
     while (!IsCancelled(cancel)) {
         sockaddr_storage from{};
