@@ -56,8 +56,9 @@ Usable<SerialLine> SerialLineOf(const std::string& text) {
     }
     if (!DriverTakes(settings))
         return Refusal{"--com-set \"" + shown + "\": 2 stop bits need 6 to 8 data bits; " + COM_SET_FORM};
+    // ParseComSet took only one of the three letters.
     return SerialLine{settings.baudRate, settings.dataBits, settings.stopBits, settings.parity,
-                      settings.flowControl};
+                      settings.flowControl.front()};
 }
 
 // The printers of a --targets file: one HOST[:PORT] a line; blank lines and lines starting
@@ -217,7 +218,7 @@ void ApplyTarget(ConnectionChoice& connection, const PrinterTarget& target) {
         current.dataBits = target.serial.dataBits;
         current.stopBits = target.serial.stopBits;
         current.parity = target.serial.parity;
-        current.flowControl = target.serial.flowControl;
+        current.flowControl = std::string(1, target.serial.flowControl);
     }
     connection.ChooseTarget(target.portType, target.portName, target.portNumber);
 }

@@ -20,14 +20,14 @@ namespace corvane::cmdline {
 
 using arguments::Command;
 
-// The line settings a serial target names (--com-set): only these, as a fleet holds one
-// target for each of its printers.
+// The line settings a serial target names (--com-set): only these, and the flow control as
+// its letter, as a fleet holds one target for each of its printers.
 struct SerialLine {
     uint32_t baudRate = 0;
     uint8_t dataBits = 0;
     uint8_t stopBits = 0;
     uint8_t parity = 0;
-    std::string flowControl;
+    char flowControl = 0;  // 'X', 'H' or 'N'
 };
 
 struct PrinterTarget {
