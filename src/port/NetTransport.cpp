@@ -173,7 +173,10 @@ int32_t ReceiveTcp(int fd, ReceiveArea& area, int32_t scope, uint32_t receiveTim
                    const CancelToken* cancel) {
     Stopwatch clock;
     ReadinessWaiter waiter(cancel);
-    char chunk[NET_RECEIVE_CHUNK];
+    // Received straight into the area, with no chunk of its own on the stack (a fleet's thread
+    // keeps each page it touched); once the area is full, one byte more is an answer too large,
+    // as a receive of more than fits always was.
+    char beyond = 0;
     for (;;) {
         // Every wait may last the whole receive time-out, whatever has passed already: the
         // read ends at the first receive after the limit, or after a time-out's silence.
@@ -183,7 +186,9 @@ int32_t ReceiveTcp(int fd, ReceiveArea& area, int32_t scope, uint32_t receiveTim
             if (clock.MoreThan(receiveTimeoutMs)) return PORT_OK;
             continue;
         }
-        const ssize_t got = recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
+        const size_t room = std::min<size_t>(area.RoomLeft(), NET_RECEIVE_CHUNK);
+        const ssize_t got =
+            room > 0 ? recv(fd, area.Room(), room, MSG_DONTWAIT) : recv(fd, &beyond, 1, MSG_DONTWAIT);
         if (got == 0) {
             area.NoteClosedByPeer();
             return PORT_OK;
@@ -197,7 +202,10 @@ int32_t ReceiveTcp(int fd, ReceiveArea& area, int32_t scope, uint32_t receiveTim
             return clock.MoreThan(receiveTimeoutMs) ? errno : PORT_DEVICE_NOT_CONNECTED;
         }
         waiter.NoteProgress(true);
-        if (!area.Append(chunk, static_cast<size_t>(got))) return PORT_MORE_DATA;
+        if (room == 0) return PORT_MORE_DATA;
+        area.Took(static_cast<size_t>(got));
+        // Filled to the last byte with more already waiting: too large, as in one receive.
+        if (area.RoomLeft() == 0 && recv(fd, &beyond, 1, MSG_DONTWAIT) > 0) return PORT_MORE_DATA;
         if (scope == SCOPE_INFORMATION) return PORT_OK;
         if (LastFiveBytes(area.Bytes()) != EndMark::None) return PORT_OK;
         if (clock.MoreThan(receiveTimeoutMs)) return PORT_OK;

@@ -100,6 +100,11 @@ bool ReceiveArea::Append(const char* data, size_t length) {
     return taken == length;
 }
 
+void ReceiveArea::Took(size_t length) {
+    m_count += length < RoomLeft() ? length : RoomLeft();
+    if (m_progress != nullptr) m_progress->NoteReceived(m_count);
+}
+
 void ReceiveArea::DropLast() {
     if (m_count == 0) return;
     m_buffer[--m_count] = '\0';

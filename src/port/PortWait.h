@@ -112,6 +112,11 @@ public:
         : m_buffer(buffer), m_capacity(capacity), m_progress(progress) {}
     // Appends what fits; false when some bytes did not fit (the answer is too large).
     bool Append(const char* data, size_t length);
+    // Where bytes can be received straight into, and how many fit there; Took counts those
+    // that were.
+    char* Room() { return m_buffer + m_count; }
+    size_t RoomLeft() const { return m_capacity - m_count; }
+    void Took(size_t length);
     void DropLast();
     size_t Count() const { return m_count; }
     std::string_view Bytes() const { return {m_buffer, m_count}; }

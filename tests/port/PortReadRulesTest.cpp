@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "port/PortWait.h"
@@ -184,6 +185,26 @@ TEST_P(PortReadRules, EndsAsItsKindDemands) {
     }
     // Waiting is poll()-based: a read that waits out its limit uses next to no CPU.
     EXPECT_LT(cpuMs, 150);
+}
+
+// The network receives straight into the area: one byte past a full one is an answer too
+// large, also where the area ends in the end line, and for INFORMATION's first chunk.
+TEST(NetworkReadRules, OneBytePastAFullAreaIsTooLarge) {
+    const std::pair<std::string, int32_t> answers[] = {{Exactly4095() + "END\r\n", SCOPE_ALL},
+                                                       {std::string(5000, 'x'), SCOPE_INFORMATION}};
+    for (const auto& [answer, scope] : answers) {
+        OpenLink link = Connect(PORT_NET);
+        ASSERT_NE(link.peer, nullptr);
+        link.peer->Play({{0, answer}});
+        std::array<char, RECEIVE_AREA_SIZE> area{};
+        uint32_t count = 0;
+        EXPECT_EQ(link.port->Read(area.data(), &count, scope), PORT_MORE_DATA) << scope;
+        EXPECT_EQ(count, RECEIVE_CAPACITY) << scope;
+        EXPECT_EQ(std::string(area.data(), count), answer.substr(0, count));
+        EXPECT_EQ(area[RECEIVE_CAPACITY], '\0');
+        link.peer->Join();
+        link.port->Close(PORT_NET);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, PortReadRules,
