@@ -157,7 +157,8 @@ int NameUnnamed(int fd, int folderFd, const std::string& base, std::string& name
 
 // Whether the file open as `fd` holds exactly `bytes`, read from its start to its end.
 bool HoldsExactly(int fd, std::string_view bytes) {
-    char chunk[4096];
+    // Small pieces: this runs at the deepest point of a fleet worker's stack.
+    char chunk[1024];
     size_t done = 0;
     for (;;) {
         const ssize_t n = pread(fd, chunk, sizeof chunk, static_cast<off_t>(done));

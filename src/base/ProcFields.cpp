@@ -1,5 +1,9 @@
 #include "base/ProcFields.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -9,17 +13,41 @@
 namespace corvane {
 
 std::optional<std::string> ProcField(const char* path, const char* name) {
-    FILE* file = std::fopen(path, "re");
-    if (!file) return std::nullopt;
+    // Read in small pieces, without stdio: its buffer would be a heap block of 4 KB a call, and
+    // a fleet's writers ask often.
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    const std::string_view wanted(name);
     char line[256];
+    size_t length = 0;
+    bool tooLong = false;  // no field of these files is; such a line is passed over whole
     std::optional<std::string> found;
-    const size_t length = std::char_traits<char>::length(name);
-    while (!found && std::fgets(line, sizeof line, file)) {
-        if (std::char_traits<char>::compare(line, name, length) != 0 || line[length] != ':') continue;
-        const std::string_view value(line + length + 1);
-        found = std::string(TrimBlanks(value.substr(0, value.find('\n'))));
+    const auto lookAtLine = [&] {
+        const std::string_view text(line, length);
+        if (!tooLong && text.size() > wanted.size() && text.substr(0, wanted.size()) == wanted &&
+            text[wanted.size()] == ':')
+            found = std::string(TrimBlanks(text.substr(wanted.size() + 1)));
+        length = 0;
+        tooLong = false;
+    };
+    char chunk[512];
+    ssize_t got = 0;
+    while (!found && (got = read(fd, chunk, sizeof chunk)) != 0) {
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        for (ssize_t k = 0; k < got && !found; ++k) {
+            if (chunk[k] == '\n')
+                lookAtLine();
+            else if (length < sizeof line)
+                line[length++] = chunk[k];
+            else
+                tooLong = true;
+        }
     }
-    std::fclose(file);
+    if (!found && got == 0) lookAtLine();
+    close(fd);
     return found;
 }
 

@@ -22,6 +22,16 @@ TEST(ProcFields, AFieldIsFoundByItsWholeName) {
     EXPECT_EQ(ProcField(status.c_str(), "Threads"), std::nullopt);
     EXPECT_EQ(ProcKilobytes(status.c_str(), "Name"), std::nullopt);
     EXPECT_EQ(ProcField((folder.Path() + "/missing").c_str(), "Umask"), std::nullopt);
+
+    // Far into a long file, across the pieces it is read in; a line too long for any field is
+    // no field, even where its end looks like one.
+    std::string longer;
+    for (int k = 0; k < 40; ++k) longer += "Field" + std::to_string(k) + ":\t" + std::string(k, 'x') + "\n";
+    longer += std::string(300, 'y') + " Umask:\t0777\nUmask:\t0002\nLast:\tend";
+    const std::string big = folder.File("big", longer);
+    EXPECT_EQ(ProcField(big.c_str(), "Umask"), "0002");
+    EXPECT_EQ(ProcField(big.c_str(), "Field39"), std::string(39, 'x'));
+    EXPECT_EQ(ProcField(big.c_str(), "Last"), "end");
 }
 
 // A named file is read whole up to its limit, one byte more shows it is longer, and a file that
