@@ -88,8 +88,7 @@ public:
           m_work(work),
           m_interrupted(interrupted),
           m_status(settings.progress && isatty(STDERR_FILENO) == 1),
-          m_outcomes(count),
-          m_finished(count, false),
+          m_unprinted(std::clamp<size_t>(count, 1, 2 * FIRST_WORKERS)),
           m_descriptors(count),
           m_wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
         m_limit = std::min({count, m_descriptors.Printers(), PrintersMemoryAllows()});
@@ -123,6 +122,7 @@ private:
     static void* WorkerMain(void* argument);
     void Work(Worker& worker);
     void Finish(size_t printer, FleetOutcome outcome);
+    std::optional<FleetOutcome>& Unprinted(size_t printer);
     void PrintReady();
     void ShowStatus();
     void Stop(int signal);
@@ -140,8 +140,11 @@ private:
     FleetForeground m_foreground;
 
     std::mutex m_mutex;  // everything below, and stdout and stderr while a run prints
-    std::vector<FleetOutcome> m_outcomes;
-    std::vector<bool> m_finished;
+    // The outcomes of the printers not yet printed, printer i's at i % size, as they finish:
+    // results are printed almost as they come, and a place for each of a thousand printers
+    // from the start took 40 KB. Made here, by the thread that allocates the engine: the
+    // workers' malloc arenas would each take a page more for it.
+    std::vector<std::optional<FleetOutcome>> m_unprinted;
     size_t m_next = 0;
     size_t m_printed = 0;
     size_t m_done = 0;
@@ -220,21 +223,34 @@ void FleetEngine::Finish(size_t printer, FleetOutcome outcome) {
         ++m_failed;
         m_anyFailed = true;
     }
-    m_outcomes[printer] = std::move(outcome);
-    m_finished[printer] = true;
+    Unprinted(printer) = std::move(outcome);
     PrintReady();
     if (m_done < m_count) ShowStatus();
 }
 
+// Under m_mutex: the place of a printer not yet printed, the places laid out anew, at least
+// twice as many, when it lies beyond them.
+std::optional<FleetOutcome>& FleetEngine::Unprinted(size_t printer) {
+    if (const size_t ahead = printer - m_printed; ahead >= m_unprinted.size()) {
+        std::vector<std::optional<FleetOutcome>> more(std::max(2 * m_unprinted.size(), ahead + 1));
+        for (size_t i = m_printed; i < m_printed + m_unprinted.size(); ++i)
+            more[i % more.size()] = std::move(m_unprinted[i % m_unprinted.size()]);
+        m_unprinted.swap(more);
+    }
+    return m_unprinted[printer % m_unprinted.size()];
+}
+
 // Under m_mutex.
 void FleetEngine::PrintReady() {
-    if (m_printed >= m_count || !m_finished[m_printed]) return;
+    const auto next = [this]() -> std::optional<FleetOutcome>& {
+        return m_unprinted[m_printed % m_unprinted.size()];
+    };
+    if (m_printed >= m_count || !next()) return;
     if (m_status) std::fputs(CLEAR_LINE, stderr);
-    for (; m_printed < m_count && m_finished[m_printed]; ++m_printed) {
-        const std::string& line = m_outcomes[m_printed].line;
+    for (; m_printed < m_count && next(); ++m_printed) {
+        const std::string& line = next()->line;
         std::fwrite(line.data(), 1, line.size(), stdout);
-        // Printed is never needed again.
-        std::string().swap(m_outcomes[m_printed].line);
+        next().reset();
     }
     std::fflush(stdout);
 }
@@ -254,10 +270,7 @@ void FleetEngine::Stop(int signal) {
         if (m_stopping) return;
         m_stopping = true;
         m_signal = signal;
-        for (; m_next < m_count; ++m_next) {
-            m_outcomes[m_next] = {m_interrupted(m_next), true};
-            m_finished[m_next] = true;
-        }
+        for (; m_next < m_count; ++m_next) Unprinted(m_next) = FleetOutcome{m_interrupted(m_next), true};
         PrintReady();
     }
     m_cancel.Cancel();
@@ -403,8 +416,8 @@ FleetEnd FleetEngine::Run() {
         // short, and the process ends without waiting for it.
         if (m_mutex.try_lock()) {
             for (size_t i = m_printed; i < m_count; ++i) {
-                if (!m_finished[i]) m_outcomes[i] = {m_interrupted(i), true};
-                m_finished[i] = true;
+                if (std::optional<FleetOutcome>& place = Unprinted(i); !place)
+                    place = FleetOutcome{m_interrupted(i), true};
             }
             PrintReady();
             if (m_status) std::fputs(CLEAR_LINE, stderr);
