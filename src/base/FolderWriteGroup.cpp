@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <optional>
 
 #include "base/FileReplacement.h"
 #include "base/ProcFields.h"
@@ -50,11 +49,7 @@ bool SharedFlushCovers(int folderFd) {
 
 // Data the system has still to write to its disks, all file systems together; as much as
 // there can be when it cannot be read.
-size_t UnwrittenBytes() {
-    const std::optional<size_t> dirty = ProcKilobytes("/proc/meminfo", "Dirty");
-    const std::optional<size_t> writeback = ProcKilobytes("/proc/meminfo", "Writeback");
-    return dirty && writeback ? *dirty + *writeback : SIZE_MAX;
-}
+size_t UnwrittenBytes() { return ProcKilobytes("/proc/meminfo", {"Dirty", "Writeback"}).value_or(SIZE_MAX); }
 
 // Beyond this much unwritten data elsewhere, one flush of the whole file system would wait
 // for it all: each file is then written as a single write is. Below it (what a build may

@@ -2,6 +2,7 @@
 // Figures the kernel gives in its "Name:  N kB" files (/proc/meminfo, /proc/self/status).
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -11,8 +12,8 @@ namespace corvane {
 // nothing when the file or the field cannot be read.
 std::optional<std::string> ProcField(const char* path, const char* name);
 
-// The field `name` of the /proc file at `path`, in bytes; nothing when the file or the field
-// cannot be read.
-std::optional<size_t> ProcKilobytes(const char* path, const char* name);
+// The fields `names` of the /proc file at `path`, read in one pass and added up, in bytes;
+// nothing when the file or any of the fields cannot be read.
+std::optional<size_t> ProcKilobytes(const char* path, std::initializer_list<const char*> names);
 
 }  // namespace corvane

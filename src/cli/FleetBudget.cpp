@@ -101,12 +101,12 @@ size_t PrintersMemoryAllows() {
         rlimit limit{};
         if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) continue;
         // What the process has mapped: read only where a limit is set, as is seldom the case.
-        const size_t used = ProcKilobytes("/proc/self/status", "VmSize").value_or(0);
+        const size_t used = ProcKilobytes("/proc/self/status", {"VmSize"}).value_or(0);
         // Half of what is left: the rest of the program and the allocator's own growth.
         const size_t left = limit.rlim_cur > used ? limit.rlim_cur - used : 0;
         printers = std::min(printers, left / 2 / (FLEET_THREAD_STACK + BYTES_PER_PRINTER));
     }
-    if (const std::optional<size_t> available = ProcKilobytes("/proc/meminfo", "MemAvailable"))
+    if (const std::optional<size_t> available = ProcKilobytes("/proc/meminfo", {"MemAvailable"}))
         printers = std::min(printers, *available / SHARE_OF_AVAILABLE / BYTES_PER_PRINTER);
     return std::max<size_t>(printers, 1);
 }

@@ -17,10 +17,13 @@ TEST(ProcFields, AFieldIsFoundByItsWholeName) {
         folder.File("status", "Name:\tcorvane cli\nUmask:\t0027\nVmSizeMax:\t1 kB\nVmSize:\t  2048 kB\n");
     EXPECT_EQ(ProcField(status.c_str(), "Umask"), "0027");
     EXPECT_EQ(ProcField(status.c_str(), "Name"), "corvane cli");
-    EXPECT_EQ(ProcKilobytes(status.c_str(), "VmSize"), 2048u * 1024);
+    EXPECT_EQ(ProcKilobytes(status.c_str(), {"VmSize"}), 2048u * 1024);
     EXPECT_EQ(ProcField(status.c_str(), "Vm"), std::nullopt);
     EXPECT_EQ(ProcField(status.c_str(), "Threads"), std::nullopt);
-    EXPECT_EQ(ProcKilobytes(status.c_str(), "Name"), std::nullopt);
+    EXPECT_EQ(ProcKilobytes(status.c_str(), {"Name"}), std::nullopt);
+    // Several fields of one file, added up; one missing leaves no sum.
+    EXPECT_EQ(ProcKilobytes(status.c_str(), {"VmSize", "VmSizeMax"}), 2049u * 1024);
+    EXPECT_EQ(ProcKilobytes(status.c_str(), {"VmSize", "Threads"}), std::nullopt);
     EXPECT_EQ(ProcField((folder.Path() + "/missing").c_str(), "Umask"), std::nullopt);
 
     // Far into a long file, across the pieces it is read in; a line too long for any field is
